@@ -1,0 +1,13 @@
+#include "ui/fonts.h"
+#include "ui/mdiform1.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    InstallFontSubstitutes();
+    MDIForm1 mainWindow(QCoreApplication::applicationDirPath());
+    mainWindow.show();
+    return app.exec();
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// Every file of the program lives in the data folder, the executable's folder.
+// Logic functions take the folder as a parameter so tests can use their own.
+inline const QString kPatternFileName = QStringLiteral("gl.dat");
+inline const QString kWorksFileName = QStringLiteral("sc.dat");
+inline const QString kPingshuiFileName = QStringLiteral("psy.dat");
+inline const QString kNewRhymeFileName = QStringLiteral("zhxy.dat");
+
+QString DataFilePath(const QString& dataDir, const QString& fileName);

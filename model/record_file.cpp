@@ -1,0 +1,112 @@
+#include "model/record_file.h"
+
+#include "model/gbk.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+QStringList SplitLines(const QString& text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines.append(text.mid(start));
+    return lines;
+}
+
+QString DropLeadingBlanks(const QString& line)
+{
+    qsizetype i = 0;
+    while (i < line.size() && (line.at(i) == u' ' || line.at(i) == u'\t'))
+        ++i;
+    return line.mid(i);
+}
+
+QString FileLabel(const QString& path)
+{
+    return QStringLiteral("“%1”").arg(QFileInfo(path).fileName());
+}
+
+}  // namespace
+
+RecordFileRead ReadRecordFile(const QString& path)
+{
+    RecordFileRead result;
+    QFile file(path);
+    if (!file.exists())
+        return result;
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error = QStringLiteral("无法读取文件%1：%2").arg(FileLabel(path), file.errorString());
+        return result;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result.error = QStringLiteral("无法读取文件%1：%2").arg(FileLabel(path), file.errorString());
+        return result;
+    }
+    file.close();
+
+    const GbkDecoded decoded = DecodeGbk(bytes);
+    if (!decoded.error.isEmpty()) {
+        result.error = QStringLiteral("文件%1不是有效的GBK文本（%2），为免损坏其中的内容，不读取也不改写它。")
+                           .arg(FileLabel(path), decoded.error);
+        return result;
+    }
+
+    const QStringList lines = SplitLines(decoded.text);
+    result.records.reserve((lines.size() + 2) / 3);
+    for (qsizetype i = 0; i < lines.size(); i += 3) {
+        Record record;
+        for (qsizetype field = 0; field < 3 && i + field < lines.size(); ++field)
+            record[field] = DropLeadingBlanks(lines.at(i + field));
+        result.records.push_back(std::move(record));
+    }
+    return result;
+}
+
+Status WriteRecordFile(const QString& path, const std::vector<Record>& records,
+                       const FieldNames& fieldNames)
+{
+    QByteArray bytes;
+    for (std::size_t r = 0; r < records.size(); ++r) {
+        for (std::size_t f = 0; f < 3; ++f) {
+            const QString& field = records[r][f];
+            if (field.contains(u'\r') || field.contains(u'\n')) {
+                return Status::Failed(QStringLiteral("第%1条记录的“%2”含有换行符，无法保存到文件%3。")
+                                          .arg(r + 1).arg(fieldNames[f], FileLabel(path)));
+            }
+            const GbkEncoded encoded = EncodeGbk(field);
+            if (!encoded.badCharacter.isEmpty()) {
+                return Status::Failed(QStringLiteral("“%1”中的字符%2不能用GBK编码，无法保存到文件%3。")
+                                          .arg(fieldNames[f], DescribeCharacter(encoded.badCharacter),
+                                               FileLabel(path)));
+            }
+            bytes += encoded.bytes;
+            bytes += "\r\n";
+        }
+    }
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return Status::Failed(QStringLiteral("无法写入文件%1：%2").arg(FileLabel(path), file.errorString()));
+    if (file.write(bytes) != bytes.size()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return Status::Failed(QStringLiteral("无法写入文件%1：%2").arg(FileLabel(path), why));
+    }
+    if (!file.commit())
+        return Status::Failed(QStringLiteral("无法写入文件%1：%2").arg(FileLabel(path), file.errorString()));
+    return Status::Ok();
+}

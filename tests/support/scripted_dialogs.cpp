@@ -1,0 +1,47 @@
+#include "tests/support/scripted_dialogs.h"
+
+ScriptedDialogs::ScriptedDialogs()
+{
+    InstallDialogs(this);
+}
+
+ScriptedDialogs::~ScriptedDialogs()
+{
+    InstallDialogs(nullptr);
+}
+
+void ScriptedDialogs::answerNextQuestions(std::initializer_list<bool> answers)
+{
+    answers_.insert(answers_.end(), answers);
+}
+
+void ScriptedDialogs::answerNextReplacement(std::optional<Replacement> replacement)
+{
+    replacements_.push_back(std::move(replacement));
+}
+
+bool ScriptedDialogs::Ask(QWidget*, const QString& question)
+{
+    questions.append(question);
+    if (answers_.empty()) {
+        ++unansweredQuestions;
+        return false;
+    }
+    const bool answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+}
+
+void ScriptedDialogs::Report(QWidget*, const QString& text)
+{
+    reports.append(text);
+}
+
+std::optional<Dialogs::Replacement> ScriptedDialogs::AskReplacement(QWidget*)
+{
+    if (replacements_.empty())
+        return std::nullopt;
+    auto replacement = std::move(replacements_.front());
+    replacements_.pop_front();
+    return replacement;
+}

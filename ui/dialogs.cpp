@@ -1,0 +1,61 @@
+#include "ui/dialogs.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QMessageBox>
+
+namespace {
+
+class MessageBoxDialogs final : public Dialogs {
+public:
+    bool Ask(QWidget* parent, const QString& question) override
+    {
+        QMessageBox box(QMessageBox::NoIcon, QString(), question,
+                        QMessageBox::Yes | QMessageBox::No, parent);
+        box.setDefaultButton(QMessageBox::Yes);
+        return box.exec() == QMessageBox::Yes;
+    }
+
+    void Report(QWidget* parent, const QString& text) override
+    {
+        QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, parent);
+        box.exec();
+    }
+
+    std::optional<Replacement> AskReplacement(QWidget* parent) override
+    {
+        QDialog dialog(parent);
+        dialog.setWindowTitle(QStringLiteral("替换"));
+        auto* find = new QLineEdit(&dialog);
+        find->setObjectName(QStringLiteral("findText"));
+        auto* replaceWith = new QLineEdit(&dialog);
+        replaceWith->setObjectName(QStringLiteral("replacementText"));
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+        auto* form = new QFormLayout(&dialog);
+        form->addRow(QStringLiteral("查找："), find);
+        form->addRow(QStringLiteral("替换为："), replaceWith);
+        form->addRow(buttons);
+        QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+        QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return Replacement{find->text(), replaceWith->text()};
+    }
+};
+
+MessageBoxDialogs g_messageBoxes;
+Dialogs* g_installed = nullptr;
+
+}  // namespace
+
+Dialogs& CurrentDialogs()
+{
+    return g_installed ? *g_installed : g_messageBoxes;
+}
+
+void InstallDialogs(Dialogs* dialogs)
+{
+    g_installed = dialogs;
+}

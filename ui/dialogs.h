@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+// Every question and report of the windows goes through here, so tests can
+// answer Yes or No and read what was said.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // A question with Yes and No and no icon; true only for Yes.
+    virtual bool Ask(QWidget* parent, const QString& question) = 0;
+    // A report with one OK button and no icon.
+    virtual void Report(QWidget* parent, const QString& text) = 0;
+
+    struct Replacement {
+        QString find;
+        QString replaceWith;
+    };
+    // Asks for a text to find and its replacement; nothing when cancelled.
+    virtual std::optional<Replacement> AskReplacement(QWidget* parent) = 0;
+};
+
+// The dialogs in use: real message boxes unless a test installed its own.
+Dialogs& CurrentDialogs();
+// Installs other dialogs (not owned); nullptr restores the real ones.
+void InstallDialogs(Dialogs* dialogs);

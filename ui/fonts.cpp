@@ -1,0 +1,10 @@
+#include "ui/fonts.h"
+
+#include <QFont>
+#include <QStringList>
+
+void InstallFontSubstitutes()
+{
+    QFont::insertSubstitutions(QStringLiteral("宋体"),
+                               {QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC")});
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// The windows ask for "宋体"; map it to a CJK serif font that Debian ships.
+void InstallFontSubstitutes();

@@ -1,0 +1,84 @@
+#include "ui/mdiform1.h"
+
+#include "ui/pictures.h"
+#include "ui/twips.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QResizeEvent>
+
+namespace {
+
+// Repaints its picture to fit whenever the frame changes size.
+class Workspace final : public QMdiArea {
+public:
+    using QMdiArea::QMdiArea;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        setBackground(WorkspaceBackground(event->size()));
+        QMdiArea::resizeEvent(event);
+    }
+};
+
+}  // namespace
+
+MDIForm1::MDIForm1(QString dataDir, QWidget* parent)
+    : QMainWindow(parent), dataDir_(std::move(dataDir))
+{
+    setObjectName(QStringLiteral("MDIForm1"));
+    setWindowTitle(QStringLiteral("吟笺"));
+    area_ = new Workspace(this);
+    area_->setObjectName(QStringLiteral("mdiArea"));
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(area_);
+
+    gdscgl = menuBar()->addAction(QStringLiteral("古典诗词格律"));
+    gdscgl->setObjectName(QStringLiteral("gdscgl"));
+    gdscxz = menuBar()->addAction(QStringLiteral("古典诗词写作"));
+    gdscxz->setObjectName(QStringLiteral("gdscxz"));
+
+    resize(TwipsToPixels(12105), TwipsToPixels(9000) + menuBar()->sizeHint().height());
+}
+
+QWidget* MDIForm1::FindChildWindow(const QString& childName) const
+{
+    for (QMdiSubWindow* frame : area_->subWindowList()) {
+        if (frame->widget() && frame->widget()->objectName() == childName)
+            return frame->widget();
+    }
+    return nullptr;
+}
+
+QWidget* MDIForm1::OpenChild(const QString& childName, const std::function<QWidget*()>& create)
+{
+    if (QWidget* open = FindChildWindow(childName)) {
+        auto* frame = qobject_cast<QMdiSubWindow*>(open->parentWidget());
+        frame->showNormal();
+        area_->setActiveSubWindow(frame);
+        frame->raise();
+        return open;
+    }
+    QWidget* child = create();
+    child->setObjectName(childName);
+    QMdiSubWindow* frame = area_->addSubWindow(child);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->setWindowTitle(child->windowTitle());
+    frame->adjustSize();
+    frame->move(0, 0);
+    frame->show();
+    area_->setActiveSubWindow(frame);
+    return child;
+}
+
+void CloseChild(QWidget* child)
+{
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(child->parentWidget()))
+        frame->close();
+    else
+        child->close();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+
+// The main window: a frame whose inner area hosts the child windows, each of
+// which exists at most once.
+class MDIForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit MDIForm1(QString dataDir, QWidget* parent = nullptr);
+
+    const QString& dataDir() const { return dataDir_; }
+    QMdiArea* area() const { return area_; }
+
+    // Shows the child whose objectName is childName, creating it first with
+    // create() if it is not open; an open child is brought to the front as
+    // it is. New children stand at the top-left of the inner area.
+    QWidget* OpenChild(const QString& childName, const std::function<QWidget*()>& create);
+    // The open child of that name, or nullptr.
+    QWidget* FindChildWindow(const QString& childName) const;
+
+    QAction* gdscgl = nullptr;  // "古典诗词格律": the pattern manager
+    QAction* gdscxz = nullptr;  // "古典诗词写作": the writing window
+
+private:
+    QString dataDir_;
+    QMdiArea* area_ = nullptr;
+};
+
+// Closes a child window (its frame inside the main window, if it has one).
+void CloseChild(QWidget* child);

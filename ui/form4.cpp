@@ -62,7 +62,6 @@ QPlainTextEdit* MultiLineBox(QWidget* parent, const char* name, QRect geometry)
     box->setGeometry(geometry);
     box->setFont(SongFont(14.25));
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box->setLineWrapMode(QPlainTextEdit::NoWrap);
     return box;
 }
 
@@ -87,7 +86,7 @@ Form4::Form4(QString dataDir, QWidget* parent) : QWidget(parent), manager_(std::
     setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
     background_ = PaperBackground(size());
     BuildControls();
-    ConnectTools();
+    BuildButtons();
 
     const Status opened = manager_.Open();
     ShowNames();
@@ -158,7 +157,7 @@ QPushButton* Form4::AddButton(const char* name, const QString& caption, int left
     return button;
 }
 
-void Form4::ConnectTools()
+void Form4::BuildButtons()
 {
     struct SymbolButton {
         const char* name;
@@ -251,7 +250,8 @@ bool Form4::eventFilter(QObject* watched, QEvent* event)
         const auto* release = static_cast<QMouseEvent*>(event);
         for (int slot = 0; slot < PatternManager::kSlotCount; ++slot) {
             QLabel* label = nameSlots_[static_cast<std::size_t>(slot)];
-            if (watched == label && label->rect().contains(release->position().toPoint())) {
+            if (watched == label && release->button() == Qt::LeftButton
+                && label->rect().contains(release->position().toPoint())) {
                 ShowPattern(slot);
                 return true;
             }

@@ -34,7 +34,7 @@ protected:
 private:
     void BuildControls();
     QPushButton* AddButton(const char* name, const QString& caption, int left, int top, int width);
-    void ConnectTools();
+    void BuildButtons();
 
     void ShowNames();
     void PlaceThumb();

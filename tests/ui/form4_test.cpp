@@ -1,15 +1,14 @@
 #include "ui/form4.h"
 
 #include "model/data_files.h"
+#include "tests/support/pattern_fixture.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_data_dir.h"
 #include "ui/mdiform1.h"
 
 #include <QCoreApplication>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -19,27 +18,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QByteArray GlFile(const std::vector<Pattern>& patterns)
-{
-    QString text;
-    for (const Pattern& pattern : patterns)
-        text += pattern.name + u"\r\n"_s + pattern.rhythmTable + u"\r\n"_s + pattern.modelText + u"\r\n"_s;
-    return Gbk(text);
-}
-
-Pattern Numbered(int number)
-{
-    return {u"词%1"_s.arg(number), u"○●-●○-"_s, u"甲乙(韵)-"_s};
-}
-
-std::vector<Pattern> NumberedPatterns(int count)
-{
-    std::vector<Pattern> patterns;
-    for (int number = 0; number < count; ++number)
-        patterns.push_back(Numbered(number));
-    return patterns;
-}
 
 class Form4Test : public ::testing::Test {
 protected:
@@ -139,7 +117,7 @@ TEST_F(Form4Test, ControlsStandWhereTheLayoutPutsThem)
 
 TEST_F(Form4Test, ClickingASlotShowsItsPattern)
 {
-    OpenPatternManager({Numbered(0), {u"如梦令"_s, u" ⊙● - ⊙○ -"_s, u"常记溪亭日暮(句)-沉醉不知归路(韵)"_s}});
+    OpenPatternManager({NumberedPattern(0), {u"如梦令"_s, u" ⊙● - ⊙○ -"_s, u"常记溪亭日暮(句)-沉醉不知归路(韵)"_s}});
     EXPECT_EQ(SlotTexts().mid(0, 3), (QStringList{u"词0"_s, u"如梦令"_s, QString()}));
 
     ClickSlot(1);
@@ -195,7 +173,7 @@ TEST_F(Form4Test, DraggingTheThumbScrollsTheNames)
 
 TEST_F(Form4Test, ToolButtonsEditOnlyTheBoxes)
 {
-    OpenPatternManager({Numbered(0)});
+    OpenPatternManager({NumberedPattern(0)});
     const QByteArray stored = dir.read(kPatternFileName);
 
     for (const char* button : {"Command1", "Command2", "Command10", "Command4", "Command15", "Command3", "Command5"})
@@ -253,7 +231,7 @@ TEST_F(Form4Test, AddStoresTheBoxesAndRedrawsTheList)
 TEST_F(Form4Test, ModifyStoresTheShownPatternUnchangedUntilEdited)
 {
     const Pattern shown{u"如梦令"_s, u"○○●●-●●○○-"_s, u"常记溪亭日暮(句)-"_s};
-    OpenPatternManager({Numbered(0), shown, Numbered(2)});
+    OpenPatternManager({NumberedPattern(0), shown, NumberedPattern(2)});
     const QByteArray stored = dir.read(kPatternFileName);
 
     Click(u"Command8"_s);
@@ -269,7 +247,7 @@ TEST_F(Form4Test, ModifyStoresTheShownPatternUnchangedUntilEdited)
     NameBox()->setText(u"新名"_s);
     Click(u"Command8"_s);
     EXPECT_EQ(dir.read(kPatternFileName),
-              GlFile({Numbered(0), {u"新名"_s, u"○○●●-●●○○-▲"_s, u"常记溪亭日暮(句)-"_s}, Numbered(2)}));
+              GlFile({NumberedPattern(0), {u"新名"_s, u"○○●●-●●○○-▲"_s, u"常记溪亭日暮(句)-"_s}, NumberedPattern(2)}));
     EXPECT_EQ(SlotTexts().mid(0, 3), (QStringList{u"词0"_s, u"新名"_s, u"词2"_s}));
     EXPECT_EQ(dialogs.reports,
               (QStringList{u"未指定数据！"_s, u"修改存储完毕!"_s, u"修改存储完毕!"_s, u"修改存储完毕!"_s}));
@@ -294,7 +272,7 @@ TEST_F(Form4Test, DeleteAsksFirstAndForgetsTheShownPattern)
 
     dialogs.answerNextQuestions({true});
     Click(u"Command7"_s);
-    EXPECT_EQ(dir.read(kPatternFileName), GlFile({Numbered(0), Numbered(1), Numbered(3), Numbered(4)}));
+    EXPECT_EQ(dir.read(kPatternFileName), GlFile({NumberedPattern(0), NumberedPattern(1), NumberedPattern(3), NumberedPattern(4)}));
     EXPECT_EQ(SlotTexts().mid(0, 5), (QStringList{u"词0"_s, u"词1"_s, u"词3"_s, u"词4"_s, QString()}));
     EXPECT_TRUE(RhythmTableBox()->toPlainText().isEmpty());
     EXPECT_TRUE(ModelTextBox()->toPlainText().isEmpty());
@@ -350,7 +328,7 @@ TEST_F(Form4Test, UnreadableLibraryIsReportedAndLeftAlone)
 
 TEST_F(Form4Test, RefusedWriteIsReportedInsteadOfSuccess)
 {
-    OpenPatternManager({Numbered(0)});
+    OpenPatternManager({NumberedPattern(0)});
     const QByteArray stored = dir.read(kPatternFileName);
     NameBox()->setText(u"词😀"_s);
     Click(u"Command6"_s);

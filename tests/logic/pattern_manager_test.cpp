@@ -1,6 +1,7 @@
 #include "patterns/pattern_manager.h"
 
 #include "model/data_files.h"
+#include "tests/support/pattern_fixture.h"
 #include "tests/support/temp_data_dir.h"
 
 #include <gtest/gtest.h>
@@ -8,27 +9,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QByteArray GlFile(const std::vector<Pattern>& patterns)
-{
-    QString text;
-    for (const Pattern& pattern : patterns)
-        text += pattern.name + QStringLiteral("\r\n") + pattern.rhythmTable + QStringLiteral("\r\n") + pattern.modelText + QStringLiteral("\r\n");
-    return Gbk(text);
-}
-
-Pattern Numbered(int number)
-{
-    return {QStringLiteral("词%1").arg(number), QStringLiteral("○●-●○-"), QStringLiteral("甲乙(韵)-")};
-}
-
-std::vector<Pattern> NumberedPatterns(int count)
-{
-    std::vector<Pattern> patterns;
-    for (int number = 0; number < count; ++number)
-        patterns.push_back(Numbered(number));
-    return patterns;
-}
 
 bool AnswerYes(const QString&)
 {
@@ -99,7 +79,7 @@ TEST_F(PatternManagerTest, ScrolledListShowsFromTheFirstShownIndex)
 
 TEST_F(PatternManagerTest, AddDropsEmptyNamesTrimsFieldsAndAppends)
 {
-    OpenWith({Numbered(0), {}, {u"词2"_s, u"○ "_s, u"甲 "_s}, Numbered(3)});
+    OpenWith({NumberedPattern(0), {}, {u"词2"_s, u"○ "_s, u"甲 "_s}, NumberedPattern(3)});
     manager.ShowPattern(3);
     DragThumbBy(thumb::kTrackHeight);
 
@@ -108,7 +88,7 @@ TEST_F(PatternManagerTest, AddDropsEmptyNamesTrimsFieldsAndAppends)
     EXPECT_TRUE(result.done);
     EXPECT_EQ(result.report, u"存储完毕!"_s);
     EXPECT_EQ(dir.read(kPatternFileName),
-              GlFile({Numbered(0), {u"词2"_s, u"○"_s, u"甲"_s}, Numbered(3),
+              GlFile({NumberedPattern(0), {u"词2"_s, u"○"_s, u"甲"_s}, NumberedPattern(3),
                       {u"如梦令"_s, u"⊙●-⊙○-"_s, u"常记溪亭日暮(句)"_s}}));
     EXPECT_EQ(manager.library().count(), 4);
     EXPECT_EQ(manager.firstShownIndex(), 0);
@@ -121,7 +101,7 @@ TEST_F(PatternManagerTest, AddDropsEmptyNamesTrimsFieldsAndAppends)
 
 TEST_F(PatternManagerTest, AddAlwaysAddsAndForgetsADroppedCurrentPattern)
 {
-    OpenWith({{}, Numbered(1)});
+    OpenWith({{}, NumberedPattern(1)});
     manager.ShowPattern(0);
     const PatternBoxes boxes{u"词1"_s, u"○\r\n"_s, u"甲\r\n"_s};
     EXPECT_TRUE(manager.AddPattern(boxes).done);
@@ -134,7 +114,7 @@ TEST_F(PatternManagerTest, AddAlwaysAddsAndForgetsADroppedCurrentPattern)
 TEST_F(PatternManagerTest, ModifyWithoutEditingStoresTheSameValues)
 {
     const Pattern stored{u"如梦令"_s, u"○○●●-●●○○-"_s, u"常记溪亭日暮(句)-沉醉不知归路(韵)-"_s};
-    OpenWith({Numbered(0), stored, {}});
+    OpenWith({NumberedPattern(0), stored, {}});
     const QByteArray before = dir.read(kPatternFileName);
 
     const PatternBoxes shown = manager.ShowPattern(1);
@@ -154,7 +134,7 @@ TEST_F(PatternManagerTest, ModifyReplacesTheCurrentPatternOnly)
     DragThumbBy(thumb::kTrackHeight);
     EXPECT_TRUE(manager.ModifyPattern({u" 新 "_s, u"△\r\n▲"_s, u"乙"_s}).done);
     EXPECT_EQ(dir.read(kPatternFileName),
-              GlFile({Numbered(0), {u"新"_s, u"△-▲"_s, u"乙"_s}, Numbered(2)}));
+              GlFile({NumberedPattern(0), {u"新"_s, u"△-▲"_s, u"乙"_s}, NumberedPattern(2)}));
     EXPECT_EQ(manager.SlotNames().mid(0, 3), (QStringList{u"词0"_s, u"新"_s, u"词2"_s}));
     EXPECT_EQ(manager.firstShownIndex(), 0);
 }
@@ -183,7 +163,7 @@ TEST_F(PatternManagerTest, ModifyAndDeleteWithoutAStoredPatternChangeNothing)
 
 TEST_F(PatternManagerTest, DeleteAsksAndRemovesTheCurrentPattern)
 {
-    OpenWith({Numbered(0), Numbered(1), Numbered(2), {}, Numbered(4)});
+    OpenWith({NumberedPattern(0), NumberedPattern(1), NumberedPattern(2), {}, NumberedPattern(4)});
     manager.ShowPattern(2);
 
     QStringList asked;
@@ -201,7 +181,7 @@ TEST_F(PatternManagerTest, DeleteAsksAndRemovesTheCurrentPattern)
     const PatternCommandResult deleted = manager.DeletePattern(AnswerYes);
     EXPECT_TRUE(deleted.done);
     EXPECT_EQ(deleted.report, u"数据成功删除！"_s);
-    EXPECT_EQ(dir.read(kPatternFileName), GlFile({Numbered(0), Numbered(1), {}, Numbered(4)}));
+    EXPECT_EQ(dir.read(kPatternFileName), GlFile({NumberedPattern(0), NumberedPattern(1), {}, NumberedPattern(4)}));
     EXPECT_EQ(manager.currentPatternIndex(), -1);
     EXPECT_EQ(manager.firstShownIndex(), 0);
     EXPECT_EQ(manager.SlotNames().mid(0, 5), (QStringList{u"词0"_s, u"词1"_s, QString(), u"词4"_s, QString()}));
@@ -258,7 +238,7 @@ TEST_F(PatternManagerTest, RefusedWritesLeaveTheFileAndLibraryAsTheyWere)
             EXPECT_NE(result.report, u"修改存储完毕!"_s) << c.name;
         }
         EXPECT_EQ(dir.read(kPatternFileName), before) << c.name;
-        EXPECT_EQ(manager.library().at(1), Numbered(1)) << c.name;
+        EXPECT_EQ(manager.library().at(1), NumberedPattern(1)) << c.name;
         EXPECT_EQ(manager.currentPatternIndex(), 1) << c.name;
     }
 }

@@ -12,6 +12,7 @@
 #include "writing/work_commands.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <QIcon>
 #include <QLineEdit>
@@ -34,6 +35,9 @@ constexpr int kWheelNotch = 120;  // angle delta of one notch, in eighths of a d
 constexpr qreal kLabelPoints = 12;
 constexpr qreal kBoxPoints = 10.5;
 constexpr qreal kSmallestPoints = 8;
+// A box would cut a longer stored line at its default 32767 characters, and
+// the next "修改" would store it cut.
+constexpr int kNoLengthLimit = std::numeric_limits<int>::max();
 
 QFont SongTi(qreal points)
 {
@@ -163,6 +167,7 @@ void Form2::CreateControls()
     Text4 = Named(new QLineEdit(this), QStringLiteral("Text4"));
     Text4->setGeometry(TwipsRect(5280, 345, 2280, 360));
     Text4->setFont(boxFont);
+    Text4->setMaxLength(kNoLengthLimit);
     Text9 = Named(new QLineEdit(this), QStringLiteral("Text9"));
     Text9->hide();
     Label1 = label(QStringLiteral("Label1"), TwipsRect(7560, 360, 2505, 315));
@@ -180,6 +185,7 @@ void Form2::CreateControls()
         Text1[i] = Named(new QLineEdit(this), Indexed("Text1", i));
         Text1[i]->setGeometry(TwipsRect(5040, top, 2500, 320));
         Text1[i]->setFont(boxFont);
+        Text1[i]->setMaxLength(kNoLengthLimit);
         Label8[i] = row(Indexed("Label8", i), TwipsRect(7560, top, 2505, 300));
         Label9[i] = row(Indexed("Label9", i), TwipsRect(10080, top, 2500, 300));
         Label10[i] = row(Indexed("Label10", i), TwipsRect(12600, top, 2355, 300));

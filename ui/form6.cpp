@@ -7,6 +7,8 @@
 #include "ui/twips.h"
 #include "writing/text_export.h"
 
+#include <limits>
+
 #include <QIcon>
 #include <QLineEdit>
 #include <QPainter>
@@ -63,6 +65,7 @@ Form6::Form6(const QString& windowText, const QString& title, QString dataDir, Q
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setGeometry(TwipsRect(6600, 6600, 3375, 375));
     Text2->setReadOnly(true);
+    Text2->setMaxLength(std::numeric_limits<int>::max());
     Command6 = CommandButton(QStringLiteral("Command6"), QStringLiteral("退出"), TwipsRect(10200, 6600, 1095, 375), this);
 
     setTabOrder(Command3, Command5);

@@ -241,6 +241,18 @@ TEST_F(WritingWindow, CommandsWithoutAStoredWorkRefuseAndChangeNothing)
     EXPECT_EQ(Works(), before);
 }
 
+TEST_F(WritingWindow, ALongStoredLineSurvivesOpenAndModify)
+{
+    const QString longLine(40000, u'长');
+    WriteRecords(kWorksFileName, {{QStringLiteral("长诗"), Lines({longLine}), kEmptyRows}});
+    const QByteArray before = Works();
+    Open();
+    Click(QStringLiteral("Label4_0"));
+    dialogs.answerNextQuestions({true});
+    Click(QStringLiteral("Command7"));
+    EXPECT_EQ(Works(), before);
+}
+
 TEST_F(WritingWindow, StoreFailuresAreShownAndTheFileStays)
 {
     dir.write(kWorksFileName, QByteArray("\x81\x20\r\n\r\n\r\n"));

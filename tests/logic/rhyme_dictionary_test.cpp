@@ -1,0 +1,300 @@
+#include "prosody/rhyme_dictionary.h"
+
+#include "model/gbk.h"
+#include "tests/logic/rhyme_fixture.h"
+
+#include <functional>
+#include <random>
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+// Found by argument-dependent lookup, so it lives beside RhymeRecord.
+static void PrintTo(const RhymeRecord& record, std::ostream* out)
+{
+    *out << '{' << record.character.toStdString() << '|' << record.groupNumber.toStdString() << '|'
+         << record.toneCode.toStdString() << '}';
+}
+
+namespace {
+
+std::vector<RhymeRecord> RecordsOf(const RhymeDictionary& dictionary)
+{
+    std::vector<RhymeRecord> records;
+    for (qsizetype i = 0; i < dictionary.count(); ++i)
+        records.push_back(dictionary.record(i));
+    return records;
+}
+
+RhymeRecord R(const char16_t* character, const char16_t* group, const char16_t* tone)
+{
+    return {QString::fromUtf16(character), QString::fromUtf16(group), QString::fromUtf16(tone)};
+}
+
+TEST(RhymeDictionary, FieldSyntax)
+{
+    struct Case {
+        const char* name;
+        QString text;
+        std::vector<RhymeRecord> records;
+    };
+    const std::vector<Case> cases = {
+        {"one record a line", QStringLiteral("东,1,0,dōng\r\n冬,2,0,dōng\r\n"),
+         {R(u"东", u"1", u"0"), R(u"冬", u"2", u"0")}},
+        {"a record spread over lines", QStringLiteral("东\r\n1,0\r\ndōng\r\n"), {R(u"东", u"1", u"0")}},
+        {"two records on one line", QStringLiteral("东,1,0,a,冬,2,0,b"), {R(u"东", u"1", u"0"), R(u"冬", u"2", u"0")}},
+        {"quoted fields", QStringLiteral("\"东\",\"1\",\"0\",\"a\"\r\n"), {R(u"东", u"1", u"0")}},
+        {"a quoted field keeps commas, blanks and line ends", QStringLiteral("\",\", \" 1\",\"0\r\n\",x"),
+         {R(u",", u" 1", u"0\r\n")}},
+        {"blanks before a field skipped", QStringLiteral("  东,\t1,  \"0\", a"), {R(u"东", u"1", u"0")}},
+        {"blanks after an unquoted field dropped", QStringLiteral("东 ,1\t,0 ,a"), {R(u"东", u"1", u"0")}},
+        {"text after a closing quote dropped", QStringLiteral("\"东\"x,1,0,a"), {R(u"东", u"1", u"0")}},
+        {"empty fields", QStringLiteral(",,,\r\n东,,0,\r\n"), {R(u"", u"", u""), R(u"东", u"", u"0")}},
+        {"fourth field dropped, whatever it holds", QStringLiteral("东,1,0,\"a,b\"\r\n冬,2,1,\r\n"),
+         {R(u"东", u"1", u"0"), R(u"冬", u"2", u"1")}},
+        {"no line end after the last record", QStringLiteral("东,1,0,a"), {R(u"东", u"1", u"0")}},
+        {"LF and lone CR end lines too", QStringLiteral("东,1,0,a\n冬,2,0,b\r江,3,0,c\r"),
+         {R(u"东", u"1", u"0"), R(u"冬", u"2", u"0"), R(u"江", u"3", u"0")}},
+        {"a record cut short keeps its fields", QStringLiteral("东,1,0,a\r\n冬,2"),
+         {R(u"东", u"1", u"0"), R(u"冬", u"2", u"")}},
+        {"an unclosed quote runs to the end", QStringLiteral("东,1,\"0,a\r\n"), {R(u"东", u"1", u"0,a\r\n")}},
+        {"an empty line is an empty field", QStringLiteral("东,1,0,a\r\n\r\n冬,2,0,b\r\n"),
+         {R(u"东", u"1", u"0"), R(u"", u"冬", u"2"), R(u"b", u"", u"")}},
+        {"empty text", QString(), {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RecordsOf(ParseRhymeDictionary(c.text)), c.records) << c.name;
+}
+
+TEST(RhymeDictionary, Lookups)
+{
+    struct Case {
+        const char* name;
+        QStringList lines;
+        QString character;
+        QString tone;
+        QString pingshuiGroup;
+        QString newRhymeGroup;
+    };
+    const std::vector<Case> cases = {
+        {"level then oblique", {QStringLiteral("看,15,0,"), QStringLiteral("看,76,1,")}, QStringLiteral("看"),
+         QStringLiteral("●"), QStringLiteral("翰"), QStringLiteral("空")},
+        {"oblique then level", {QStringLiteral("看,76,1,"), QStringLiteral("看,15,0,")}, QStringLiteral("看"),
+         QStringLiteral("○"), QStringLiteral("寒"), QStringLiteral("空")},
+        {"an unknown tone code changes nothing", {QStringLiteral("看,8,1,"), QStringLiteral("看,8,2,")},
+         QStringLiteral("看"), QStringLiteral("●"), QStringLiteral("虞"), QStringLiteral("寒")},
+        {"an unknown group changes nothing", {QStringLiteral("江,3,0,"), QStringLiteral("江,200,0,")},
+         QStringLiteral("江"), QStringLiteral("○"), QStringLiteral("江"), QStringLiteral("皆")},
+        {"group 1 in each system", {QStringLiteral("东,1,0,")}, QStringLiteral("东"), QStringLiteral("○"),
+         QStringLiteral("东"), QStringLiteral("麻")},
+        {"group 15 is not a new-rhyme group", {QStringLiteral("寒,15,0,")}, QStringLiteral("寒"),
+         QStringLiteral("○"), QStringLiteral("寒"), QStringLiteral("空")},
+        {"new-rhyme answer is the last group within 14",
+         {QStringLiteral("中,1,0,"), QStringLiteral("中,61,1,")}, QStringLiteral("中"), QStringLiteral("●"),
+         QStringLiteral("送"), QStringLiteral("麻")},
+        {"numerals must be plain", {QStringLiteral("东,01,00,"), QStringLiteral("东,1.0,0.0,")},
+         QStringLiteral("东"), QStringLiteral("空"), QStringLiteral("空"), QStringLiteral("空")},
+        {"group 108 and 109", {QStringLiteral("洽,108,1,"), QStringLiteral("洽,109,1,")}, QStringLiteral("洽"),
+         QStringLiteral("●"), QStringLiteral("洽"), QStringLiteral("空")},
+        {"a two-character field never matches one character", {QStringLiteral("东风,1,0,")},
+         QStringLiteral("东"), QStringLiteral("空"), QStringLiteral("空"), QStringLiteral("空")},
+        {"not listed", {QStringLiteral("东,1,0,")}, QStringLiteral("西"), QStringLiteral("空"),
+         QStringLiteral("空"), QStringLiteral("空")},
+        {"empty dictionary", {}, QStringLiteral("东"), QStringLiteral("空"), QStringLiteral("空"),
+         QStringLiteral("空")},
+    };
+    for (const Case& c : cases) {
+        const RhymeDictionary dictionary = ParseRhymeDictionary(c.lines.join(u'\n'));
+        EXPECT_EQ(ToneMarkOf(dictionary, c.character), c.tone) << c.name;
+        EXPECT_EQ(GroupNameOf(dictionary, RhymeSystem::Pingshui, c.character), c.pingshuiGroup) << c.name;
+        EXPECT_EQ(GroupNameOf(dictionary, RhymeSystem::NewRhyme, c.character), c.newRhymeGroup) << c.name;
+    }
+}
+
+TEST(RhymeDictionary, GroupTables)
+{
+    const std::vector<RhymeGroup>& pingshui = RhymeGroups(RhymeSystem::Pingshui);
+    const std::vector<RhymeGroup>& newRhyme = RhymeGroups(RhymeSystem::NewRhyme);
+    ASSERT_EQ(pingshui.size(), 108u);
+    ASSERT_EQ(newRhyme.size(), 14u);
+    QString pingshuiNames;
+    for (std::size_t i = 0; i < pingshui.size(); ++i) {
+        EXPECT_EQ(pingshui[i].number, QString::number(i + 1));
+        pingshuiNames += pingshui[i].name;
+    }
+    EXPECT_EQ(pingshuiNames,
+              QStringLiteral("东冬江支缁微鱼虞齐佳灰真文元寒删先萧肴豪歌麻阳筐青蒸尤侵覃盐咸"
+                             "董肿讲纸尾语雨荠蟹贿轸吻阮旱潸铣小巧皓哿马养梗迥有寝感琰槛"
+                             "送宋绛置邃未御遇霁泰卦队震问愿翰谏霰啸效号个驾漾敬径宥沁勘艳陷"
+                             "屋沃觉质物月曷黠屑药陌锡职缉合叶洽"));
+    QString newRhymeNames;
+    for (std::size_t i = 0; i < newRhyme.size(); ++i) {
+        EXPECT_EQ(newRhyme[i].number, QString::number(i + 1));
+        newRhymeNames += newRhyme[i].name;
+    }
+    EXPECT_EQ(newRhymeNames, QStringLiteral("麻波皆开微豪尤寒文唐庚齐支姑"));
+}
+
+// The file-order scan the index must agree with.
+QString ScanTone(const std::vector<RhymeRecord>& records, const QString& character)
+{
+    QString answer = QStringLiteral("空");
+    for (const RhymeRecord& record : records) {
+        if (record.character.isEmpty() || record.character != character)
+            continue;
+        if (record.toneCode == u"0")
+            answer = QStringLiteral("○");
+        else if (record.toneCode == u"1")
+            answer = QStringLiteral("●");
+    }
+    return answer;
+}
+
+QString ScanGroup(const std::vector<RhymeRecord>& records, RhymeSystem system, const QString& character)
+{
+    QString answer = QStringLiteral("空");
+    for (const RhymeRecord& record : records) {
+        if (record.character.isEmpty() || record.character != character)
+            continue;
+        for (const RhymeGroup& group : RhymeGroups(system)) {
+            if (group.number == record.groupNumber)
+                answer = group.name;
+        }
+    }
+    return answer;
+}
+
+// Writes records in the field syntax with random separators, blanks and
+// quoting; values that need quotes always get them.
+class DictionaryWriter {
+public:
+    explicit DictionaryWriter(std::mt19937& random) : random_(random) {}
+
+    QString write(const std::vector<RhymeRecord>& records, const std::vector<QString>& fourthFields)
+    {
+        QString text;
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            const RhymeRecord& r = records[i];
+            const bool last = i + 1 == records.size();
+            text += field(r.character) + separator() + field(r.groupNumber) + separator() + field(r.toneCode)
+                    + separator() + field(fourthFields[i]);
+            if (!last || chance(2))
+                text += lineEnd();
+        }
+        return text;
+    }
+
+private:
+    bool chance(int oneIn) { return std::uniform_int_distribution<int>(1, oneIn)(random_) == 1; }
+
+    QString field(const QString& value)
+    {
+        const bool mustQuote = value.contains(u',') || value.contains(u'\r') || value.contains(u'\n')
+                               || value.startsWith(u' ') || value.endsWith(u' ');
+        const QString blanks = chance(4) ? QStringLiteral(" \t") : QString();
+        return blanks + (mustQuote || chance(4) ? u'"' + value + u'"' : value);
+    }
+
+    // No lone CR: followed by an LF separator it would read as one CR LF.
+    QString lineEnd() { return chance(2) ? QStringLiteral("\r\n") : QStringLiteral("\n"); }
+
+    QString separator() { return chance(3) ? lineEnd() : QStringLiteral(","); }
+
+    std::mt19937& random_;
+};
+
+TEST(RhymeDictionary, IndexAgreesWithFileOrderScan)
+{
+    const QStringList characters = {QStringLiteral("东"), QStringLiteral("冬"), QStringLiteral("江"),
+                                    QStringLiteral("a"),  QStringLiteral(","), QStringLiteral(" "),
+                                    QStringLiteral("东风"), QStringLiteral("𠀀"), QString()};
+    const QStringList groups = {QStringLiteral("1"),   QStringLiteral("3"),  QStringLiteral("14"),
+                                QStringLiteral("15"),  QStringLiteral("108"), QStringLiteral("109"),
+                                QStringLiteral("200"), QStringLiteral("07"), QStringLiteral("0"),
+                                QStringLiteral(" 1"),  QStringLiteral("x"),  QString()};
+    const QStringList tones = {QStringLiteral("0"), QStringLiteral("1"),  QStringLiteral("2"),
+                               QStringLiteral("01"), QStringLiteral(" 1"), QString()};
+    const QStringList notes = {QString(), QStringLiteral("dōng"), QStringLiteral("a,b"), QStringLiteral("x y")};
+
+    std::mt19937 random(20261213);
+    DictionaryWriter writer(random);
+    const auto pick = [&random](const QStringList& from) {
+        return from.at(std::uniform_int_distribution<qsizetype>(0, from.size() - 1)(random));
+    };
+    for (int round = 0; round < 500; ++round) {
+        std::vector<RhymeRecord> records(std::uniform_int_distribution<std::size_t>(0, 40)(random));
+        std::vector<QString> fourthFields;
+        for (RhymeRecord& record : records) {
+            record = {pick(characters), pick(groups), pick(tones)};
+            fourthFields.push_back(pick(notes));
+        }
+        const QString text = writer.write(records, fourthFields);
+        const RhymeDictionary dictionary = ParseRhymeDictionary(text);
+        ASSERT_EQ(RecordsOf(dictionary), records) << "round " << round << ": " << text.toStdString();
+        for (const QString& character : characters) {
+            ASSERT_EQ(ToneMarkOf(dictionary, character), ScanTone(records, character)) << "round " << round;
+            for (const RhymeSystem system : {RhymeSystem::Pingshui, RhymeSystem::NewRhyme}) {
+                ASSERT_EQ(GroupNameOf(dictionary, system, character), ScanGroup(records, system, character))
+                    << "round " << round;
+            }
+        }
+    }
+}
+
+TEST(RhymeDictionary, LoadsTheSystemsFile)
+{
+    TempDataDir dir;
+    WriteDictionary(dir, RhymeSystem::Pingshui, {QStringLiteral("东,1,0,")});
+    WriteDictionary(dir, RhymeSystem::NewRhyme, {QStringLiteral("东,10,0,")});
+    const RhymeDictionaryLoad pingshui = LoadRhymeDictionary(RhymeSystem::Pingshui, dir.path());
+    const RhymeDictionaryLoad newRhyme = LoadRhymeDictionary(RhymeSystem::NewRhyme, dir.path());
+    ASSERT_TRUE(pingshui.error.isEmpty()) << pingshui.error.toStdString();
+    ASSERT_TRUE(newRhyme.error.isEmpty()) << newRhyme.error.toStdString();
+    EXPECT_EQ(GroupNameOf(pingshui.dictionary, RhymeSystem::Pingshui, QStringLiteral("东")), QStringLiteral("东"));
+    EXPECT_EQ(GroupNameOf(newRhyme.dictionary, RhymeSystem::NewRhyme, QStringLiteral("东")), QStringLiteral("唐"));
+}
+
+TEST(RhymeDictionary, LoadsPastTenThousandRecords)
+{
+    TempDataDir dir;
+    QStringList lines(12000, QStringLiteral("东,1,0,"));
+    lines.append(QStringLiteral("东,2,1,"));
+    WriteDictionary(dir, RhymeSystem::Pingshui, lines);
+    const RhymeDictionaryLoad load = LoadRhymeDictionary(RhymeSystem::Pingshui, dir.path());
+    EXPECT_EQ(load.dictionary.count(), 12001);
+    EXPECT_EQ(ToneMarkOf(load.dictionary, QStringLiteral("东")), QStringLiteral("●"));
+    EXPECT_EQ(GroupNameOf(load.dictionary, RhymeSystem::Pingshui, QStringLiteral("东")), QStringLiteral("冬"));
+}
+
+TEST(RhymeDictionary, UnreadableFileIsAnErrorNamingIt)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const TempDataDir&)> prepare;
+    };
+    const std::vector<Case> cases = {
+        {"missing", [](const TempDataDir&) {}},
+        {"not GBK", [](const TempDataDir& dir) { dir.write(QStringLiteral("zhxy.dat"), "\xb6\xab,1,0,\r\n\x81\x30,1,0,\r\n"); }},
+        {"a folder", [](const TempDataDir& dir) { ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("zhxy.dat"))); }},
+    };
+    for (const Case& c : cases) {
+        TempDataDir dir;
+        c.prepare(dir);
+        const RhymeDictionaryLoad load = LoadRhymeDictionary(RhymeSystem::NewRhyme, dir.path());
+        EXPECT_TRUE(load.error.contains(QStringLiteral("zhxy.dat"))) << c.name << ": " << load.error.toStdString();
+        EXPECT_EQ(load.dictionary.count(), 0) << c.name;
+    }
+}
+
+TEST(RhymeDictionary, EmptyFileIsAnEmptyDictionary)
+{
+    TempDataDir dir;
+    dir.write(QStringLiteral("psy.dat"), QByteArray());
+    const RhymeDictionaryLoad load = LoadRhymeDictionary(RhymeSystem::Pingshui, dir.path());
+    EXPECT_TRUE(load.error.isEmpty());
+    EXPECT_EQ(load.dictionary.count(), 0);
+    EXPECT_EQ(ToneMarkOf(load.dictionary, QStringLiteral("东")), QStringLiteral("空"));
+}
+
+}  // namespace

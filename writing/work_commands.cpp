@@ -1,5 +1,7 @@
 #include "writing/work_commands.h"
 
+#include <functional>
+
 void OpenWork(Sheet& sheet, const WorksLibrary& library, qsizetype position)
 {
     const Work work = library.at(position);
@@ -29,52 +31,63 @@ QString DeleteRefusal(const Sheet& sheet, const WorksLibrary& library)
     return {};
 }
 
-Status StoreWork(Sheet& sheet, WorksLibrary& library, const QString& dataDir)
+namespace {
+
+// Every change starts from sc.dat as it is now, not from the copy the
+// window read earlier; afterwards the library holds what the file holds.
+Status RewriteWorks(WorksLibrary& library, const QString& dataDir,
+                    const std::function<Status(std::vector<Work>&)>& change)
 {
     if (Status loaded = LoadWorksLibrary(library, dataDir); !loaded.ok())
         return loaded;
-    std::vector<Work> works;
-    works.reserve(library.works.size() + 1);
-    for (const Work& work : library.works) {
-        if (!work.title.isEmpty())
-            works.push_back(work);
-    }
-    works.push_back(WorkFromSheet(sheet));
+    std::vector<Work> works = library.works;
+    if (Status changed = change(works); !changed.ok())
+        return changed;
     if (Status written = WriteWorksLibrary(works, dataDir); !written.ok())
         return written;
-    if (Status reloaded = LoadWorksLibrary(library, dataDir); !reloaded.ok())
-        return reloaded;
-    sheet.currentWork = static_cast<int>(library.count() - 1);
-    return Status::Ok();
+    return LoadWorksLibrary(library, dataDir);
+}
+
+std::size_t CurrentPosition(const Sheet& sheet)
+{
+    return static_cast<std::size_t>(sheet.currentWork);
+}
+
+}  // namespace
+
+Status StoreWork(Sheet& sheet, WorksLibrary& library, const QString& dataDir)
+{
+    const Status stored = RewriteWorks(library, dataDir, [&](std::vector<Work>& works) {
+        std::erase_if(works, [](const Work& work) { return work.title.isEmpty(); });
+        works.push_back(WorkFromSheet(sheet));
+        return Status::Ok();
+    });
+    if (stored.ok())
+        sheet.currentWork = static_cast<int>(library.count() - 1);
+    return stored;
 }
 
 Status ModifyWork(Sheet& sheet, WorksLibrary& library, const QString& dataDir)
 {
-    if (Status loaded = LoadWorksLibrary(library, dataDir); !loaded.ok())
-        return loaded;
-    // sc.dat may have changed since the window last read it.
-    if (const QString refusal = ModifyRefusal(sheet, library); !refusal.isEmpty())
-        return Status::Failed(refusal);
-    std::vector<Work> works = library.works;
-    works[static_cast<std::size_t>(sheet.currentWork)] = WorkFromSheet(sheet);
-    if (Status written = WriteWorksLibrary(works, dataDir); !written.ok())
-        return written;
-    library.works = std::move(works);
-    return Status::Ok();
+    return RewriteWorks(library, dataDir, [&](std::vector<Work>& works) {
+        // sc.dat may have changed since the window last read it.
+        if (const QString refusal = ModifyRefusal(sheet, library); !refusal.isEmpty())
+            return Status::Failed(refusal);
+        works[CurrentPosition(sheet)] = WorkFromSheet(sheet);
+        return Status::Ok();
+    });
 }
 
 Status DeleteWork(Sheet& sheet, WorksLibrary& library, const QString& dataDir)
 {
-    if (Status loaded = LoadWorksLibrary(library, dataDir); !loaded.ok())
-        return loaded;
-    if (const QString refusal = DeleteRefusal(sheet, library); !refusal.isEmpty())
-        return Status::Failed(refusal);
-    std::vector<Work> works = library.works;
-    works.erase(works.begin() + sheet.currentWork);
-    if (Status written = WriteWorksLibrary(works, dataDir); !written.ok())
-        return written;
-    if (Status reloaded = LoadWorksLibrary(library, dataDir); !reloaded.ok())
-        return reloaded;
+    const Status deleted = RewriteWorks(library, dataDir, [&](std::vector<Work>& works) {
+        if (const QString refusal = DeleteRefusal(sheet, library); !refusal.isEmpty())
+            return Status::Failed(refusal);
+        works.erase(works.begin() + static_cast<std::ptrdiff_t>(CurrentPosition(sheet)));
+        return Status::Ok();
+    });
+    if (!deleted.ok())
+        return deleted;
     sheet.title.clear();
     for (SheetLine& line : sheet.lines) {
         line.text.clear();

@@ -266,7 +266,7 @@ function deriveTune(tune, poems, dictionary) {
     const fit = selfFit(rhythmRows, modelRows, dictionary);
     const score = fit.fitting / fit.judged;
     if (!model || score > model.score || (score === model.score && instance.fame > model.instance.fame))
-      model = { instance, modelRows, score, fit };
+      model = { instance, modelRows, score };
   }
   if (!model) return { ...base, ...counted, skipped: '没有可作范文的实例' };
 
@@ -299,6 +299,6 @@ function deriveCiPatterns(poems, dictionary) {
 }
 
 module.exports = {
-  deriveCiPatterns, MIN_INSTANCES, MAX_ROWS, FIXED_TONE_SHARE, RHYME_SHARE, MAX_PHRASE_DIFFERENCES,
+  deriveCiPatterns, alignToShape, MIN_INSTANCES, MAX_ROWS, FIXED_TONE_SHARE, RHYME_SHARE, MAX_PHRASE_DIFFERENCES,
   MAX_LENGTH_DIFFERENCE,
 };

@@ -93,7 +93,7 @@ function alignToShape(instanceCuts, shapeCuts) {
 }
 
 // The shape that most instances follow exactly (pause marks aside); ties go
-// to the one that most follow with a phrase or two different.
+// to the one that most follow with a few phrases different.
 function dominantShape(instances) {
   const exact = new Map();
   for (const instance of instances) {
@@ -119,7 +119,7 @@ function dominantShape(instances) {
 // Rows of the pattern: the shape's phrases, with a pause cut joined to the
 // next phrase where the tune would otherwise not fit the sheet.
 function rowsOf(cuts, pauseAt) {
-  let rows = cuts.map((end, i) => ({ start: i === 0 ? 0 : cuts[i - 1], end, pauses: [] }));
+  const rows = cuts.map((end, i) => ({ start: i === 0 ? 0 : cuts[i - 1], end, pauses: [] }));
   for (let i = 0; i < rows.length - 1 && rows.length > MAX_ROWS; ) {
     if (pauseAt.has(rows[i].end)) {
       const [row, next] = [rows[i], rows[i + 1]];

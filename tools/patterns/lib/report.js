@@ -33,6 +33,10 @@ function patternReport(regulated, tunes) {
   out.push(`- Patterns: ${regulated.length + ci.length} — ${regulated.length} regulated forms and ${ci.length} ci tunes.`);
   out.push(`- Ci tunes written at least ${MIN_INSTANCES} times in the corpus: ${tunes.length} (失调名 not counted); ` +
     `${skipped.length} of them left out (listed at the end).`);
+  const exact = ci.filter((tune) => tune.exactInstances >= MIN_INSTANCES).length;
+  out.push(`- Of the ${ci.length} ci tunes, ${exact} have at least ${MIN_INSTANCES} instances written exactly in the ` +
+    `dominant shape (pause marks aside); the other ${ci.length - exact} reach ${MIN_INSTANCES} only with the instances ` +
+    `that differ from it in one to ${MAX_PHRASE_DIFFERENCES} phrases (see Method).`);
   out.push(`- Self-fit (the model text marked with 平水韵 as the model text, then checked; positions 1–10 of each row judged): ` +
     `every regulated form 100%; ci tunes lowest ${percent(lowestCi.selfFit.fitting, lowestCi.selfFit.judged)} ` +
     `(${lowestCi.name}), ${ciFits.filter((fit) => fit === 1).length} of ${ci.length} at 100%.`);

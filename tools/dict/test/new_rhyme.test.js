@@ -2,7 +2,7 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const { parsePinyin, numberedPinyin } = require('../src/new_rhyme');
-const { recordsOf } = require('../src/zhxy');
+const { recordsOf, readingsInFileOrder, parsePreferences } = require('../src/zhxy');
 
 test('pinyin finals map to the fourteen groups', () => {
   const cases = [
@@ -34,4 +34,14 @@ test('records keep the default reading last and merge readings of one group and 
   assert.deepStrictEqual(recordsOf('了', ['le0', 'liao3']), [['了', '6', '1', 'liao3']]);
   // A repeated group and tone moves to where the later reading stands.
   assert.deepStrictEqual(recordsOf('X', ['hao3', 'chang2', 'hao4']).map((r) => r[1]), ['10', '6']);
+});
+
+test('the deciding reading: a reviewed preference, else the default, else the first that counts', () => {
+  const lists = { 蟆: ['ma0', 'ma2', 'mo4'], 只: ['zhi1', 'zhi3'], 簿: ['bo2', 'bu4'] };
+  const pinyin = (character, options) => (options.multiple ? lists[character] : [lists[character][0]]);
+  const preferences = parsePreferences('# reviewed\n簿 bu4 簿读 bù\n');
+  assert.deepStrictEqual(readingsInFileOrder('只', pinyin, preferences), ['zhi3', 'zhi1']);
+  assert.deepStrictEqual(readingsInFileOrder('蟆', pinyin, preferences), ['ma0', 'mo4', 'ma2']);
+  assert.deepStrictEqual(readingsInFileOrder('簿', pinyin, preferences), ['bo2', 'bu4']);
+  assert.throws(() => parsePreferences('只 zhi 没有声调'), /line 1/);
 });

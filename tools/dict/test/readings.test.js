@@ -47,8 +47,8 @@ test('records: tone from the group, sorted by character, GBK-only characters', (
 
 test('override lines need a character, a group in range and a reason', () => {
   assert.deepStrictEqual(parseOverrides('# note\n涯 22 天涯与家花同押\n\n'), [{ character: '涯', group: 22, reason: '天涯与家花同押' }]);
-  for (const bad of ['涯 22', '涯 109 reason', '天涯 22 reason', '涯 x reason']) {
-    assert.throws(() => parseOverrides(bad), /override line 1/, bad);
+  for (const bad of ['涯 22', '涯 109 reason', '涯 022 reason', '天涯 22 reason', '涯 x reason']) {
+    assert.throws(() => parseOverrides(bad), /line 1: expected "字 group reason"/, bad);
   }
 });
 

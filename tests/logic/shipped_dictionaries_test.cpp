@@ -47,8 +47,8 @@ void PrintTo(const ShippedFile& shipped, std::ostream* out)
 
 class ShippedDictionary : public ::testing::TestWithParam<ShippedFile> {};
 
-// One record a line, four plain fields, CR LF, GBK; every character one
-// GBK ideograph that encodes back to itself.
+// One record a line, four plain fields, CR LF, GBK that encodes back to
+// the same bytes; every character field one UTF-16 unit.
 TEST_P(ShippedDictionary, FormatGroupsAndCoverage)
 {
     const ShippedFile& shipped = GetParam();
@@ -59,6 +59,7 @@ TEST_P(ShippedDictionary, FormatGroupsAndCoverage)
     EXPECT_FALSE(bytes.contains('"'));
     const GbkDecoded decoded = DecodeGbk(bytes);
     ASSERT_TRUE(decoded.error.isEmpty()) << decoded.error.toStdString();
+    EXPECT_TRUE(EncodeGbk(decoded.text).bytes == bytes) << "GBK round trip changes the file";
 
     std::set<QString> characters;
     QStringList lines = decoded.text.split(QStringLiteral("\r\n"));
@@ -69,7 +70,6 @@ TEST_P(ShippedDictionary, FormatGroupsAndCoverage)
         ASSERT_EQ(fields.size(), 4);
         const QString& character = fields[0];
         ASSERT_EQ(character.size(), 1);
-        EXPECT_TRUE(EncodeGbk(character).badCharacter.isEmpty());
         bool numeric = false;
         const int group = fields[1].toInt(&numeric);
         ASSERT_TRUE(numeric && group >= 1 && group <= shipped.groups && fields[1] == QString::number(group));

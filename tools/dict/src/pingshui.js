@@ -86,5 +86,5 @@ function readOverrides(file) {
 }
 
 module.exports = {
-  toneCodeOfGroup, buildPingshuiTable, parseOverrides, readOverrides, orderGroups, pingshuiRecords, compareScores,
+  toneCodeOfGroup, buildPingshuiTable, parseOverrides, readOverrides, orderGroups, pingshuiRecords,
 };

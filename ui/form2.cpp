@@ -83,6 +83,14 @@ void ShowHeading(ClickableLabel* heading, const QString& text)
     heading->setText(text);
 }
 
+// A long pattern name ("七绝·平起首句不入韵") keeps its distinguishing end
+// readable in the narrow slot; the tooltip gives it at full size.
+void ShowListSlot(ClickableLabel* slot, const QString& text)
+{
+    ShowHeading(slot, text);
+    slot->setToolTip(text);
+}
+
 void ShowOptionCaption(QRadioButton* option, const QString& text)
 {
     const int indicator = option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, option)
@@ -307,9 +315,9 @@ void Form2::ShowSheet()
 void Form2::ShowLists()
 {
     for (int i = 0; i < kWorksListSlots; ++i)
-        Label4[i]->setText(state_.worksList.texts[i]);
+        ShowListSlot(Label4[i], state_.worksList.texts[i]);
     for (int i = 0; i < kPatternListSlots; ++i)
-        Label5[i]->setText(state_.patternList.texts[i]);
+        ShowListSlot(Label5[i], state_.patternList.texts[i]);
 }
 
 void Form2::ShowWorksListFromStart()

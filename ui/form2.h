@@ -17,10 +17,11 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 
-// The writing window. It keeps the writing state and binds its controls to
-// it: typed lines, the title and the text source go into the sheet as they
-// change; every command runs one logic operation on the state and shows the
-// sheet and the lists again.
+// The writing window: lines typed → sheet → MarkSheet → CheckSheet → labels.
+// It keeps the writing state and binds its controls to it: typed lines, the
+// title and the text source go into the sheet as they change; every command
+// runs one logic operation on the state and shows the sheet and the lists
+// again. Questions and reports go through CurrentDialogs().
 class Form2 final : public QWidget {
     Q_OBJECT
 

@@ -1,6 +1,7 @@
 #include "ui/form4.h"
 
 #include "patterns/editing_tools.h"
+#include "ui/clickable_label.h"
 #include "ui/dialogs.h"
 #include "ui/mdiform1.h"
 #include "ui/pictures.h"
@@ -102,20 +103,20 @@ void Form4::BuildControls()
     QPalette listPalette = palette();
     listPalette.setColor(QPalette::WindowText, palette().color(QPalette::Highlight));
 
-    heading_ = new QLabel(QStringLiteral("诗词格律管理窗口（请不要在这里写作）"), this);
-    heading_->setObjectName(QStringLiteral("Label1"));
-    heading_->setGeometry(TwipsRect(1800, 1560, 3975, 375));
-    heading_->setFont(SongFont(10.5));
-    heading_->setPalette(listPalette);
+    auto* heading = new QLabel(QStringLiteral("诗词格律管理窗口（请不要在这里写作）"), this);
+    heading->setObjectName(QStringLiteral("Label1"));
+    heading->setGeometry(TwipsRect(1800, 1560, 3975, 375));
+    heading->setFont(SongFont(10.5));
+    heading->setPalette(listPalette);
 
     for (int slot = 0; slot < PatternManager::kSlotCount; ++slot) {
-        auto* label = new QLabel(this);
+        auto* label = new ClickableLabel(this);
         label->setObjectName(QStringLiteral("Label4_%1").arg(slot));
         label->setGeometry(TwipsRect(kSlotLeft, kSlotTops[static_cast<std::size_t>(slot)], kSlotWidth, kSlotHeight));
         label->setFont(SongFont(12));
         label->setPalette(listPalette);
         label->setCursor(Qt::PointingHandCursor);
-        label->installEventFilter(this);
+        connect(label, &ClickableLabel::clicked, this, [this, slot] { ShowPattern(slot); });
         nameSlots_[static_cast<std::size_t>(slot)] = label;
     }
 
@@ -246,17 +247,6 @@ bool Form4::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == thumb_)
         return HandleThumbMouse(event);
-    if (event->type() == QEvent::MouseButtonRelease) {
-        const auto* release = static_cast<QMouseEvent*>(event);
-        for (int slot = 0; slot < PatternManager::kSlotCount; ++slot) {
-            QLabel* label = nameSlots_[static_cast<std::size_t>(slot)];
-            if (watched == label && release->button() == Qt::LeftButton
-                && label->rect().contains(release->position().toPoint())) {
-                ShowPattern(slot);
-                return true;
-            }
-        }
-    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -53,7 +53,6 @@ private:
     PatternManager manager_;
     QPixmap background_;
 
-    QLabel* heading_ = nullptr;
     std::array<QLabel*, PatternManager::kSlotCount> nameSlots_{};
     QLabel* thumb_ = nullptr;
     QPlainTextEdit* rhythmTableBox_ = nullptr;

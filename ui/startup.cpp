@@ -1,6 +1,7 @@
 #include "ui/startup.h"
 
 #include "ui/form2.h"
+#include "ui/form4.h"
 #include "ui/form6.h"
 #include "ui/mdiform1.h"
 
@@ -18,6 +19,9 @@ void OpenForm6(MDIForm1& mainWindow, const QString& title, const QString& window
 void ConnectMenu(MDIForm1& mainWindow)
 {
     QObject::connect(mainWindow.gdscxz, &QAction::triggered, &mainWindow, [&mainWindow] { OpenForm2(mainWindow); });
+    QObject::connect(mainWindow.gdscgl, &QAction::triggered, &mainWindow, [&mainWindow] {
+        mainWindow.OpenChild(QStringLiteral("Form4"), [&mainWindow] { return new Form4(mainWindow.dataDir()); });
+    });
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Checks the dictionaries the program ships, as committed in data/.
 
 #include "model/gbk.h"
+#include "model/sheet.h"
+#include "model/symbols.h"
+#include "prosody/marking.h"
 #include "prosody/rhyme_dictionary.h"
 
 #include <ostream>
@@ -44,8 +47,8 @@ void PrintTo(const ShippedFile& shipped, std::ostream* out)
 
 class ShippedDictionary : public ::testing::TestWithParam<ShippedFile> {};
 
-// One record a line, four plain fields, CR LF, GBK; every character one
-// GBK ideograph that encodes back to itself.
+// One record a line, four plain fields, CR LF, GBK that encodes back to
+// the same bytes; every character field one UTF-16 unit.
 TEST_P(ShippedDictionary, FormatGroupsAndCoverage)
 {
     const ShippedFile& shipped = GetParam();
@@ -56,6 +59,7 @@ TEST_P(ShippedDictionary, FormatGroupsAndCoverage)
     EXPECT_FALSE(bytes.contains('"'));
     const GbkDecoded decoded = DecodeGbk(bytes);
     ASSERT_TRUE(decoded.error.isEmpty()) << decoded.error.toStdString();
+    EXPECT_TRUE(EncodeGbk(decoded.text).bytes == bytes) << "GBK round trip changes the file";
 
     std::set<QString> characters;
     QStringList lines = decoded.text.split(QStringLiteral("\r\n"));
@@ -66,7 +70,6 @@ TEST_P(ShippedDictionary, FormatGroupsAndCoverage)
         ASSERT_EQ(fields.size(), 4);
         const QString& character = fields[0];
         ASSERT_EQ(character.size(), 1);
-        EXPECT_TRUE(EncodeGbk(character).badCharacter.isEmpty());
         bool numeric = false;
         const int group = fields[1].toInt(&numeric);
         ASSERT_TRUE(numeric && group >= 1 && group <= shipped.groups && fields[1] == QString::number(group));
@@ -159,23 +162,36 @@ TEST_F(ShippedLookups, WellKnownCharacters)
         EXPECT_EQ(Lookup(c.system, c.character).toStdString(), c.expected.toStdString()) << c.character.toStdString();
 }
 
-TEST_F(ShippedLookups, QuatrainsFullyListedAndRhymingInOneGroup)
+// As a poet would type them: the writing window's marking finds every
+// character in both systems, and the rhyme positions share one group.
+TEST_F(ShippedLookups, QuatrainsFullyMarkedAndRhymingInOneGroup)
 {
     const struct {
         const char* title;
-        QString text;
+        QStringList lines;
         QString rhymes;  // the characters at the rhyme positions
     } poems[] = {
-        {"春晓", QStringLiteral("春眠不觉晓处处闻啼鸟夜来风雨声花落知多少"), QStringLiteral("晓鸟少")},
-        {"登鹳雀楼", QStringLiteral("白日依山尽黄河入海流欲穷千里目更上一层楼"), QStringLiteral("流楼")},
-        {"静夜思", QStringLiteral("床前明月光疑是地上霜举头望明月低头思故乡"), QStringLiteral("光霜乡")},
-        {"相思", QStringLiteral("红豆生南国春来发几枝愿君多采撷此物最相思"), QStringLiteral("枝思")},
+        {"春晓", {QStringLiteral("春眠不觉晓，"), QStringLiteral("处处闻啼鸟。"), QStringLiteral("夜来风雨声，"), QStringLiteral("花落知多少。")},
+         QStringLiteral("晓鸟少")},
+        {"登鹳雀楼", {QStringLiteral("白日依山尽，"), QStringLiteral("黄河入海流。"), QStringLiteral("欲穷千里目，"), QStringLiteral("更上一层楼。")},
+         QStringLiteral("流楼")},
+        {"静夜思", {QStringLiteral("床前明月光，"), QStringLiteral("疑是地上霜。"), QStringLiteral("举头望明月，"), QStringLiteral("低头思故乡。")},
+         QStringLiteral("光霜乡")},
+        {"相思", {QStringLiteral("红豆生南国，"), QStringLiteral("春来发几枝。"), QStringLiteral("愿君多采撷，"), QStringLiteral("此物最相思。")},
+         QStringLiteral("枝思")},
     };
     for (const auto& poem : poems) {
         SCOPED_TRACE(poem.title);
         for (const RhymeSystem system : {RhymeSystem::Pingshui, RhymeSystem::NewRhyme}) {
-            for (const QChar character : poem.text)
-                EXPECT_FALSE(Lookup(system, QString(character)).contains(u'空')) << QString(character).toStdString();
+            Sheet sheet;
+            for (int i = 0; i < poem.lines.size(); ++i)
+                sheet.lines[i].text = poem.lines[i];
+            ASSERT_TRUE(MarkSheet(sheet, system, kDataDir).ok());
+            for (int i = 0; i < poem.lines.size(); ++i) {
+                EXPECT_EQ(sheet.lines[i].tones.size(), 5);
+                EXPECT_FALSE(sheet.lines[i].tones.contains(sym::Unlisted)) << sheet.lines[i].tones.toStdString();
+                EXPECT_FALSE(sheet.lines[i].result.contains(sym::Unlisted)) << sheet.lines[i].result.toStdString();
+            }
         }
         const QString group = GroupNameOf(Of(RhymeSystem::Pingshui), RhymeSystem::Pingshui, QString(poem.rhymes[0]));
         for (const QChar character : poem.rhymes)

@@ -5,7 +5,9 @@
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_data_dir.h"
 #include "ui/mdiform1.h"
+#include "ui/startup.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,7 +23,7 @@ namespace {
 
 class Form4Test : public ::testing::Test {
 protected:
-    void SetUp() override { window.show(); }
+    void SetUp() override { StartProgram(window); }
 
     Form4* OpenPatternManager(const std::vector<Pattern>& patterns)
     {
@@ -31,8 +33,9 @@ protected:
 
     Form4* OpenPatternManager()
     {
-        form = qobject_cast<Form4*>(
-            window.OpenChild(u"Form4"_s, [this] { return new Form4(window.dataDir()); }));
+        window.gdscgl->trigger();
+        form = qobject_cast<Form4*>(window.FindChildWindow(u"Form4"_s));
+        EXPECT_NE(form, nullptr);
         return form;
     }
 
@@ -291,7 +294,12 @@ TEST_F(Form4Test, ClosingDiscardsEverythingAndReopeningStartsAfresh)
     MovePointer(500);
     ReleaseThumb(500);
     ClickSlot(0);
-    ASSERT_NE(NameBox()->text(), u"词0"_s);
+    const QString shownName = NameBox()->text();
+    ASSERT_NE(shownName, u"词0"_s);
+
+    window.gdscgl->trigger();  // already open: brought to the front as it is
+    EXPECT_EQ(window.FindChildWindow(u"Form4"_s), form);
+    EXPECT_EQ(NameBox()->text(), shownName);
 
     Click(u"Command9"_s);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -305,6 +313,27 @@ TEST_F(Form4Test, ClosingDiscardsEverythingAndReopeningStartsAfresh)
     ClickSlot(0);
     EXPECT_EQ(NameBox()->text(), u"词0"_s);
     EXPECT_TRUE(dialogs.reports.isEmpty());
+}
+
+TEST_F(Form4Test, AddedPatternReachesTheWritingWindowWhenItOpensAgain)
+{
+    OpenPatternManager({NumberedPattern(0)});
+    NameBox()->setText(u"如梦令"_s);
+    RhythmTableBox()->setPlainText(u"⊙●⊙○●●\n"_s);
+    Click(u"Command6"_s);
+    ASSERT_EQ(dialogs.reports, QStringList{u"存储完毕!"_s});
+
+    QWidget* writing = window.FindChildWindow(u"Form2"_s);
+    ASSERT_NE(writing, nullptr);
+    EXPECT_EQ(writing->findChild<QLabel*>(u"Label5_1"_s)->text(), QString()) << "read only when it opens";
+
+    CloseChild(writing);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window.gdscxz->trigger();
+    writing = window.FindChildWindow(u"Form2"_s);
+    ASSERT_NE(writing, nullptr);
+    EXPECT_EQ(writing->findChild<QLabel*>(u"Label5_0"_s)->text(), u"词0"_s);
+    EXPECT_EQ(writing->findChild<QLabel*>(u"Label5_1"_s)->text(), u"如梦令"_s);
 }
 
 TEST_F(Form4Test, UnreadableLibraryIsReportedAndLeftAlone)

@@ -9,7 +9,7 @@ const { pinyin } = require('pinyin-pro');
 const inputs = require('./src/inputs');
 const { isGbkHan, gbkHanCharacters } = require('./src/gbk');
 const { buildPingshuiTable, readOverrides, pingshuiRecords } = require('./src/pingshui');
-const { zhxyRecords, mandarinDisagreements } = require('./src/zhxy');
+const { zhxyRecords, parsePreferences, mandarinDisagreements } = require('./src/zhxy');
 const { writeDatFile } = require('./src/dat_file');
 const { readShi } = require('./src/usage');
 const { learnUsage, makeGroupScore, measureToneOrder } = require('./src/order');
@@ -57,10 +57,15 @@ function main() {
   const { psy, order } = buildPsy(overrides);
   writeDatFile(path.join(DATA_DIR, 'psy.dat'), psy);
 
-  const zhxy = zhxyRecords(gbkHanCharacters(), pinyin);
+  const preferences = parsePreferences(fs.readFileSync(path.join(__dirname, 'zhxy-preferred.txt'), 'utf8'));
+  const zhxy = zhxyRecords(gbkHanCharacters(), pinyin, preferences);
   writeDatFile(path.join(DATA_DIR, 'zhxy.dat'), zhxy);
   const review = mandarinDisagreements(zhxy, commonList, inputs.readMandarin());
-  fs.writeFileSync(path.join(__dirname, 'zhxy-review.txt'), `${review.join('\n')}\n`);
+  fs.writeFileSync(path.join(__dirname, 'zhxy-review.txt'), [
+    '# Common characters whose deciding zhxy.dat record (pinyin-pro\'s default reading) differs from',
+    '# Unihan kMandarin\'s first toned reading, as group/tone. zhxy.dat keeps pinyin-pro\'s choice;',
+    '# written by generate.js, for review.',
+    ...review, ''].join('\n'));
 
   // The test suite checks both files against this list; Unihan is not there.
   fs.writeFileSync(path.join(__dirname, 'common-3500.txt'), `${commonList.join('')}\n`);

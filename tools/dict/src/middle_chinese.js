@@ -1,6 +1,6 @@
 'use strict';
 // Middle Chinese readings (zyenpheng romanisation and tshet-uinh positions)
-// to Pingshui groups. Tone code 0 is level, 1 oblique.
+// to a tone and a Pingshui group.
 
 const Tone = Object.freeze({ Level: 0, Rising: 1, Departing: 2, Entering: 3 });
 
@@ -110,8 +110,4 @@ function parseTshetPosition(rhyme, toneName) {
   return { tone, group: row ? groupOfRow(row, tone) : 0 };
 }
 
-function toneCode(tone) {
-  return tone === Tone.Level ? 0 : 1;
-}
-
-module.exports = { Tone, parseSpelling, parseTshetPosition, toneCode, ROWS };
+module.exports = { parseSpelling, parseTshetPosition };

@@ -4,6 +4,7 @@
 const fs = require('fs');
 const { parseSpelling, parseTshetPosition } = require('./middle_chinese');
 const { isGbkHan } = require('./gbk');
+const { parseReviewedLines } = require('./reviewed_list');
 const { addReading, unite, fillFromVariants, simplificationPairs, addSimplifiedForms, compareText } = require('./readings');
 
 const LAST_LEVEL_GROUP = 31;
@@ -26,18 +27,11 @@ function guangyunReadings(entries) {
   return table;
 }
 
-// Override lines: "字 group reason"; '#' starts a comment line.
+// Override lines: "字 group reason".
 function parseOverrides(text) {
-  const overrides = [];
-  text.split('\n').forEach((line, index) => {
-    const trimmed = line.trim();
-    if (!trimmed || trimmed.startsWith('#')) return;
-    const match = /^(\S)\s+(\d+)\s+(\S.*)$/u.exec(trimmed);
-    const group = match && Number(match[2]);
-    if (!match || group < 1 || group > 108) throw new Error(`override line ${index + 1}: expected "字 group reason": ${line}`);
-    overrides.push({ character: match[1], group, reason: match[3] });
-  });
-  return overrides;
+  const isGroup = (value) => /^[1-9]\d*$/.test(value) && Number(value) <= 108;
+  return parseReviewedLines(text, isGroup, '字 group reason')
+    .map(({ character, value, reason }) => ({ character, group: Number(value), reason }));
 }
 
 function overrideReadings(overrides) {
@@ -92,5 +86,5 @@ function readOverrides(file) {
 }
 
 module.exports = {
-  toneCodeOfGroup, buildPingshuiTable, parseOverrides, readOverrides, orderGroups, pingshuiRecords, compareScores,
+  toneCodeOfGroup, buildPingshuiTable, parseOverrides, readOverrides, orderGroups, pingshuiRecords,
 };

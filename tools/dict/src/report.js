@@ -76,7 +76,7 @@ psy.dat: each zyenpheng spelling and each Guangyun entry is turned into a tone a
 
 Order: learned from chinese-poetry. Poems of equal five- or seven-character lines whose strict positions (2, 4, 6) alternate within lines and oppose within couplets in at least 90% of the cases decidable from one-tone characters count as regulated; at those positions the tone of a two-tone character is inferred from its one-tone partners. The tone class a character takes most often there goes last; within a class, the group it rhymes in most often (ending an even line of a poem whose rhyme group is clear) goes last; a simplified form that merges several traditional characters adds up their usage, which weights each by its share of the corpus. Usage from Song poems decides; Tang usage only where Song has none; with no usage at all, the lower group number goes last. zyenpheng's % weights follow modern usage and are not used.
 
-zhxy.dat: pinyin-pro's readings of every GBK ideograph, in its own order with its default reading last; final → group by the 14-group table in \`tools/dict/src/new_rhyme.js\`; tones 1–2 are level, 3–4 oblique; neutral-tone readings and m, n, ng, hm, hng are dropped. The common characters whose deciding record differs from Unihan's kMandarin (first toned reading) are listed in \`tools/dict/zhxy-review.txt\` (${reviewCount} characters) for review; the file keeps pinyin-pro's choice.
+zhxy.dat: pinyin-pro's readings of every GBK ideograph, in its own order with its default reading last (when that default is a neutral tone, the first reading it lists that counts; for the few characters in \`tools/dict/zhxy-preferred.txt\`, the reviewed reading named there); final → group by the 14-group table in \`tools/dict/src/new_rhyme.js\`; tones 1–2 are level, 3–4 oblique; neutral-tone readings and m, n, ng, hm, hng are dropped. The common characters whose deciding record differs from Unihan's kMandarin (first toned reading) are listed in \`tools/dict/zhxy-review.txt\` (${reviewCount} characters) for review; the file keeps pinyin-pro's choice.
 
 ## Figures (as measured by the generator)
 
@@ -106,7 +106,7 @@ ${overrides.map((o) => `| ${o.character} | ${o.group} ${PINGSHUI[o.group - 1]} |
 
 ## psy.dat groups
 
-"listed": characters with a record in the group; "decided": characters whose last record is in it; examples are common characters it decides, most common first.
+"listed": characters with a record in the group; "decided": characters whose last record is in it; examples are common characters it decides, in the order of the common list (by strokes).
 
 | group | name | listed | decided | examples |
 |---|---|---|---|---|

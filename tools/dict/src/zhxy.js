@@ -3,12 +3,23 @@
 
 const { parsePinyin, numberedPinyin } = require('./new_rhyme');
 const { compareText } = require('./readings');
+const { parseReviewedLines } = require('./reviewed_list');
 
-// pinyin-pro's readings of one character, its default reading last.
-function readingsInFileOrder(character, pinyin) {
+// pinyin-pro's readings of one character in its own order, the deciding
+// one moved last: a reviewed preference, else pinyin-pro's default reading,
+// else (a neutral-tone default is dropped) the first reading it lists that
+// counts.
+function readingsInFileOrder(character, pinyin, preferences = new Map()) {
   const all = pinyin(character, { multiple: true, type: 'array', toneType: 'num', v: true });
-  const [preferred] = pinyin(character, { type: 'array', toneType: 'num', v: true });
-  return [...all.filter((reading) => reading !== preferred), preferred];
+  const [defaultReading] = pinyin(character, { type: 'array', toneType: 'num', v: true });
+  const deciding = [preferences.get(character), defaultReading, ...all].find((r) => r && parsePinyin(r));
+  return [...all.filter((reading) => reading !== deciding), ...(deciding ? [deciding] : [])];
+}
+
+// Reviewed preferences: "字 reading reason", the reading in numbered pinyin.
+function parsePreferences(text) {
+  const entries = parseReviewedLines(text, (value) => parsePinyin(value) !== null, '字 pinyin1-4 reason');
+  return new Map(entries.map(({ character, value }) => [character, value]));
 }
 
 // One record per group and tone; a repeated one keeps its last position,
@@ -26,8 +37,9 @@ function recordsOf(character, readings) {
   return [...byKey.values()].map(({ group, tone, spellings }) => [character, String(group), String(tone), spellings.join(' ').replace(/ê/g, 'e^')]);
 }
 
-function zhxyRecords(characters, pinyin) {
-  return [...characters].sort(compareText).flatMap((character) => recordsOf(character, readingsInFileOrder(character, pinyin)));
+function zhxyRecords(characters, pinyin, preferences) {
+  return [...characters].sort(compareText)
+    .flatMap((character) => recordsOf(character, readingsInFileOrder(character, pinyin, preferences)));
 }
 
 // Common characters whose deciding record differs from Unihan's kMandarin.
@@ -48,4 +60,4 @@ function mandarinDisagreements(records, commonList, mandarin) {
   return lines;
 }
 
-module.exports = { readingsInFileOrder, recordsOf, zhxyRecords, mandarinDisagreements };
+module.exports = { readingsInFileOrder, parsePreferences, recordsOf, zhxyRecords, mandarinDisagreements };

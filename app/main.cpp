@@ -1,5 +1,6 @@
 #include "ui/fonts.h"
 #include "ui/mdiform1.h"
+#include "ui/startup.h"
 
 #include <QApplication>
 
@@ -8,6 +9,6 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     InstallFontSubstitutes();
     MDIForm1 mainWindow(QCoreApplication::applicationDirPath());
-    mainWindow.show();
+    StartProgram(mainWindow);
     return app.exec();
 }

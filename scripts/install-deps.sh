@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk
-  xvfb xauth imagemagick poppler-utils
+  xvfb xauth imagemagick poppler-utils python3-xlib
   clang libclang-rt-14-dev
 )
 

@@ -1,8 +1,21 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test. Needs no display.
+#   1. the test suites (build/)
+#   2. the same suites under AddressSanitizer + UndefinedBehaviorSanitizer (build-asan/)
+#   3. the fuzz targets: seed replay and a short run of each (build-fuzz/)
+#   4. the smoke test: the real program on a virtual X server
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+
 bash scripts/build.sh build
-export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$(nproc)"
+
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DYINJIAN_SANITIZE=ON -DYINJIAN_BUILD_BENCH=OFF
+cmake --build build-asan -j"$(nproc)"
+ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
+
+bash tests/fuzz/run_fuzzers.sh 20
+
+bash tests/smoke/smoke_test.sh build/bin

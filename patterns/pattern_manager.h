@@ -1,0 +1,85 @@
+#pragma once
+
+#include "model/pattern_library.h"
+#include "model/status.h"
+#include "patterns/box_text.h"
+#include "patterns/name_list_thumb.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace pattern_messages {
+
+inline const QString Added = QStringLiteral("存储完毕!");
+inline const QString Modified = QStringLiteral("修改存储完毕!");
+inline const QString NothingChosen = QStringLiteral("未指定数据！");
+inline const QString ConfirmDelete = QStringLiteral("真要删除当前数据吗？");
+inline const QString Deleted = QStringLiteral("数据成功删除！");
+
+}  // namespace pattern_messages
+
+// What a library command did and what to tell the user.
+struct PatternCommandResult {
+    bool done = false;  // gl.dat rewritten, library and name list renewed
+    QString report;     // to show with an OK button; empty when nothing is said
+};
+
+// The pattern manager's own copy of gl.dat, its twenty-slot name list with
+// the thumb, and the commands that rewrite the file. The window only shows
+// what this holds.
+class PatternManager {
+public:
+    static constexpr int kSlotCount = 20;
+
+    explicit PatternManager(QString dataDir);
+
+    // The opening sequence: no current pattern, gl.dat read, the list redrawn.
+    // An unreadable gl.dat leaves the library empty and is returned.
+    Status Open();
+
+    const PatternLibrary& library() const { return library_; }
+    // The position the boxes were filled from, -1 for none.
+    qsizetype currentPatternIndex() const { return currentPatternIndex_; }
+    // The position shown in slot 0.
+    qsizetype firstShownIndex() const { return firstShownIndex_; }
+    const NameListThumb& thumb() const { return thumb_; }
+
+    // The names in the twenty slots; empty where a position holds no pattern.
+    QStringList SlotNames() const;
+
+    // Slot 0 shows position 0 and the thumb goes back to the track's top.
+    void RedrawNameList();
+    // The first shown index from the thumb's top.
+    void ScrollNameList();
+
+    // Thumb drag, pointer positions in window twips. A move that is part of
+    // a drag scrolls the list and returns true.
+    void PressThumb(float pointerY) { thumb_.Press(pointerY); }
+    bool MoveThumb(float pointerY);
+    void ReleaseThumb() { thumb_.Release(); }
+
+    // A click on a slot: the boxes' new texts; that position becomes current,
+    // also when it holds no pattern.
+    PatternBoxes ShowPattern(int slot);
+
+    // "加入": gl.dat read again and rewritten without empty-named records,
+    // the boxes' pattern appended. The current index follows its pattern.
+    PatternCommandResult AddPattern(const PatternBoxes& boxes);
+    // "修改": the current pattern replaced by the boxes' pattern and the
+    // library written as held.
+    PatternCommandResult ModifyPattern(const PatternBoxes& boxes);
+    // "删除": after a Yes from confirm, gl.dat read again and rewritten
+    // without the current pattern; no pattern is current afterwards.
+    PatternCommandResult DeletePattern(const std::function<bool(const QString& question)>& confirm);
+
+private:
+    bool HoldsCurrentPattern() const;
+
+    QString dataDir_;
+    PatternLibrary library_;
+    qsizetype currentPatternIndex_ = -1;
+    qsizetype firstShownIndex_ = 0;
+    NameListThumb thumb_;
+};

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang into build-fuzz/, replays every
+# committed seed, then fuzzes each target briefly from its seeds.
+#   tests/fuzz/run_fuzzers.sh [seconds per target, default 20]
+# A long run of one target (new finds stay out of the committed corpus):
+#   build-fuzz/bin/<target> -max_total_time=1800 -timeout=10 <scratch dir> tests/fuzz/corpus/<target>
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+seconds=${1:-20}
+build_dir=build-fuzz
+
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=clang++ -DYINJIAN_FUZZ=ON \
+  -DYINJIAN_BUILD_TESTS=OFF -DYINJIAN_BUILD_BENCH=OFF >/dev/null
+targets=()
+for source in tests/fuzz/*_fuzz.cpp; do
+  targets+=("$(basename "$source" .cpp)")
+done
+cmake --build "$build_dir" -j"$(nproc)" --target "${targets[@]}"
+
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+artifacts=$build_dir/artifacts
+mkdir -p "$artifacts"
+for target in "${targets[@]}"; do
+  seeds=tests/fuzz/corpus/$target
+  echo "== $target: replaying $(ls "$seeds" | wc -l) seeds, then fuzzing for $seconds s"
+  "$build_dir/bin/$target" "$seeds"/* >"$scratch/$target.replay.log" 2>&1 \
+    || { cat "$scratch/$target.replay.log"; exit 1; }
+  mkdir "$scratch/$target"
+  "$build_dir/bin/$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+    -artifact_prefix="$artifacts/" "$scratch/$target" "$seeds" >"$scratch/$target.log" 2>&1 \
+    || { cat "$scratch/$target.log"; echo "failing input kept in $artifacts/"; exit 1; }
+  grep -E '^stat::number_of_executed_units' "$scratch/$target.log"
+done

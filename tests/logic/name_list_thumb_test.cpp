@@ -1,0 +1,64 @@
+#include "patterns/name_list_thumb.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FirstShownIndexAt, SinglePrecisionArithmetic)
+{
+    struct Case {
+        float belowTrackTop;  // twips between the track's top and the thumb's top
+        qsizetype count;
+        qsizetype firstShown;
+    };
+    const std::vector<Case> cases = {
+        {0, 100, 0},
+        {60, 100, 0},
+        {120.2f, 100, 0},
+        {120.29f, 100, 0},
+        {120.3f, 100, 1},
+        {180.4f, 100, 1},
+        {180.45f, 100, 1},
+        {180.46f, 100, 2},
+        {3007.5f, 100, 49},
+        {6014, 100, 98},
+        {6015, 100, 99},  // the bottom edge: slot 0 shows the last pattern
+        {6015, 5, 4},
+        {3007.5f, 1, 0},
+        {6015, 0, 0},
+        {3007.5f, 0, 0},
+        {6015, 2000, 1999},  // no upper limit of 1001 patterns
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FirstShownIndexAt(thumb::kTrackTop + c.belowTrackTop, c.count), c.firstShown)
+            << c.belowTrackTop << " twips, " << c.count << " patterns";
+}
+
+TEST(NameListThumb, DragKeepsTheGrabbedPointUnderThePointerWithinTheTrack)
+{
+    NameListThumb thumb;
+    EXPECT_FALSE(thumb.Move(5000)) << "motion without a press";
+    EXPECT_EQ(thumb.top(), thumb::kTrackTop);
+
+    thumb.Press(thumb::kTrackTop + 60);
+    struct Step {
+        float pointerY;
+        float top;
+    };
+    const std::vector<Step> steps = {
+        {5060, 5000},
+        {1000, thumb::kTrackTop},                           // above the track
+        {3000, 2940},
+        {20000, thumb::kTrackTop + thumb::kTrackHeight},    // below: the bottom edge, 8055
+        {8114.5f, 8054.5f},
+    };
+    for (const Step& step : steps) {
+        EXPECT_TRUE(thumb.Move(step.pointerY));
+        EXPECT_EQ(thumb.top(), step.top) << step.pointerY;
+    }
+    thumb.Release();
+    EXPECT_FALSE(thumb.Move(3000));
+    EXPECT_EQ(thumb.top(), 8054.5f);
+}
+
+}  // namespace

@@ -1,0 +1,246 @@
+#include "patterns/pattern_manager.h"
+
+#include "model/data_files.h"
+#include "tests/support/pattern_fixture.h"
+#include "tests/support/temp_data_dir.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+bool AnswerYes(const QString&)
+{
+    return true;
+}
+
+class PatternManagerTest : public ::testing::Test {
+protected:
+    void OpenWith(const std::vector<Pattern>& patterns)
+    {
+        dir.write(kPatternFileName, GlFile(patterns));
+        ASSERT_TRUE(manager.Open().ok());
+    }
+
+    // Drags the thumb from the track's top so that its top ends belowTop twips lower.
+    void DragThumbBy(float belowTop)
+    {
+        manager.PressThumb(thumb::kTrackTop);
+        manager.MoveThumb(thumb::kTrackTop + belowTop);
+        manager.ReleaseThumb();
+    }
+
+    TempDataDir dir;
+    PatternManager manager{dir.path()};
+};
+
+TEST_F(PatternManagerTest, OpeningListsTheFirstTwentyNames)
+{
+    OpenWith(NumberedPatterns(5));
+    const QStringList names = manager.SlotNames();
+    ASSERT_EQ(names.size(), 20);
+    EXPECT_EQ(names.mid(0, 5), (QStringList{u"词0"_s, u"词1"_s, u"词2"_s, u"词3"_s, u"词4"_s}));
+    EXPECT_EQ(names.mid(5), QStringList(15));
+    EXPECT_EQ(manager.currentPatternIndex(), -1);
+    EXPECT_EQ(manager.firstShownIndex(), 0);
+}
+
+TEST_F(PatternManagerTest, ShowPatternFillsTheBoxesFromTheShownPosition)
+{
+    OpenWith(NumberedPatterns(5));
+    EXPECT_EQ(manager.ShowPattern(2),
+              (PatternBoxes{u"词2"_s, u"○●\r\n●○\r\n"_s, u"甲乙(韵)\r\n"_s}));
+    EXPECT_EQ(manager.currentPatternIndex(), 2);
+
+    // A slot that shows nothing is clickable too.
+    EXPECT_EQ(manager.ShowPattern(7), (PatternBoxes{QString(), u"\r\n"_s, u"\r\n"_s}));
+    EXPECT_EQ(manager.currentPatternIndex(), 7);
+}
+
+TEST_F(PatternManagerTest, ScrolledListShowsFromTheFirstShownIndex)
+{
+    OpenWith(NumberedPatterns(100));
+    DragThumbBy(662);  // index 10 from 11 × 6015 / 100 = 661.65 twips on
+    EXPECT_EQ(manager.firstShownIndex(), 10);
+    EXPECT_EQ(manager.SlotNames().first(), u"词10"_s);
+    EXPECT_EQ(manager.ShowPattern(0).name, u"词10"_s);
+    EXPECT_EQ(manager.currentPatternIndex(), 10);
+
+    DragThumbBy(thumb::kTrackHeight);
+    EXPECT_EQ(manager.SlotNames().first(), u"词99"_s);
+    EXPECT_EQ(manager.SlotNames().at(1), QString());
+
+    // Back at the track's top the list starts at 0 again.
+    manager.PressThumb(thumb::kTrackTop + thumb::kTrackHeight);
+    manager.MoveThumb(0);
+    EXPECT_EQ(manager.firstShownIndex(), 0);
+}
+
+TEST_F(PatternManagerTest, AddDropsEmptyNamesTrimsFieldsAndAppends)
+{
+    OpenWith({NumberedPattern(0), {}, {u"词2"_s, u"○ "_s, u"甲 "_s}, NumberedPattern(3)});
+    manager.ShowPattern(3);
+    DragThumbBy(thumb::kTrackHeight);
+
+    const PatternCommandResult result =
+        manager.AddPattern({u"  如梦令  "_s, u"⊙●\r\n⊙○\r\n"_s, u"常记溪亭日暮(句)"_s});
+    EXPECT_TRUE(result.done);
+    EXPECT_EQ(result.report, u"存储完毕!"_s);
+    EXPECT_EQ(dir.read(kPatternFileName),
+              GlFile({NumberedPattern(0), {u"词2"_s, u"○"_s, u"甲"_s}, NumberedPattern(3),
+                      {u"如梦令"_s, u"⊙●-⊙○-"_s, u"常记溪亭日暮(句)"_s}}));
+    EXPECT_EQ(manager.library().count(), 4);
+    EXPECT_EQ(manager.firstShownIndex(), 0);
+    EXPECT_EQ(manager.thumb().top(), thumb::kTrackTop);
+    // The shown pattern moved up by the dropped record; a following modify
+    // must replace it and no other.
+    EXPECT_EQ(manager.currentPatternIndex(), 2);
+    EXPECT_EQ(manager.library().at(2).name, u"词3"_s);
+}
+
+TEST_F(PatternManagerTest, AddAlwaysAddsAndForgetsADroppedCurrentPattern)
+{
+    OpenWith({{}, NumberedPattern(1)});
+    manager.ShowPattern(0);
+    const PatternBoxes boxes{u"词1"_s, u"○\r\n"_s, u"甲\r\n"_s};
+    EXPECT_TRUE(manager.AddPattern(boxes).done);
+    EXPECT_EQ(manager.currentPatternIndex(), -1);
+    EXPECT_TRUE(manager.AddPattern(boxes).done);
+    const QStringList names = manager.SlotNames();
+    EXPECT_EQ(names.mid(0, 4), (QStringList{u"词1"_s, u"词1"_s, u"词1"_s, QString()}));
+}
+
+TEST_F(PatternManagerTest, ModifyWithoutEditingStoresTheSameValues)
+{
+    const Pattern stored{u"如梦令"_s, u"○○●●-●●○○-"_s, u"常记溪亭日暮(句)-沉醉不知归路(韵)-"_s};
+    OpenWith({NumberedPattern(0), stored, {}});
+    const QByteArray before = dir.read(kPatternFileName);
+
+    const PatternBoxes shown = manager.ShowPattern(1);
+    const PatternCommandResult result = manager.ModifyPattern(shown);
+    EXPECT_TRUE(result.done);
+    EXPECT_EQ(result.report, u"修改存储完毕!"_s);
+    EXPECT_EQ(dir.read(kPatternFileName), before) << "empty records are kept by a modify";
+    EXPECT_TRUE(manager.ModifyPattern(manager.ShowPattern(1)).done);
+    EXPECT_EQ(dir.read(kPatternFileName), before);
+    EXPECT_EQ(manager.currentPatternIndex(), 1);
+}
+
+TEST_F(PatternManagerTest, ModifyReplacesTheCurrentPatternOnly)
+{
+    OpenWith(NumberedPatterns(3));
+    manager.ShowPattern(1);
+    DragThumbBy(thumb::kTrackHeight);
+    EXPECT_TRUE(manager.ModifyPattern({u" 新 "_s, u"△\r\n▲"_s, u"乙"_s}).done);
+    EXPECT_EQ(dir.read(kPatternFileName),
+              GlFile({NumberedPattern(0), {u"新"_s, u"△-▲"_s, u"乙"_s}, NumberedPattern(2)}));
+    EXPECT_EQ(manager.SlotNames().mid(0, 3), (QStringList{u"词0"_s, u"新"_s, u"词2"_s}));
+    EXPECT_EQ(manager.firstShownIndex(), 0);
+}
+
+TEST_F(PatternManagerTest, ModifyAndDeleteWithoutAStoredPatternChangeNothing)
+{
+    OpenWith(NumberedPatterns(5));
+    const QByteArray before = dir.read(kPatternFileName);
+    const PatternBoxes boxes{u"新"_s, u"○"_s, u"甲"_s};
+    int questions = 0;
+    const auto countQuestion = [&](const QString&) { return ++questions, true; };
+
+    for (const int slot : {-1, 5, 7, 19}) {
+        if (slot >= 0)
+            manager.ShowPattern(slot);
+        for (const PatternCommandResult& result : {manager.ModifyPattern(boxes), manager.DeletePattern(countQuestion)}) {
+            EXPECT_FALSE(result.done) << slot;
+            EXPECT_EQ(result.report, u"未指定数据！"_s) << slot;
+        }
+        EXPECT_EQ(dir.read(kPatternFileName), before) << slot;
+        EXPECT_EQ(manager.SlotNames().at(slot < 0 ? 0 : slot), slot < 5 ? u"词0"_s : QString()) << slot;
+    }
+    EXPECT_EQ(questions, 0);
+    EXPECT_EQ(manager.library().count(), 5);
+}
+
+TEST_F(PatternManagerTest, DeleteAsksAndRemovesTheCurrentPattern)
+{
+    OpenWith({NumberedPattern(0), NumberedPattern(1), NumberedPattern(2), {}, NumberedPattern(4)});
+    manager.ShowPattern(2);
+
+    QStringList asked;
+    const PatternCommandResult declined = manager.DeletePattern([&](const QString& question) {
+        asked.append(question);
+        return false;
+    });
+    EXPECT_FALSE(declined.done);
+    EXPECT_EQ(declined.report, QString());
+    EXPECT_EQ(asked, QStringList{u"真要删除当前数据吗？"_s});
+    EXPECT_EQ(manager.currentPatternIndex(), 2);
+    EXPECT_EQ(manager.library().count(), 5);
+
+    DragThumbBy(thumb::kTrackHeight);
+    const PatternCommandResult deleted = manager.DeletePattern(AnswerYes);
+    EXPECT_TRUE(deleted.done);
+    EXPECT_EQ(deleted.report, u"数据成功删除！"_s);
+    EXPECT_EQ(dir.read(kPatternFileName), GlFile({NumberedPattern(0), NumberedPattern(1), {}, NumberedPattern(4)}));
+    EXPECT_EQ(manager.currentPatternIndex(), -1);
+    EXPECT_EQ(manager.firstShownIndex(), 0);
+    EXPECT_EQ(manager.SlotNames().mid(0, 5), (QStringList{u"词0"_s, u"词1"_s, QString(), u"词4"_s, QString()}));
+    EXPECT_EQ(manager.DeletePattern(AnswerYes).report, u"未指定数据！"_s);
+}
+
+TEST_F(PatternManagerTest, UnreadableLibraryIsReportedAndNeverRewritten)
+{
+    const QByteArray notGbk("\x81\x20\r\n\r\n\r\n", 7);
+    dir.write(kPatternFileName, notGbk);
+    EXPECT_FALSE(manager.Open().ok());
+    EXPECT_EQ(manager.library().count(), 0);
+
+    const PatternCommandResult added = manager.AddPattern({u"新"_s, u"○"_s, u"甲"_s});
+    EXPECT_FALSE(added.done);
+    EXPECT_FALSE(added.report.isEmpty());
+    EXPECT_NE(added.report, u"存储完毕!"_s);
+    EXPECT_EQ(dir.read(kPatternFileName), notGbk);
+}
+
+TEST_F(PatternManagerTest, DeleteStopsWhenTheLibraryBecameUnreadable)
+{
+    OpenWith(NumberedPatterns(3));
+    manager.ShowPattern(1);
+    const QByteArray notGbk("\x81\x20\r\n", 4);
+    dir.write(kPatternFileName, notGbk);
+
+    const PatternCommandResult result = manager.DeletePattern(AnswerYes);
+    EXPECT_FALSE(result.done);
+    EXPECT_FALSE(result.report.isEmpty());
+    EXPECT_NE(result.report, u"数据成功删除！"_s);
+    EXPECT_EQ(dir.read(kPatternFileName), notGbk);
+    EXPECT_EQ(manager.currentPatternIndex(), 1);
+}
+
+TEST_F(PatternManagerTest, RefusedWritesLeaveTheFileAndLibraryAsTheyWere)
+{
+    OpenWith(NumberedPatterns(3));
+    const QByteArray before = dir.read(kPatternFileName);
+    manager.ShowPattern(1);
+    struct Case {
+        const char* name;
+        PatternBoxes boxes;
+    };
+    const std::vector<Case> cases = {
+        {"character outside GBK", {u"词😀"_s, u"○"_s, u"甲"_s}},
+        {"lone line feed", {u"新"_s, u"○\n●"_s, u"甲"_s}},
+    };
+    for (const Case& c : cases) {
+        for (const PatternCommandResult& result : {manager.AddPattern(c.boxes), manager.ModifyPattern(c.boxes)}) {
+            EXPECT_FALSE(result.done) << c.name;
+            EXPECT_FALSE(result.report.isEmpty()) << c.name;
+            EXPECT_NE(result.report, u"存储完毕!"_s) << c.name;
+            EXPECT_NE(result.report, u"修改存储完毕!"_s) << c.name;
+        }
+        EXPECT_EQ(dir.read(kPatternFileName), before) << c.name;
+        EXPECT_EQ(manager.library().at(1), NumberedPattern(1)) << c.name;
+        EXPECT_EQ(manager.currentPatternIndex(), 1) << c.name;
+    }
+}
+
+}  // namespace

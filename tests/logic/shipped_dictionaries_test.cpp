@@ -1,0 +1,204 @@
+// Checks the dictionaries the program ships, as committed in data/.
+
+#include "model/gbk.h"
+#include "model/sheet.h"
+#include "model/symbols.h"
+#include "prosody/marking.h"
+#include "prosody/rhyme_dictionary.h"
+
+#include <ostream>
+#include <set>
+
+#include <QFile>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kDataDir = QStringLiteral(YINJIAN_SOURCE_DIR "/data");
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+// The 3,500 common characters (Unihan kTGH level 1), saved by the generator.
+QString CommonCharacters()
+{
+    return QString::fromUtf8(ReadBytes(QStringLiteral(YINJIAN_SOURCE_DIR "/tools/dict/common-3500.txt"))).trimmed();
+}
+
+struct ShippedFile {
+    RhymeSystem system;
+    const char* name;
+    int groups;
+    qsizetype minimumCharacters;
+    QString commonWithoutReading;  // common characters with no reading in this system
+};
+
+void PrintTo(const ShippedFile& shipped, std::ostream* out)
+{
+    *out << shipped.name;
+}
+
+class ShippedDictionary : public ::testing::TestWithParam<ShippedFile> {};
+
+// One record a line, four plain fields, CR LF, GBK that encodes back to
+// the same bytes; every character field one UTF-16 unit.
+TEST_P(ShippedDictionary, FormatGroupsAndCoverage)
+{
+    const ShippedFile& shipped = GetParam();
+    const QByteArray bytes = ReadBytes(kDataDir + u'/' + QString::fromLatin1(shipped.name));
+    ASSERT_FALSE(bytes.isEmpty());
+    ASSERT_TRUE(bytes.endsWith("\r\n"));
+    EXPECT_EQ(bytes.count('\r'), bytes.count('\n')) << "every line ends in CR LF";
+    EXPECT_FALSE(bytes.contains('"'));
+    const GbkDecoded decoded = DecodeGbk(bytes);
+    ASSERT_TRUE(decoded.error.isEmpty()) << decoded.error.toStdString();
+    EXPECT_TRUE(EncodeGbk(decoded.text).bytes == bytes) << "GBK round trip changes the file";
+
+    std::set<QString> characters;
+    QStringList lines = decoded.text.split(QStringLiteral("\r\n"));
+    lines.removeLast();
+    for (const QString& line : lines) {
+        SCOPED_TRACE(line.toStdString());
+        const QStringList fields = line.split(u',');
+        ASSERT_EQ(fields.size(), 4);
+        const QString& character = fields[0];
+        ASSERT_EQ(character.size(), 1);
+        bool numeric = false;
+        const int group = fields[1].toInt(&numeric);
+        ASSERT_TRUE(numeric && group >= 1 && group <= shipped.groups && fields[1] == QString::number(group));
+        ASSERT_TRUE(fields[2] == u"0" || fields[2] == u"1");
+        if (shipped.system == RhymeSystem::Pingshui) {
+            EXPECT_EQ(fields[2], group <= 31 ? u"0" : u"1") << "groups 1-31 are the level ones";
+        }
+        characters.insert(character);
+    }
+    EXPECT_GE(qsizetype(characters.size()), shipped.minimumCharacters);
+
+    const QString common = CommonCharacters();
+    ASSERT_EQ(common.size(), 3500);
+    QString missing;
+    for (const QChar character : common) {
+        if (!characters.count(QString(character)))
+            missing += character;
+    }
+    EXPECT_EQ(missing, shipped.commonWithoutReading);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedDictionary,
+                         ::testing::Values(ShippedFile{RhymeSystem::Pingshui, "psy.dat", 108, 16000, QStringLiteral("丢")},
+                                           ShippedFile{RhymeSystem::NewRhyme, "zhxy.dat", 14, 20000, QString()}),
+                         [](const auto& info) { return info.param.system == RhymeSystem::Pingshui ? "Pingshui" : "NewRhyme"; });
+
+class ShippedLookups : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        pingshui_ = new RhymeDictionaryLoad(LoadRhymeDictionary(RhymeSystem::Pingshui, kDataDir));
+        newRhyme_ = new RhymeDictionaryLoad(LoadRhymeDictionary(RhymeSystem::NewRhyme, kDataDir));
+    }
+    static void TearDownTestSuite()
+    {
+        delete pingshui_;
+        delete newRhyme_;
+    }
+    static const RhymeDictionary& Of(RhymeSystem system)
+    {
+        return system == RhymeSystem::Pingshui ? pingshui_->dictionary : newRhyme_->dictionary;
+    }
+    // "○东" style: tone mark then group name.
+    static QString Lookup(RhymeSystem system, const QString& character)
+    {
+        return ToneMarkOf(Of(system), character) + GroupNameOf(Of(system), system, character);
+    }
+
+    static RhymeDictionaryLoad* pingshui_;
+    static RhymeDictionaryLoad* newRhyme_;
+};
+
+RhymeDictionaryLoad* ShippedLookups::pingshui_ = nullptr;
+RhymeDictionaryLoad* ShippedLookups::newRhyme_ = nullptr;
+
+TEST_F(ShippedLookups, BothFilesLoad)
+{
+    EXPECT_TRUE(pingshui_->error.isEmpty()) << pingshui_->error.toStdString();
+    EXPECT_TRUE(newRhyme_->error.isEmpty()) << newRhyme_->error.toStdString();
+}
+
+// Well-known characters, several with two readings where the one poets use
+// most must come last.
+TEST_F(ShippedLookups, WellKnownCharacters)
+{
+    const struct {
+        RhymeSystem system;
+        QString character;
+        QString expected;
+    } cases[] = {
+        {RhymeSystem::Pingshui, QStringLiteral("东"), QStringLiteral("○东")},
+        {RhymeSystem::Pingshui, QStringLiteral("风"), QStringLiteral("○东")},
+        {RhymeSystem::Pingshui, QStringLiteral("看"), QStringLiteral("○寒")},
+        {RhymeSystem::Pingshui, QStringLiteral("忘"), QStringLiteral("○阳")},
+        {RhymeSystem::Pingshui, QStringLiteral("间"), QStringLiteral("○删")},
+        {RhymeSystem::Pingshui, QStringLiteral("間"), QStringLiteral("○删")},
+        {RhymeSystem::Pingshui, QStringLiteral("思"), QStringLiteral("○支")},
+        {RhymeSystem::Pingshui, QStringLiteral("一"), QStringLiteral("●质")},
+        {RhymeSystem::Pingshui, QStringLiteral("白"), QStringLiteral("●陌")},
+        {RhymeSystem::Pingshui, QStringLiteral("月"), QStringLiteral("●月")},
+        {RhymeSystem::Pingshui, QStringLiteral("涯"), QStringLiteral("○麻")},
+        {RhymeSystem::NewRhyme, QStringLiteral("花"), QStringLiteral("○麻")},
+        {RhymeSystem::NewRhyme, QStringLiteral("月"), QStringLiteral("●皆")},
+        {RhymeSystem::NewRhyme, QStringLiteral("家"), QStringLiteral("○麻")},
+        {RhymeSystem::NewRhyme, QStringLiteral("人"), QStringLiteral("○文")},
+        {RhymeSystem::NewRhyme, QStringLiteral("诗"), QStringLiteral("○支")},
+        {RhymeSystem::NewRhyme, QStringLiteral("雨"), QStringLiteral("●齐")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Lookup(c.system, c.character).toStdString(), c.expected.toStdString()) << c.character.toStdString();
+}
+
+// As a poet would type them: the writing window's marking finds every
+// character in both systems, and the rhyme positions share one group.
+TEST_F(ShippedLookups, QuatrainsFullyMarkedAndRhymingInOneGroup)
+{
+    const struct {
+        const char* title;
+        QStringList lines;
+        QString rhymes;  // the characters at the rhyme positions
+    } poems[] = {
+        {"春晓", {QStringLiteral("春眠不觉晓，"), QStringLiteral("处处闻啼鸟。"), QStringLiteral("夜来风雨声，"), QStringLiteral("花落知多少。")},
+         QStringLiteral("晓鸟少")},
+        {"登鹳雀楼", {QStringLiteral("白日依山尽，"), QStringLiteral("黄河入海流。"), QStringLiteral("欲穷千里目，"), QStringLiteral("更上一层楼。")},
+         QStringLiteral("流楼")},
+        {"静夜思", {QStringLiteral("床前明月光，"), QStringLiteral("疑是地上霜。"), QStringLiteral("举头望明月，"), QStringLiteral("低头思故乡。")},
+         QStringLiteral("光霜乡")},
+        {"相思", {QStringLiteral("红豆生南国，"), QStringLiteral("春来发几枝。"), QStringLiteral("愿君多采撷，"), QStringLiteral("此物最相思。")},
+         QStringLiteral("枝思")},
+    };
+    for (const auto& poem : poems) {
+        SCOPED_TRACE(poem.title);
+        for (const RhymeSystem system : {RhymeSystem::Pingshui, RhymeSystem::NewRhyme}) {
+            Sheet sheet;
+            for (int i = 0; i < poem.lines.size(); ++i)
+                sheet.lines[i].text = poem.lines[i];
+            ASSERT_TRUE(MarkSheet(sheet, system, kDataDir).ok());
+            for (int i = 0; i < poem.lines.size(); ++i) {
+                EXPECT_EQ(sheet.lines[i].tones.size(), 5);
+                EXPECT_FALSE(sheet.lines[i].tones.contains(sym::Unlisted)) << sheet.lines[i].tones.toStdString();
+                EXPECT_FALSE(sheet.lines[i].result.contains(sym::Unlisted)) << sheet.lines[i].result.toStdString();
+            }
+        }
+        const QString group = GroupNameOf(Of(RhymeSystem::Pingshui), RhymeSystem::Pingshui, QString(poem.rhymes[0]));
+        for (const QChar character : poem.rhymes)
+            EXPECT_EQ(GroupNameOf(Of(RhymeSystem::Pingshui), RhymeSystem::Pingshui, QString(character)).toStdString(),
+                      group.toStdString())
+                << QString(character).toStdString();
+    }
+}
+
+}  // namespace

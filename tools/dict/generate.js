@@ -1,0 +1,78 @@
+'use strict';
+// Builds data/psy.dat, data/zhxy.dat and data/README.md from the installed
+// inputs. Run through generate.sh, which installs the pinned inputs first.
+
+const fs = require('fs');
+const { execFileSync } = require('child_process');
+const path = require('path');
+const { pinyin } = require('pinyin-pro');
+const inputs = require('./src/inputs');
+const { isGbkHan, gbkHanCharacters } = require('./src/gbk');
+const { buildPingshuiTable, readOverrides, pingshuiRecords } = require('./src/pingshui');
+const { zhxyRecords, parsePreferences, mandarinDisagreements } = require('./src/zhxy');
+const { writeDatFile } = require('./src/dat_file');
+const { readShi } = require('./src/usage');
+const { learnUsage, makeGroupScore, measureToneOrder } = require('./src/order');
+const { dataReport } = require('./src/report');
+
+const REPO = path.resolve(__dirname, '..', '..');
+const DATA_DIR = path.join(REPO, 'data');
+
+function inputVersions() {
+  const versions = {};
+  for (const name of ['rime-data-zyenpheng', 'unicode-data', 'opencc']) {
+    versions[name] = execFileSync('dpkg-query', ['-W', '-f=${Version}', name]).toString();
+  }
+  for (const name of ['tshet-uinh', 'pinyin-pro', 'chinese-poetry']) versions[name] = require(`${name}/package.json`).version;
+  return versions;
+}
+
+function buildPsy(overrides) {
+  const { table, contributors } = buildPingshuiTable({
+    zyenpheng: inputs.readZyenpheng(),
+    guangyun: inputs.readGuangyun(),
+    variantLinks: inputs.readVariantLinks(),
+    overrides,
+    tsTable: inputs.readOpenccTable('TSCharacters'),
+    stTable: inputs.readOpenccTable('STCharacters'),
+  });
+  // Learn on Song poems and measure on Tang ones, which that order never
+  // saw; the shipped order falls back on Tang usage where Song has none.
+  const tangPoems = readShi('tang');
+  const song = learnUsage(readShi('song'), table);
+  const tang = learnUsage(tangPoems, table);
+  const recordsBy = (groupScore) => pingshuiRecords(table, isGbkHan, groupScore);
+  const psy = recordsBy(makeGroupScore(table, contributors, [song, tang]));
+  const order = {
+    heldOut: measureToneOrder(tangPoems, table, recordsBy(makeGroupScore(table, contributors, [song]))),
+    shipped: measureToneOrder(tangPoems, table, psy),
+    unordered: measureToneOrder(tangPoems, table, recordsBy(() => [])),
+  };
+  return { psy, order };
+}
+
+function main() {
+  const commonList = inputs.readCommonList();
+  const overrides = readOverrides(path.join(__dirname, 'overrides.txt'));
+  const { psy, order } = buildPsy(overrides);
+  writeDatFile(path.join(DATA_DIR, 'psy.dat'), psy);
+
+  const preferences = parsePreferences(fs.readFileSync(path.join(__dirname, 'zhxy-preferred.txt'), 'utf8'));
+  const zhxy = zhxyRecords(gbkHanCharacters(), pinyin, preferences);
+  writeDatFile(path.join(DATA_DIR, 'zhxy.dat'), zhxy);
+  const review = mandarinDisagreements(zhxy, commonList, inputs.readMandarin());
+  fs.writeFileSync(path.join(__dirname, 'zhxy-review.txt'), [
+    '# Common characters whose deciding zhxy.dat record (pinyin-pro\'s default reading) differs from',
+    '# Unihan kMandarin\'s first toned reading, as group/tone. zhxy.dat keeps pinyin-pro\'s choice;',
+    '# written by generate.js, for review.',
+    ...review, ''].join('\n'));
+
+  // The test suite checks both files against this list; Unihan is not there.
+  fs.writeFileSync(path.join(__dirname, 'common-3500.txt'), `${commonList.join('')}\n`);
+
+  const report = dataReport({ versions: inputVersions(), psy, zhxy, commonList, overrides, order, reviewCount: review.length });
+  fs.writeFileSync(path.join(DATA_DIR, 'README.md'), report);
+  console.log(report.slice(report.indexOf('## Figures'), report.indexOf('## Overrides')));
+}
+
+main();

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+// The text window: the poem as editable text, saved under the title it was
+// opened with, or printed. Its text is its own: nothing else changes it.
+class Form6 final : public QWidget {
+    Q_OBJECT
+
+public:
+    // windowText ends its lines with CR LF.
+    Form6(const QString& windowText, const QString& title, QString dataDir, QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+
+    // The text area's text with CR LF line ends, as the files hold it.
+    QString windowText() const;
+
+    QPlainTextEdit* Text1 = nullptr;  // the text area
+    QLineEdit* Text2 = nullptr;       // the title, names the saved file
+    QPushButton* Command3 = nullptr;  // 存储
+    QPushButton* Command5 = nullptr;  // 打印
+    QPushButton* Command6 = nullptr;  // 退出
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void SaveCommand();
+    void PrintCommand();
+
+    QString dataDir_;
+    QPixmap background_;
+};

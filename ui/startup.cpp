@@ -1,0 +1,46 @@
+#include "ui/startup.h"
+
+#include "ui/form2.h"
+#include "ui/form4.h"
+#include "ui/form6.h"
+#include "ui/mdiform1.h"
+
+#include <QAction>
+#include <QLineEdit>
+
+namespace {
+
+void OpenForm6(MDIForm1& mainWindow, const QString& title, const QString& windowText)
+{
+    mainWindow.OpenChild(QStringLiteral("Form6"),
+                         [&] { return new Form6(windowText, title, mainWindow.dataDir()); });
+}
+
+void ConnectMenu(MDIForm1& mainWindow)
+{
+    QObject::connect(mainWindow.gdscxz, &QAction::triggered, &mainWindow, [&mainWindow] { OpenForm2(mainWindow); });
+    QObject::connect(mainWindow.gdscgl, &QAction::triggered, &mainWindow, [&mainWindow] {
+        mainWindow.OpenChild(QStringLiteral("Form4"), [&mainWindow] { return new Form4(mainWindow.dataDir()); });
+    });
+}
+
+}  // namespace
+
+Form2* OpenForm2(MDIForm1& mainWindow)
+{
+    return static_cast<Form2*>(mainWindow.OpenChild(QStringLiteral("Form2"), [&mainWindow] {
+        auto* created = new Form2(mainWindow.dataDir());
+        QObject::connect(created, &Form2::textWindowRequested, &mainWindow,
+                         [&mainWindow](const QString& title, const QString& windowText) {
+                             OpenForm6(mainWindow, title, windowText);
+                         });
+        return created;
+    }));
+}
+
+void StartProgram(MDIForm1& mainWindow)
+{
+    ConnectMenu(mainWindow);
+    mainWindow.show();
+    OpenForm2(mainWindow)->Text4->setFocus();
+}

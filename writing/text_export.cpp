@@ -1,0 +1,90 @@
+#include "writing/text_export.h"
+
+#include "model/data_files.h"
+#include "model/gbk.h"
+#include "model/symbols.h"
+
+#include <QSaveFile>
+
+namespace {
+
+const QString kLineEnd = QStringLiteral("\r\n");
+
+// The file must land directly in the data folder: no folder separators, and
+// no name that means a folder.
+QString TitleRefusal(const QString& title)
+{
+    if (title.contains(u'/') || title.contains(u'\\') || title.contains(QChar(0)) || title == u"."
+        || title == u"..") {
+        return QStringLiteral("标题“%1”不能用作文件名：标题里不能有“/”或“\\”，也不能只是“.”或“..”。"
+                              "请改一改标题再存储。")
+            .arg(title);
+    }
+    return {};
+}
+
+Status WriteTextFile(const QString& title, const QString& text, const QString& dataDir)
+{
+    if (const QString refusal = TitleRefusal(title); !refusal.isEmpty())
+        return Status::Failed(refusal);
+    const QString fileName = title + QStringLiteral(".txt");
+    const GbkEncoded encoded = EncodeGbk(text);
+    if (!encoded.badCharacter.isEmpty()) {
+        return Status::Failed(QStringLiteral("文中的字符%1不能用GBK编码，无法保存到文件“%2”。")
+                                  .arg(DescribeCharacter(encoded.badCharacter), fileName));
+    }
+    QSaveFile file(DataFilePath(dataDir, fileName));
+    const auto failed = [&](const QString& why) {
+        return Status::Failed(QStringLiteral("无法写入文件“%1”：%2").arg(fileName, why));
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return failed(file.errorString());
+    if (file.write(encoded.bytes) != encoded.bytes.size()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return failed(why);
+    }
+    if (!file.commit())
+        return failed(file.errorString());
+    return Status::Ok();
+}
+
+}  // namespace
+
+QStringList SheetLineTexts(const Sheet& sheet)
+{
+    QStringList lines;
+    for (const SheetLine& line : sheet.lines)
+        lines.append(line.text);
+    return lines;
+}
+
+Status SaveSheetAsText(const QString& title, const QStringList& lines, const QString& dataDir)
+{
+    QString text = title + kLineEnd + kLineEnd;
+    for (QString line : lines)
+        text += line.remove(sym::WorkLineSeparator) + kLineEnd;
+    return WriteTextFile(title, text, dataDir);
+}
+
+QString BuildWindowText(const QString& title, const QStringList& lines)
+{
+    QString text = title + kLineEnd + kLineEnd;
+    for (const QString& line : lines)
+        text += line + kLineEnd;
+    return text;
+}
+
+Status SaveWindowText(const QString& windowText, const QString& title, const QString& dataDir)
+{
+    return WriteTextFile(title, windowText + kLineEnd, dataDir);
+}
+
+QStringList PrintedLines(const QString& windowText)
+{
+    QString text = windowText + kLineEnd;
+    text.replace(kLineEnd, QStringLiteral("\n")).replace(u'\r', u'\n');
+    QStringList lines = text.split(u'\n');
+    lines.removeLast();  // after the final line end
+    return lines;
+}

@@ -1,0 +1,99 @@
+#include "writing/work_commands.h"
+
+#include <functional>
+
+void OpenWork(Sheet& sheet, const WorksLibrary& library, qsizetype position)
+{
+    const Work work = library.at(position);
+    sheet.title = work.title;
+    const QStringList lines = CutWorkText(work.text);
+    for (qsizetype i = 0; i < kSheetLines; ++i)
+        sheet.lines[static_cast<std::size_t>(i)].text = i < lines.size() ? lines.at(i) : QString();
+    sheet.currentWork = static_cast<int>(position);
+}
+
+bool CanStoreWork(const Sheet& sheet)
+{
+    return !sheet.title.isEmpty();
+}
+
+QString ModifyRefusal(const Sheet& sheet, const WorksLibrary& library)
+{
+    if (!library.holds(sheet.currentWork) || sheet.title.isEmpty())
+        return kNoWorkToModify;
+    return {};
+}
+
+QString DeleteRefusal(const Sheet& sheet, const WorksLibrary& library)
+{
+    if (!library.holds(sheet.currentWork))
+        return kNoWorkToDelete;
+    return {};
+}
+
+namespace {
+
+// Every change starts from sc.dat as it is now, not from the copy the
+// window read earlier; afterwards the library holds what the file holds.
+Status RewriteWorks(WorksLibrary& library, const QString& dataDir,
+                    const std::function<Status(std::vector<Work>&)>& change)
+{
+    if (Status loaded = LoadWorksLibrary(library, dataDir); !loaded.ok())
+        return loaded;
+    std::vector<Work> works = library.works;
+    if (Status changed = change(works); !changed.ok())
+        return changed;
+    if (Status written = WriteWorksLibrary(works, dataDir); !written.ok())
+        return written;
+    return LoadWorksLibrary(library, dataDir);
+}
+
+std::size_t CurrentPosition(const Sheet& sheet)
+{
+    return static_cast<std::size_t>(sheet.currentWork);
+}
+
+}  // namespace
+
+Status StoreWork(Sheet& sheet, WorksLibrary& library, const QString& dataDir)
+{
+    const Status stored = RewriteWorks(library, dataDir, [&](std::vector<Work>& works) {
+        std::erase_if(works, [](const Work& work) { return work.title.isEmpty(); });
+        works.push_back(WorkFromSheet(sheet));
+        return Status::Ok();
+    });
+    if (stored.ok())
+        sheet.currentWork = static_cast<int>(library.count() - 1);
+    return stored;
+}
+
+Status ModifyWork(Sheet& sheet, WorksLibrary& library, const QString& dataDir)
+{
+    return RewriteWorks(library, dataDir, [&](std::vector<Work>& works) {
+        // sc.dat may have changed since the window last read it.
+        if (const QString refusal = ModifyRefusal(sheet, library); !refusal.isEmpty())
+            return Status::Failed(refusal);
+        works[CurrentPosition(sheet)] = WorkFromSheet(sheet);
+        return Status::Ok();
+    });
+}
+
+Status DeleteWork(Sheet& sheet, WorksLibrary& library, const QString& dataDir)
+{
+    const Status deleted = RewriteWorks(library, dataDir, [&](std::vector<Work>& works) {
+        if (const QString refusal = DeleteRefusal(sheet, library); !refusal.isEmpty())
+            return Status::Failed(refusal);
+        works.erase(works.begin() + static_cast<std::ptrdiff_t>(CurrentPosition(sheet)));
+        return Status::Ok();
+    });
+    if (!deleted.ok())
+        return deleted;
+    sheet.title.clear();
+    for (SheetLine& line : sheet.lines) {
+        line.text.clear();
+        line.pattern.clear();
+        line.modelText.clear();
+    }
+    sheet.currentWork = -1;
+    return Status::Ok();
+}

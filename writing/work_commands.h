@@ -1,0 +1,41 @@
+#pragma once
+
+#include "model/sheet.h"
+#include "model/status.h"
+#include "writing/works_library.h"
+
+#include <QString>
+
+// The writing window's work commands. The window asks the question between
+// the check and the command; every changing command reads sc.dat again,
+// rewrites it whole and leaves file, library and sheet as they were when it
+// fails.
+
+inline const QString kStoreQuestion = QStringLiteral("真保存当前数据吗？");
+inline const QString kStoredReport = QStringLiteral("存储完毕！");
+inline const QString kModifyQuestion = QStringLiteral("真的要修改当前数据吗？");
+inline const QString kNoWorkToModify = QStringLiteral("未指定数据！或者为保存！");
+inline const QString kDeleteQuestion = QStringLiteral("真要删除当前数据吗？");
+inline const QString kNoWorkToDelete = QStringLiteral("未指定数据！");
+inline const QString kDeletedReport = QStringLiteral("数据成功删除！");
+
+// Fills the title and the 28 lines from the work at that position (a
+// position without a work gives an empty title and empty lines) and makes
+// it the current work. The other rows stay as they are.
+void OpenWork(Sheet& sheet, const WorksLibrary& library, qsizetype position);
+
+// "存储" does nothing at all, and asks nothing, without a title.
+bool CanStoreWork(const Sheet& sheet);
+// The refusal "修改" and "删除" report instead of asking, or empty when they
+// may ask: both need a current work that the library holds, "修改" a title.
+QString ModifyRefusal(const Sheet& sheet, const WorksLibrary& library);
+QString DeleteRefusal(const Sheet& sheet, const WorksLibrary& library);
+
+// Appends the sheet as a new work, dropping stored works without a title;
+// the stored work becomes the current work.
+Status StoreWork(Sheet& sheet, WorksLibrary& library, const QString& dataDir);
+// Replaces the current work with the sheet.
+Status ModifyWork(Sheet& sheet, WorksLibrary& library, const QString& dataDir);
+// Removes the current work and clears title, lines, pattern and model-text
+// rows; no work is current afterwards.
+Status DeleteWork(Sheet& sheet, WorksLibrary& library, const QString& dataDir);

@@ -1,0 +1,41 @@
+#include "writing/writing_state.h"
+
+#include "prosody/pattern_layout.h"
+#include "writing/work_commands.h"
+
+QStringList OpenWritingWindow(WritingState& state, const QString& dataDir)
+{
+    state = WritingState{};
+    QStringList problems;
+    if (Status works = LoadWorksLibrary(state.works, dataDir); !works.ok())
+        problems.append(works.error);
+    RedrawWorksList(state);
+    if (Status patterns = LoadPatternLibrary(state.patterns, dataDir); !patterns.ok())
+        problems.append(patterns.error);
+    ScrollList(state.patternList, PatternNames(state.patterns), 0);
+    return problems;
+}
+
+void RedrawWorksList(WritingState& state)
+{
+    ScrollList(state.worksList, state.works.titles(), 0);
+}
+
+void OpenWorkInSlot(WritingState& state, int slot)
+{
+    OpenWork(state.sheet, state.works, state.worksList.firstShown + slot);
+}
+
+void LayPatternInSlot(WritingState& state, int slot)
+{
+    LayPattern(state.sheet, state.patterns.at(state.patternList.firstShown + slot));
+}
+
+QStringList PatternNames(const PatternLibrary& library)
+{
+    QStringList names;
+    names.reserve(library.count());
+    for (const Pattern& pattern : library.patterns)
+        names.append(pattern.name);
+    return names;
+}

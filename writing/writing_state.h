@@ -1,0 +1,36 @@
+#pragma once
+
+#include "model/pattern_library.h"
+#include "model/sheet.h"
+#include "writing/scrolling_list.h"
+#include "writing/works_library.h"
+
+#include <QString>
+#include <QStringList>
+
+inline constexpr int kWorksListSlots = 10;
+inline constexpr int kPatternListSlots = 15;
+
+// Everything the writing window holds: the sheet, its own copies of both
+// libraries, and the two scrolling lists over them.
+struct WritingState {
+    Sheet sheet;
+    WorksLibrary works;
+    PatternLibrary patterns;
+    ScrollingList worksList = MakeScrollingList(kWorksListSlots);
+    ScrollingList patternList = MakeScrollingList(kPatternListSlots);
+};
+
+// A fresh sheet, sc.dat and gl.dat loaded, both lists at their start.
+// Returns what went wrong with each file that could not be read; its list
+// stays empty and the window goes on.
+QStringList OpenWritingWindow(WritingState& state, const QString& dataDir);
+
+// Shows the works list from its start, as after a change of the library.
+void RedrawWorksList(WritingState& state);
+
+// What a click on a slot does, through the list's first shown index.
+void OpenWorkInSlot(WritingState& state, int slot);
+void LayPatternInSlot(WritingState& state, int slot);
+
+QStringList PatternNames(const PatternLibrary& library);

@@ -16,11 +16,16 @@ QStringList CharactersOf(const QString& text)
 
 QString TrimSpaces(const QString& text)
 {
+    return TrimSpaces(QStringView(text)).toString();
+}
+
+QStringView TrimSpaces(QStringView text)
+{
     qsizetype begin = 0;
     qsizetype end = text.size();
     while (begin < end && text.at(begin) == u' ')
         ++begin;
     while (end > begin && text.at(end - 1) == u' ')
         --end;
-    return text.mid(begin, end - begin);
+    return text.sliced(begin, end - begin);
 }

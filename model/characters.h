@@ -10,3 +10,4 @@ QStringList CharactersOf(const QString& text);
 // Removes U+0020 spaces at both ends only (QString::trimmed takes all
 // white space, which the stored formats do not).
 QString TrimSpaces(const QString& text);
+QStringView TrimSpaces(QStringView text);

@@ -99,7 +99,10 @@ Status WriteRecordFile(const QString& path, const std::vector<Record>& records,
     }
 
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: QSaveFile only notices a failed write (disk full, file too
+    // large) that goes through write() itself; a failure while flushing its
+    // buffer at commit would go unseen and a cut-off file would replace the old.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return Status::Failed(QStringLiteral("无法写入文件%1：%2").arg(FileLabel(path), file.errorString()));
     if (file.write(bytes) != bytes.size()) {
         const QString why = file.errorString();

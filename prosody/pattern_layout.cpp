@@ -3,18 +3,20 @@
 #include "model/characters.h"
 #include "model/symbols.h"
 
+// The cuts work on views: copying the rest after every row would make a
+// long field with many rows take quadratic time.
 QStringList CutRhythmTable(const QString& rhythmTable)
 {
     QStringList lines;
-    QString rest = rhythmTable;
+    QStringView rest = rhythmTable;
     for (;;) {
         const qsizetype dash = rest.indexOf(sym::RowSeparator);
         if (dash < 0) {
-            lines.append(rest);
+            lines.append(rest.toString());
             return lines;
         }
-        lines.append(rest.left(dash));
-        rest = TrimSpaces(rest.mid(dash + 1));
+        lines.append(rest.first(dash).toString());
+        rest = TrimSpaces(rest.sliced(dash + 1));
     }
 }
 
@@ -24,15 +26,15 @@ QStringList CutModelText(const QString& modelText)
     if (modelText.isEmpty())
         return lines;
     const auto withoutLineBreaks = [](QString line) { return line.remove(QStringLiteral("\r\n")); };
-    QString rest = modelText;
+    QStringView rest = modelText;
     for (;;) {
         const qsizetype dash = rest.indexOf(sym::RowSeparator);
         if (dash < 0)
             break;
-        lines.append(withoutLineBreaks(rest.left(dash)));
-        rest = TrimSpaces(rest.mid(dash + 1));
+        lines.append(withoutLineBreaks(rest.first(dash).toString()));
+        rest = TrimSpaces(rest.sliced(dash + 1));
     }
-    const QString last = withoutLineBreaks(rest);
+    const QString last = withoutLineBreaks(rest.toString());
     if (!last.isEmpty())
         lines.append(last);
     return lines;

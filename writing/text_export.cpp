@@ -37,7 +37,10 @@ Status WriteTextFile(const QString& title, const QString& text, const QString& d
     const auto failed = [&](const QString& why) {
         return Status::Failed(QStringLiteral("无法写入文件“%1”：%2").arg(fileName, why));
     };
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: QSaveFile only notices a failed write (disk full, file too
+    // large) that goes through write() itself; a failure while flushing its
+    // buffer at commit would go unseen and a cut-off file would replace the old.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failed(file.errorString());
     if (file.write(encoded.bytes) != encoded.bytes.size()) {
         const QString why = file.errorString();

@@ -1,0 +1,113 @@
+// Any pattern (name, rhythm table, model text), any 28 lines and title, and
+// either text source: laying, marking in both systems and checking must not
+// crash, and every row they fill must hold what its heading promises.
+//
+// Input: UTF-16 text pieces ended by U+FFFF (see FuzzTexts): pattern name,
+// rhythm table, model text, title, then the lines. The first code unit of
+// the title piece also chooses the text source.
+#include "tests/fuzz/fuzz_support.h"
+
+#include "model/characters.h"
+#include "model/data_files.h"
+#include "model/gbk.h"
+#include "model/symbols.h"
+#include "prosody/check.h"
+#include "prosody/marking.h"
+#include "prosody/pattern_layout.h"
+#include "prosody/rhyme_dictionary.h"
+
+namespace {
+
+// A small dictionary of the characters of a well-known quatrain, written
+// once; the fuzzer finds its code units through comparison feedback.
+void WriteDictionaries()
+{
+    static const bool written = [] {
+        const QString text = QStringLiteral(
+            "春,11,0,x\r\n眠,17,0,x\r\n不,66,1,x\r\n觉,94,1,x\r\n晓,48,1,x\r\n"
+            "处,67,1,x\r\n闻,13,0,x\r\n啼,9,0,x\r\n鸟,48,1,x\r\n夜,83,1,x\r\n"
+            "来,11,0,x\r\n风,1,0,x\r\n雨,37,1,x\r\n声,25,0,x\r\n花,22,0,x\r\n"
+            "落,101,1,x\r\n知,4,0,x\r\n多,21,0,x\r\n少,48,1,x\r\n叠,107,1,x\r\n"
+            "韵,73,1,x\r\n\"一\",\"95\",\"1\",x\r\n看,14,0,x\r\n看,76,1,x\r\n");
+        const QByteArray bytes = EncodeGbk(text).bytes;
+        WriteFuzzFile(kPingshuiFileName, bytes);
+        WriteFuzzFile(kNewRhymeFileName, bytes);
+        return true;
+    }();
+    (void)written;
+}
+
+bool OnlyMarks(const QString& row, const QString& allowed)
+{
+    for (const QString& character : CharactersOf(row)) {
+        if (!allowed.contains(character))
+            return false;
+    }
+    return true;
+}
+
+void CheckMarkedRows(const Sheet& sheet, RhymeSystem system)
+{
+    QString groupNames(sym::Unlisted);
+    for (const RhymeGroup& group : RhymeGroups(system))
+        groupNames += group.name;
+    const QString toneMarks = QString(sym::Level) + QChar(sym::Oblique) + QChar(sym::Unlisted);
+    for (const SheetLine& slot : sheet.lines) {
+        const QString& source = sheet.source == TextSource::Lines ? slot.text : slot.modelText;
+        if (CharactersOf(slot.tones).size() != CharactersOf(CleanLine(source, MarkingPass::Tone)).size())
+            FuzzFailure("a tone row does not hold one mark per character of", source);
+        if (!OnlyMarks(slot.tones, toneMarks))
+            FuzzFailure("a tone row holds something other than tone marks:", slot.tones);
+        if (CharactersOf(slot.result).size() != CharactersOf(CleanLine(source, MarkingPass::Rhyme)).size())
+            FuzzFailure("a rhyme row does not hold one group per character of", source);
+        if (!OnlyMarks(slot.result, groupNames))
+            FuzzFailure("a rhyme row holds something other than group names:", slot.result);
+    }
+}
+
+void CheckJudgedRows(const Sheet& sheet)
+{
+    const QString judgements = QString(sym::Fits) + QChar(sym::Misfits);
+    for (const SheetLine& slot : sheet.lines) {
+        const qsizetype expected = std::min<qsizetype>(10, CharactersOf(slot.pattern).size());
+        if (CharactersOf(slot.result).size() != expected || !OnlyMarks(slot.result, judgements))
+            FuzzFailure("a result row is not one judgement per pattern position:", slot.result);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    WriteDictionaries();
+    FuzzTexts texts(data, size);
+    Pattern pattern;
+    pattern.name = texts.next();
+    pattern.rhythmTable = texts.next();
+    pattern.modelText = texts.next();
+
+    Sheet sheet;
+    sheet.title = texts.next();
+    sheet.source = !sheet.title.isEmpty() && (sheet.title.at(0).unicode() & 1) ? TextSource::ModelText
+                                                                                : TextSource::Lines;
+    for (SheetLine& slot : sheet.lines)
+        slot.text = texts.next();
+
+    LayPattern(sheet, pattern);
+    const QStringList rows = CutRhythmTable(pattern.rhythmTable);
+    for (qsizetype i = 0; i < kSheetLines; ++i) {
+        if (sheet.lines[i].pattern != (i < rows.size() ? rows.at(i) : QString()))
+            FuzzFailure("a pattern row is not the rhythm table's row", sheet.lines[i].pattern);
+    }
+
+    for (const RhymeSystem system : {RhymeSystem::Pingshui, RhymeSystem::NewRhyme}) {
+        const Status marked = MarkSheet(sheet, system, FuzzDataDir());
+        if (!marked.ok())
+            FuzzFailure("marking failed:", marked.error);
+        CheckMarkedRows(sheet, system);
+    }
+    CheckSheet(sheet);
+    if (!sheet.title.isEmpty() && !sheet.patternHeading.isEmpty())
+        CheckJudgedRows(sheet);
+    return 0;
+}

@@ -42,15 +42,6 @@ const QString& SourceText(const Sheet& sheet, const SheetLine& slot)
     return sheet.source == TextSource::Lines ? slot.text : slot.modelText;
 }
 
-template <typename Lookup>
-QString MarkCharacters(const QString& cleaned, Lookup lookup)
-{
-    QString row;
-    for (const QString& character : CharactersOf(cleaned))
-        row += lookup(character);
-    return row;
-}
-
 }  // namespace
 
 QString CleanLine(const QString& line, MarkingPass pass)
@@ -64,20 +55,33 @@ QString CleanLine(const QString& line, MarkingPass pass)
 
 Status MarkSheet(Sheet& sheet, RhymeSystem system, const QString& dataDir)
 {
-    const RhymeDictionaryLoad load = LoadRhymeDictionary(system, dataDir);
+    std::array<QStringList, kSheetLines> toneCharacters;
+    std::array<QStringList, kSheetLines> rhymeCharacters;
+    QStringList wanted;
+    for (std::size_t i = 0; i < sheet.lines.size(); ++i) {
+        const QString& text = SourceText(sheet, sheet.lines[i]);
+        toneCharacters[i] = CharactersOf(CleanLine(text, MarkingPass::Tone));
+        rhymeCharacters[i] = CharactersOf(CleanLine(text, MarkingPass::Rhyme));
+        wanted += rhymeCharacters[i];  // the rhyme pass sees every character the tone pass sees
+    }
+    const RhymeDictionaryLoad load = LoadRhymeDictionary(system, dataDir, &wanted);
     if (!load.error.isEmpty())
         return Status::Failed(load.error);
     const RhymeDictionary& dictionary = load.dictionary;
 
     sheet.toneHeading = kToneHeading;
-    for (SheetLine& slot : sheet.lines) {
-        slot.tones = MarkCharacters(CleanLine(SourceText(sheet, slot), MarkingPass::Tone),
-                                    [&](const QString& c) { return ToneMarkOf(dictionary, c); });
+    for (std::size_t i = 0; i < sheet.lines.size(); ++i) {
+        QString& row = sheet.lines[i].tones;
+        row.clear();
+        for (const QString& character : toneCharacters[i])
+            row += ToneMarkOf(dictionary, character);
     }
     sheet.resultHeading = kRhymeHeading;
-    for (SheetLine& slot : sheet.lines) {
-        slot.result = MarkCharacters(CleanLine(SourceText(sheet, slot), MarkingPass::Rhyme),
-                                     [&](const QString& c) { return GroupNameOf(dictionary, system, c); });
+    for (std::size_t i = 0; i < sheet.lines.size(); ++i) {
+        QString& row = sheet.lines[i].result;
+        row.clear();
+        for (const QString& character : rhymeCharacters[i])
+            row += GroupNameOf(dictionary, system, character);
     }
     return Status::Ok();
 }

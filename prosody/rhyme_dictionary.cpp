@@ -3,6 +3,7 @@
 #include "model/data_files.h"
 #include "model/gbk.h"
 #include "model/symbols.h"
+#include "prosody/rhyme_fields.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,30 +19,48 @@ std::vector<RhymeGroup> GroupTable(const QString& names)
     return groups;
 }
 
-// Group numbers and tone codes are plain numerals: "7" names group 7,
-// "07", " 7" and "7.0" name none.
-int PlainNumeral(QStringView text, int largest)
-{
-    if (text.isEmpty() || text.size() > 3 || text.front() == u'0')
-        return 0;
-    int value = 0;
-    for (const QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return 0;
-        value = value * 10 + (c.unicode() - u'0');
-    }
-    return value <= largest ? value : 0;
-}
-
 constexpr int kPingshuiGroups = 108;
 constexpr int kNewRhymeGroups = 14;
 
+// Group numbers are plain numerals: "7" names group 7; "07", "7.0" and "+7"
+// name none. Returns 0 for no Pingshui group.
+int GroupNumber(QStringView text)
+{
+    const auto digit = [&text](qsizetype i) { return static_cast<unsigned>(text[i].unicode() - u'0'); };
+    unsigned value = 0;
+    bool plain = false;
+    switch (text.size()) {
+    case 1:
+        value = digit(0);
+        plain = value - 1 < 9;
+        break;
+    case 2:
+        value = digit(0) * 10 + digit(1);
+        plain = digit(0) - 1 < 9 && digit(1) < 10;
+        break;
+    case 3:
+        value = digit(0) * 100 + digit(1) * 10 + digit(2);
+        plain = digit(0) - 1 < 9 && digit(1) < 10 && digit(2) < 10;
+        break;
+    default:
+        break;
+    }
+    return plain && value <= kPingshuiGroups ? static_cast<int>(value) : 0;
+}
+
+// 0 for no recognised code, 1 for level ("0"), 2 for oblique ("1").
+int ToneCode(QStringView text)
+{
+    if (text.size() != 1)
+        return 0;
+    return int(text.front() == u'0') | int(text.front() == u'1') << 1;
+}
+
 // Answer packed into 16 bits: tone in bits 0-1, Pingshui group in bits 2-8,
 // new-rhyme group in bits 9-12.
-std::uint16_t Pack(const RhymeDictionary::Answer& answer)
-{
-    return static_cast<std::uint16_t>(answer.tone | answer.pingshuiGroup << 2 | answer.newRhymeGroup << 9);
-}
+constexpr unsigned kToneBits = 0x3;
+constexpr unsigned kPingshuiBits = 0x7f << 2;
+constexpr unsigned kNewRhymeBits = 0xf << 9;
 
 RhymeDictionary::Answer Unpack(std::uint16_t packed)
 {
@@ -50,78 +69,14 @@ RhymeDictionary::Answer Unpack(std::uint16_t packed)
 
 // Lets a later record override an earlier one only where it has a
 // recognised code, as the file-order scan does.
-std::uint16_t Overlay(std::uint16_t packed, int tone, int pingshuiGroup, int newRhymeGroup)
+std::uint16_t Overlay(std::uint16_t packed, int tone, int group)
 {
-    RhymeDictionary::Answer answer = Unpack(packed);
-    if (tone != 0)
-        answer.tone = tone;
-    if (pingshuiGroup != 0)
-        answer.pingshuiGroup = pingshuiGroup;
-    if (newRhymeGroup != 0)
-        answer.newRhymeGroup = newRhymeGroup;
-    return Pack(answer);
+    const int newRhymeGroup = group <= kNewRhymeGroups ? group : 0;
+    const unsigned kept = (tone != 0 ? 0 : kToneBits) | (group != 0 ? 0 : kPingshuiBits)
+                          | (newRhymeGroup != 0 ? 0 : kNewRhymeBits);
+    return static_cast<std::uint16_t>((packed & kept) | unsigned(tone) | unsigned(group) << 2
+                                      | unsigned(newRhymeGroup) << 9);
 }
-
-// Walks the fields of a dictionary text without copying them.
-class FieldScanner {
-public:
-    explicit FieldScanner(const QString& text)
-        : begin_(text.constData()), at_(begin_), end_(begin_ + text.size())
-    {
-    }
-
-    bool atEnd() const { return at_ == end_; }
-
-    // The next field, its separator consumed. At the end of the text a field
-    // reads as empty.
-    QStringView next()
-    {
-        while (at_ != end_ && (*at_ == u' ' || *at_ == u'\t'))
-            ++at_;
-        if (at_ != end_ && *at_ == u'"')
-            return nextQuoted();
-        const QChar* start = at_;
-        while (at_ != end_ && !isSeparator(*at_))
-            ++at_;
-        const QChar* stop = at_;
-        while (stop != start && (stop[-1] == u' ' || stop[-1] == u'\t'))
-            --stop;
-        skipSeparator();
-        return QStringView(start, stop);
-    }
-
-    qsizetype offsetOf(QStringView field) const { return field.data() - begin_; }
-
-private:
-    static bool isSeparator(QChar c) { return c == u',' || c == u'\n' || c == u'\r'; }
-
-    // Text between the closing quote and the separator is dropped.
-    QStringView nextQuoted()
-    {
-        const QChar* start = ++at_;
-        while (at_ != end_ && *at_ != u'"')
-            ++at_;
-        const QChar* stop = at_;
-        while (at_ != end_ && !isSeparator(*at_))
-            ++at_;
-        skipSeparator();
-        return QStringView(start, stop);
-    }
-
-    // CR LF, LF and a lone CR each end one line.
-    void skipSeparator()
-    {
-        if (at_ == end_)
-            return;
-        const QChar separator = *at_++;
-        if (separator == u'\r' && at_ != end_ && *at_ == u'\n')
-            ++at_;
-    }
-
-    const QChar* begin_;
-    const QChar* at_;
-    const QChar* end_;
-};
 
 QString FileLabel(const QString& path)
 {
@@ -148,56 +103,84 @@ const std::vector<RhymeGroup>& RhymeGroups(RhymeSystem system)
 
 RhymeRecord RhymeDictionary::record(qsizetype index) const
 {
-    const RecordSpans& spans = records_.at(static_cast<std::size_t>(index));
-    const auto text = [this](Span span) { return text_.mid(span.start, span.length); };
-    return {text(spans.character), text(spans.groupNumber), text(spans.toneCode)};
+    RhymeFieldScanner scanner(text_);
+    for (qsizetype skipped = 0; skipped < index; ++skipped)
+        scanner.nextRecord();
+    const RhymeFieldScanner::Record record = scanner.nextRecord();
+    return {record.character.toString(), record.groupNumber.toString(), record.toneCode.toString()};
 }
 
 RhymeDictionary::Answer RhymeDictionary::answerFor(const QString& character) const
 {
-    if (character.size() == 1 && !singleUnitAnswers_.empty())
-        return Unpack(singleUnitAnswers_[character.at(0).unicode()]);
-    return Unpack(longerAnswers_.value(character));
+    if (!isIndexed(character))
+        return scanFor(character);
+    if (character.size() != 1)
+        return Unpack(longerAnswers_.value(character));
+    return Unpack(singleUnitAnswers_.value(character.at(0).unicode()));
 }
 
-RhymeDictionary ParseRhymeDictionary(const QString& text)
+bool RhymeDictionary::isIndexedLonger(QStringView character) const
+{
+    return indexedLonger_.contains(character.toString());
+}
+
+void RhymeDictionary::addToIndex(QStringView character, QStringView groupNumber, QStringView toneCode)
+{
+    const int tone = ToneCode(toneCode);
+    const int group = GroupNumber(groupNumber);
+    if (character.isEmpty() || (tone == 0 && group == 0))
+        return;
+    std::uint16_t& answer = character.size() == 1 ? singleUnitAnswers_[character.front().unicode()]
+                                                  : longerAnswers_[character.toString()];
+    answer = Overlay(answer, tone, group);
+}
+
+RhymeDictionary::Answer RhymeDictionary::scanFor(const QString& character) const
+{
+    std::uint16_t answer = 0;
+    RhymeFieldScanner scanner(text_);
+    while (!scanner.atEnd()) {
+        const RhymeFieldScanner::Record record = scanner.nextRecord();
+        if (!character.isEmpty() && record.character == character)
+            answer = Overlay(answer, ToneCode(record.toneCode), GroupNumber(record.groupNumber));
+    }
+    return Unpack(answer);
+}
+
+RhymeDictionary ParseRhymeDictionary(const QString& text, const QStringList* characters)
 {
     RhymeDictionary dictionary;
     dictionary.text_ = text;
-    // One record per line of some ten characters is the ordinary layout;
-    // reserving for it avoids regrowing, the unused tail costs nothing.
-    dictionary.records_.reserve(static_cast<std::size_t>(text.size() / 8 + 1));
-    dictionary.singleUnitAnswers_.assign(0x10000, 0);
-
-    FieldScanner scanner(dictionary.text_);
-    while (!scanner.atEnd()) {
-        const QStringView character = scanner.next();
-        const QStringView groupNumber = scanner.next();
-        const QStringView toneCode = scanner.next();
-        scanner.next();  // the fourth field is not used
-
-        const auto span = [&scanner](QStringView field) {
-            return RhymeDictionary::Span{static_cast<std::int32_t>(scanner.offsetOf(field)),
-                                         static_cast<std::int32_t>(field.size())};
-        };
-        dictionary.records_.push_back({span(character), span(groupNumber), span(toneCode)});
-
-        if (character.isEmpty())
-            continue;
-        const int tone = toneCode == u"0" ? 1 : toneCode == u"1" ? 2 : 0;
-        const int pingshuiGroup = PlainNumeral(groupNumber, kPingshuiGroups);
-        const int newRhymeGroup = PlainNumeral(groupNumber, kNewRhymeGroups);
-        if (tone == 0 && pingshuiGroup == 0)
-            continue;
-        std::uint16_t& answer = character.size() == 1
-                                    ? dictionary.singleUnitAnswers_[character.front().unicode()]
-                                    : dictionary.longerAnswers_[character.toString()];
-        answer = Overlay(answer, tone, pingshuiGroup, newRhymeGroup);
+    if (characters != nullptr) {
+        dictionary.indexesAll_ = false;
+        dictionary.indexedSingleUnits_.assign(0x10000 / 64, 0);
+        for (const QString& character : *characters) {
+            if (character.size() == 1)
+                dictionary.indexedSingleUnits_[character.at(0).unicode() / 64] |= std::uint64_t(1) << character.at(0).unicode() % 64;
+            else
+                dictionary.indexedLonger_.insert(character);
+        }
     }
+
+    const QStringView view(dictionary.text_);
+    ForEachRecordStart(view, [&dictionary, view](qsizetype start) YINJIAN_ALWAYS_INLINE_LAMBDA {
+        ++dictionary.count_;
+        // Most records start with a Chinese character that the index does
+        // not want, neither alone nor, when longer fields are wanted, as the
+        // start of one: pass them by without reading their fields.
+        const char16_t first = view[start].unicode();
+        if (first >= 0x80 && dictionary.indexedLonger_.isEmpty() && !dictionary.isIndexed(QStringView(&first, 1)))
+            return;
+        RhymeFieldScanner scanner(view);
+        scanner.seek(start);
+        const RhymeFieldScanner::Record record = scanner.nextRecord();
+        if (dictionary.isIndexed(record.character))
+            dictionary.addToIndex(record.character, record.groupNumber, record.toneCode);
+    });
     return dictionary;
 }
 
-RhymeDictionaryLoad LoadRhymeDictionary(RhymeSystem system, const QString& dataDir)
+RhymeDictionaryLoad LoadRhymeDictionary(RhymeSystem system, const QString& dataDir, const QStringList* characters)
 {
     RhymeDictionaryLoad load;
     const QString path = DataFilePath(dataDir, RhymeFileName(system));
@@ -222,7 +205,7 @@ RhymeDictionaryLoad LoadRhymeDictionary(RhymeSystem system, const QString& dataD
         load.error = QStringLiteral("韵书文件%1不是有效的GBK文本（%2）。").arg(FileLabel(path), decoded.error);
         return load;
     }
-    load.dictionary = ParseRhymeDictionary(decoded.text);
+    load.dictionary = ParseRhymeDictionary(decoded.text, characters);
     return load;
 }
 

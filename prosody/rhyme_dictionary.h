@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <vector>
@@ -39,7 +41,8 @@ struct RhymeRecord {
 // whose group number is in the system's table decides the group).
 class RhymeDictionary {
 public:
-    qsizetype count() const { return static_cast<qsizetype>(records_.size()); }
+    qsizetype count() const { return count_; }
+    // Reads the text again up to the record; for checking, not for lookups.
     RhymeRecord record(qsizetype index) const;
 
     // Tone: 0 none, 1 level, 2 oblique. Groups: 0 none, else the group number.
@@ -51,30 +54,37 @@ public:
     Answer answerFor(const QString& character) const;
 
 private:
-    friend RhymeDictionary ParseRhymeDictionary(const QString& text);
+    friend RhymeDictionary ParseRhymeDictionary(const QString& text, const QStringList* characters);
 
-    struct Span {
-        std::int32_t start = 0;
-        std::int32_t length = 0;
-    };
-    struct RecordSpans {
-        Span character;
-        Span groupNumber;
-        Span toneCode;
-    };
+    bool isIndexed(QStringView character) const
+    {
+        if (indexesAll_)
+            return true;
+        if (character.size() != 1)
+            return isIndexedLonger(character);
+        const char16_t unit = character.front().unicode();
+        return indexedSingleUnits_[unit / 64] >> (unit % 64) & 1;
+    }
+    bool isIndexedLonger(QStringView character) const;
+    void addToIndex(QStringView character, QStringView groupNumber, QStringView toneCode);
+    Answer scanFor(const QString& character) const;
 
-    QString text_;  // the decoded file; records point into it
-    std::vector<RecordSpans> records_;
+    QString text_;  // the decoded file
+    qsizetype count_ = 0;
     // Packed answers, by UTF-16 code unit for one-unit characters (nearly
     // all of them), by text for any longer character field.
-    std::vector<std::uint16_t> singleUnitAnswers_;
+    QHash<char16_t, std::uint16_t> singleUnitAnswers_;
     QHash<QString, std::uint16_t> longerAnswers_;
+    // When the index was built for some characters only: which ones. Other
+    // characters are answered by going through the records.
+    bool indexesAll_ = true;
+    std::vector<std::uint64_t> indexedSingleUnits_;
+    QSet<QString> indexedLonger_;
 };
 
-// Reads the fields of a dictionary text: commas and line ends both separate
-// fields; blanks before a field are skipped; a field opening with a double
-// quote runs to the next double quote; every four fields are a record.
-RhymeDictionary ParseRhymeDictionary(const QString& text);
+// Reads the records of a dictionary text and indexes every character, or
+// only the given ones, which is quicker when a few are wanted.
+RhymeDictionary ParseRhymeDictionary(const QString& text, const QStringList* characters = nullptr);
 
 struct RhymeDictionaryLoad {
     RhymeDictionary dictionary;
@@ -84,7 +94,8 @@ struct RhymeDictionaryLoad {
 // Reads the system's file from the data folder afresh. A file that cannot be
 // read is an error, never an empty dictionary: marking every character "空"
 // would be a wrong verdict given as a real one.
-RhymeDictionaryLoad LoadRhymeDictionary(RhymeSystem system, const QString& dataDir);
+RhymeDictionaryLoad LoadRhymeDictionary(RhymeSystem system, const QString& dataDir,
+                                        const QStringList* characters = nullptr);
 
 // "○", "●" or "空".
 QString ToneMarkOf(const RhymeDictionary& dictionary, const QString& character);

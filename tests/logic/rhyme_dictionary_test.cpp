@@ -165,11 +165,18 @@ QString ScanGroup(const std::vector<RhymeRecord>& records, RhymeSystem system, c
     return answer;
 }
 
-// Writes records in the field syntax with random separators, blanks and
-// quoting; values that need quotes always get them.
+bool NeedsQuotes(const QString& value)
+{
+    return value.contains(u',') || value.contains(u'\r') || value.contains(u'\n') || value.startsWith(u' ')
+           || value.endsWith(u' ');
+}
+
+// Writes records in the field syntax with random separators and blanks, and
+// with random quoting where quotes are allowed; values that need quotes
+// always get them.
 class DictionaryWriter {
 public:
-    explicit DictionaryWriter(std::mt19937& random) : random_(random) {}
+    DictionaryWriter(std::mt19937& random, bool quotes) : random_(random), quotes_(quotes) {}
 
     QString write(const std::vector<RhymeRecord>& records, const std::vector<QString>& fourthFields)
     {
@@ -190,10 +197,9 @@ private:
 
     QString field(const QString& value)
     {
-        const bool mustQuote = value.contains(u',') || value.contains(u'\r') || value.contains(u'\n')
-                               || value.startsWith(u' ') || value.endsWith(u' ');
         const QString blanks = chance(4) ? QStringLiteral(" \t") : QString();
-        return blanks + (mustQuote || chance(4) ? u'"' + value + u'"' : value);
+        const bool quoted = NeedsQuotes(value) || (quotes_ && chance(4));
+        return blanks + (quoted ? u'"' + value + u'"' : value + (chance(4) ? QStringLiteral(" ") : QString()));
     }
 
     // No lone CR: followed by an LF separator it would read as one CR LF.
@@ -202,8 +208,10 @@ private:
     QString separator() { return chance(3) ? lineEnd() : QStringLiteral(","); }
 
     std::mt19937& random_;
+    bool quotes_;
 };
 
+// Half the rounds hold no quote at all, which the loader reads another way.
 TEST(RhymeDictionary, IndexAgreesWithFileOrderScan)
 {
     const QStringList characters = {QStringLiteral("东"), QStringLiteral("冬"), QStringLiteral("江"),
@@ -218,25 +226,42 @@ TEST(RhymeDictionary, IndexAgreesWithFileOrderScan)
     const QStringList notes = {QString(), QStringLiteral("dōng"), QStringLiteral("a,b"), QStringLiteral("x y")};
 
     std::mt19937 random(20261213);
-    DictionaryWriter writer(random);
-    const auto pick = [&random](const QStringList& from) {
-        return from.at(std::uniform_int_distribution<qsizetype>(0, from.size() - 1)(random));
-    };
-    for (int round = 0; round < 500; ++round) {
+    for (int round = 0; round < 1000; ++round) {
+        const bool quotes = round % 2 == 0;
+        const auto pick = [&random, quotes](const QStringList& from) {
+            for (;;) {
+                const QString value = from.at(std::uniform_int_distribution<qsizetype>(0, from.size() - 1)(random));
+                if (quotes || !NeedsQuotes(value))
+                    return value;
+            }
+        };
         std::vector<RhymeRecord> records(std::uniform_int_distribution<std::size_t>(0, 40)(random));
         std::vector<QString> fourthFields;
         for (RhymeRecord& record : records) {
             record = {pick(characters), pick(groups), pick(tones)};
             fourthFields.push_back(pick(notes));
         }
-        const QString text = writer.write(records, fourthFields);
-        const RhymeDictionary dictionary = ParseRhymeDictionary(text);
-        ASSERT_EQ(RecordsOf(dictionary), records) << "round " << round << ": " << text.toStdString();
+        const QString text = DictionaryWriter(random, quotes).write(records, fourthFields);
+        if (!quotes) {
+            ASSERT_FALSE(text.contains(u'"'));
+        }
+
+        QStringList someCharacters;
         for (const QString& character : characters) {
-            ASSERT_EQ(ToneMarkOf(dictionary, character), ScanTone(records, character)) << "round " << round;
-            for (const RhymeSystem system : {RhymeSystem::Pingshui, RhymeSystem::NewRhyme}) {
-                ASSERT_EQ(GroupNameOf(dictionary, system, character), ScanGroup(records, system, character))
-                    << "round " << round;
+            if (random() % 2 == 0)
+                someCharacters.append(character);
+        }
+        const RhymeDictionary everything = ParseRhymeDictionary(text);
+        const RhymeDictionary some = ParseRhymeDictionary(text, &someCharacters);
+        ASSERT_EQ(RecordsOf(everything), records) << "round " << round << ": " << text.toStdString();
+        ASSERT_EQ(everything.count(), some.count());
+        for (const QString& character : characters) {
+            for (const RhymeDictionary* dictionary : {&everything, &some}) {
+                ASSERT_EQ(ToneMarkOf(*dictionary, character), ScanTone(records, character)) << "round " << round;
+                for (const RhymeSystem system : {RhymeSystem::Pingshui, RhymeSystem::NewRhyme}) {
+                    ASSERT_EQ(GroupNameOf(*dictionary, system, character), ScanGroup(records, system, character))
+                        << "round " << round;
+                }
             }
         }
     }

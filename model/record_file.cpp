@@ -1,10 +1,10 @@
 #include "model/record_file.h"
 
 #include "model/gbk.h"
+#include "model/whole_file.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -121,20 +121,7 @@ Status WriteRecordFile(const QString& path, const std::vector<Record>& records,
         const QString refusal = FieldRefusal(path, records, fieldNames);
         return Status::Failed(refusal.isEmpty() ? QStringLiteral("无法保存到文件%1。").arg(FileLabel(path)) : refusal);
     }
-    const QByteArray& bytes = encoded.bytes;
-
-    QSaveFile file(path);
-    // Unbuffered: QSaveFile only notices a failed write (disk full, file too
-    // large) that goes through write() itself; a failure while flushing its
-    // buffer at commit would go unseen and a cut-off file would replace the old.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return Status::Failed(QStringLiteral("无法写入文件%1：%2").arg(FileLabel(path), file.errorString()));
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
+    if (const QString why = ReplaceWholeFile(path, encoded.bytes); !why.isEmpty())
         return Status::Failed(QStringLiteral("无法写入文件%1：%2").arg(FileLabel(path), why));
-    }
-    if (!file.commit())
-        return Status::Failed(QStringLiteral("无法写入文件%1：%2").arg(FileLabel(path), file.errorString()));
     return Status::Ok();
 }

@@ -3,8 +3,7 @@
 #include "model/data_files.h"
 #include "model/gbk.h"
 #include "model/symbols.h"
-
-#include <QSaveFile>
+#include "model/whole_file.h"
 
 namespace {
 
@@ -33,22 +32,8 @@ Status WriteTextFile(const QString& title, const QString& text, const QString& d
         return Status::Failed(QStringLiteral("文中的字符%1不能用GBK编码，无法保存到文件“%2”。")
                                   .arg(DescribeCharacter(encoded.badCharacter), fileName));
     }
-    QSaveFile file(DataFilePath(dataDir, fileName));
-    const auto failed = [&](const QString& why) {
+    if (const QString why = ReplaceWholeFile(DataFilePath(dataDir, fileName), encoded.bytes); !why.isEmpty())
         return Status::Failed(QStringLiteral("无法写入文件“%1”：%2").arg(fileName, why));
-    };
-    // Unbuffered: QSaveFile only notices a failed write (disk full, file too
-    // large) that goes through write() itself; a failure while flushing its
-    // buffer at commit would go unseen and a cut-off file would replace the old.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failed(file.errorString());
-    if (file.write(encoded.bytes) != encoded.bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return failed(why);
-    }
-    if (!file.commit())
-        return failed(file.errorString());
     return Status::Ok();
 }
 

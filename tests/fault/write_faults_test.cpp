@@ -225,9 +225,11 @@ TEST_P(WriteFault, FailsWithAMessageAndLeavesEveryFileAsItWas)
         GTEST_SKIP() << "cannot inject the fault here: " << report.unavailable.toStdString();
 
     const std::string message = report.outcome.message.toStdString();
+    RecordProperty("message", message);
     EXPECT_FALSE(report.outcome.ok) << message;
     EXPECT_NE(report.outcome.message, operation->successReport);
     EXPECT_TRUE(report.outcome.message.contains(operation->fileName)) << message;
+    EXPECT_FALSE(report.outcome.message.contains(QStringLiteral("Unknown error"))) << "the cause is not named";
     EXPECT_TRUE(report.folderUnchanged) << "changed: " << report.changedFiles.toStdString();
     EXPECT_EQ(ChangedFiles(prepared, FolderContents(dir.path())), QString());
 }

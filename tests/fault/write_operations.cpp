@@ -6,11 +6,11 @@
 #include "writing/text_export.h"
 #include "writing/work_commands.h"
 #include "writing/works_library.h"
+#include "writing/writing_state.h"
 
 #include <QDir>
 #include <QFile>
 
-#include <cstdlib>
 #include <stdexcept>
 
 namespace {
@@ -56,19 +56,14 @@ WriteOutcome FromPatternCommand(const PatternCommandResult& result)
     return {result.done, result.report};
 }
 
-// The writing window: sc.dat read when it opens, a work opened by a click.
-struct WritingWindow {
-    Sheet sheet;
-    WorksLibrary library;
-
-    WritingWindow(const QString& dataDir, qsizetype openedPosition)
-    {
-        if (!LoadWorksLibrary(library, dataDir).ok())
-            throw std::runtime_error("sc.dat does not load");
-        if (openedPosition >= 0)
-            OpenWork(sheet, library, openedPosition);
-    }
-};
+// The writing window as it opens: sc.dat and gl.dat read, lists drawn.
+WritingState OpenedWritingWindow(const QString& dataDir)
+{
+    WritingState state;
+    if (!OpenWritingWindow(state, dataDir).isEmpty())
+        throw std::runtime_error("the writing window cannot read its files");
+    return state;
+}
 
 PatternManager OpenedManager(const QString& dataDir, int position)
 {
@@ -89,26 +84,28 @@ PatternBoxes BoxesOf(int variant)
 const std::vector<WriteOperation> kOperations = {
     {"StoreWork", kWorksFileName, kStoredReport,
      [](const QString& dataDir, int variant, const InjectFault& inject) {
-         WritingWindow window(dataDir, -1);
+         WritingState window = OpenedWritingWindow(dataDir);
          window.sheet = SheetOf(QStringLiteral("新作"), variant);
          inject();
-         return FromStatus(StoreWork(window.sheet, window.library, dataDir), kStoredReport);
+         return FromStatus(StoreWork(window.sheet, window.works, dataDir), kStoredReport);
      }},
     {"ModifyWork", kWorksFileName, QString(),
      [](const QString& dataDir, int variant, const InjectFault& inject) {
-         WritingWindow window(dataDir, 1);
+         WritingState window = OpenedWritingWindow(dataDir);
+         OpenWorkInSlot(window, 1);
          const Sheet edited = SheetOf(window.sheet.title, variant);
          for (int i = 0; i < kSheetLines; ++i)
              window.sheet.lines[static_cast<std::size_t>(i)].text = edited.lines[static_cast<std::size_t>(i)].text;
          inject();
-         return FromStatus(ModifyWork(window.sheet, window.library, dataDir), QString());
+         return FromStatus(ModifyWork(window.sheet, window.works, dataDir), QString());
      }},
     {"DeleteWork", kWorksFileName, kDeletedReport,
      [](const QString& dataDir, int, const InjectFault& inject) {
-         WritingWindow window(dataDir, -1);
-         OpenWork(window.sheet, window.library, window.library.count() - 1);
+         // The last work, as if the list had been scrolled down to it.
+         WritingState window = OpenedWritingWindow(dataDir);
+         OpenWork(window.sheet, window.works, window.works.count() - 1);
          inject();
-         return FromStatus(DeleteWork(window.sheet, window.library, dataDir), kDeletedReport);
+         return FromStatus(DeleteWork(window.sheet, window.works, dataDir), kDeletedReport);
      }},
     {"AddPattern", kPatternFileName, pattern_messages::Added,
      [](const QString& dataDir, int variant, const InjectFault& inject) {

@@ -25,14 +25,29 @@ trap 'rm -rf "$scratch"' EXIT
 export TMPDIR=$scratch
 artifacts=$build_dir/artifacts
 mkdir -p "$artifacts"
-for target in "${targets[@]}"; do
-  seeds=tests/fuzz/corpus/$target
-  echo "== $target: replaying $(ls "$seeds" | wc -l) seeds, then fuzzing for $seconds s"
+# Replays the seeds of one target, then fuzzes it from them.
+fuzz_target() {
+  local target=$1 seeds=tests/fuzz/corpus/$1
   "$build_dir/bin/$target" "$seeds"/* >"$scratch/$target.replay.log" 2>&1 \
-    || { cat "$scratch/$target.replay.log"; exit 1; }
+    || { cat "$scratch/$target.replay.log"; return 1; }
   mkdir "$scratch/$target"
   "$build_dir/bin/$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
     -artifact_prefix="$artifacts/" "$scratch/$target" "$seeds" >"$scratch/$target.log" 2>&1 \
-    || { cat "$scratch/$target.log"; echo "failing input kept in $artifacts/"; exit 1; }
-  grep -E '^stat::number_of_executed_units' "$scratch/$target.log"
+    || { cat "$scratch/$target.log"; echo "failing input kept in $artifacts/"; return 1; }
+  echo "== $target: $(ls "$seeds" | wc -l) seeds replayed, then" \
+    "$(grep -E '^stat::number_of_executed_units' "$scratch/$target.log" | grep -oE '[0-9]+$') runs in $seconds s"
+}
+
+# Two targets at a time, one per core.
+failed=0
+for ((i = 0; i < ${#targets[@]}; i += 2)); do
+  pids=()
+  for target in "${targets[@]:i:2}"; do
+    fuzz_target "$target" &
+    pids+=($!)
+  done
+  for pid in "${pids[@]}"; do
+    wait "$pid" || failed=1
+  done
 done
+exit "$failed"

@@ -8,9 +8,11 @@
 
 namespace {
 
-QStringList SplitLines(const QString& text)
+// Views into the text: a large library has hundreds of thousands of lines,
+// and each field is copied once, when it is made.
+QList<QStringView> SplitLines(QStringView text)
 {
-    QStringList lines;
+    QList<QStringView> lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
@@ -26,12 +28,12 @@ QStringList SplitLines(const QString& text)
     return lines;
 }
 
-QString DropLeadingBlanks(const QString& line)
+QString DropLeadingBlanks(QStringView line)
 {
     qsizetype i = 0;
     while (i < line.size() && (line.at(i) == u' ' || line.at(i) == u'\t'))
         ++i;
-    return line.mid(i);
+    return line.sliced(i).toString();
 }
 
 QString FileLabel(const QString& path)
@@ -65,7 +67,7 @@ RecordFileRead ReadRecordFile(const QString& path)
         return result;
     }
 
-    const QStringList lines = SplitLines(decoded.text);
+    const QList<QStringView> lines = SplitLines(decoded.text);
     result.records.reserve((lines.size() + 2) / 3);
     for (qsizetype i = 0; i < lines.size(); i += 3) {
         Record record;
@@ -76,27 +78,50 @@ RecordFileRead ReadRecordFile(const QString& path)
     return result;
 }
 
-Status WriteRecordFile(const QString& path, const std::vector<Record>& records,
-                       const FieldNames& fieldNames)
+namespace {
+
+// Why these records cannot be written, naming the first field at fault, or
+// empty when every field can be.
+QString FieldRefusal(const QString& path, const std::vector<Record>& records, const FieldNames& fieldNames)
 {
-    QByteArray bytes;
     for (std::size_t r = 0; r < records.size(); ++r) {
         for (std::size_t f = 0; f < 3; ++f) {
             const QString& field = records[r][f];
             if (field.contains(u'\r') || field.contains(u'\n')) {
-                return Status::Failed(QStringLiteral("第%1条记录的“%2”含有换行符，无法保存到文件%3。")
-                                          .arg(r + 1).arg(fieldNames[f], FileLabel(path)));
+                return QStringLiteral("第%1条记录的“%2”含有换行符，无法保存到文件%3。")
+                    .arg(r + 1).arg(fieldNames[f], FileLabel(path));
             }
             const GbkEncoded encoded = EncodeGbk(field);
             if (!encoded.badCharacter.isEmpty()) {
-                return Status::Failed(QStringLiteral("“%1”中的字符%2不能用GBK编码，无法保存到文件%3。")
-                                          .arg(fieldNames[f], DescribeCharacter(encoded.badCharacter),
-                                               FileLabel(path)));
+                return QStringLiteral("“%1”中的字符%2不能用GBK编码，无法保存到文件%3。")
+                    .arg(fieldNames[f], DescribeCharacter(encoded.badCharacter), FileLabel(path));
             }
-            bytes += encoded.bytes;
-            bytes += "\r\n";
         }
     }
+    return {};
+}
+
+}  // namespace
+
+Status WriteRecordFile(const QString& path, const std::vector<Record>& records,
+                       const FieldNames& fieldNames)
+{
+    // One encoding of the whole text: an encoder per field would cost ten
+    // times the rest of a store in a large library.
+    QString text;
+    for (const Record& record : records) {
+        for (const QString& field : record) {
+            text += field;
+            text += u"\r\n";
+        }
+    }
+    const qsizetype lineEnds = 3 * static_cast<qsizetype>(records.size());
+    const GbkEncoded encoded = EncodeGbk(text);
+    if (!encoded.badCharacter.isEmpty() || text.count(u'\r') != lineEnds || text.count(u'\n') != lineEnds) {
+        const QString refusal = FieldRefusal(path, records, fieldNames);
+        return Status::Failed(refusal.isEmpty() ? QStringLiteral("无法保存到文件%1。").arg(FileLabel(path)) : refusal);
+    }
+    const QByteArray& bytes = encoded.bytes;
 
     QSaveFile file(path);
     // Unbuffered: QSaveFile only notices a failed write (disk full, file too

@@ -105,6 +105,11 @@ const NotGbkCase kNotGbkCases[] = {
      }},
 };
 
+void PrintTo(const NotGbkCase& notGbkCase, std::ostream* out)
+{
+    *out << notGbkCase.name;
+}
+
 class NotGbkFile : public testing::TestWithParam<NotGbkCase> {};
 
 TEST_P(NotGbkFile, IsReportedAndNeverRewritten)
@@ -182,6 +187,11 @@ const DamagedCase kDamagedCases[] = {
      [] { return GoodWorks(2) + Gbk(QStringLiteral("长诗\r\n") + QStringLiteral("春|").repeated(512 * 1024) + QStringLiteral("\r\n-\r\n")); }},
     {"FiftyMegabytes", [] { return GoodWorks(1).repeated(50 * 1024 * 1024 / GoodWorks(1).size() + 1); }},
 };
+
+void PrintTo(const DamagedCase& damagedCase, std::ostream* out)
+{
+    *out << damagedCase.name;
+}
 
 class DamagedWorksFile : public testing::TestWithParam<DamagedCase> {};
 

@@ -67,6 +67,11 @@ bool Stopped(qint64 pid)
     return afterName >= 0 && line.mid(afterName + 2, 1) == "T";
 }
 
+void PrintTo(const Scenario& scenario, std::ostream* out)
+{
+    *out << scenario.first << " then " << scenario.second;
+}
+
 class KillDuringSave : public testing::TestWithParam<Scenario> {};
 
 TEST_P(KillDuringSave, FileIsAlwaysTheOldOrTheNewContent)

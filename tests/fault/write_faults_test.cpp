@@ -206,6 +206,11 @@ std::vector<FaultCase> AllCases()
     return cases;
 }
 
+void PrintTo(const FaultCase& faultCase, std::ostream* out)
+{
+    *out << faultCase.operation->name << " with " << FaultName(faultCase.fault);
+}
+
 class WriteFault : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(WriteFault, FailsWithAMessageAndLeavesEveryFileAsItWas)

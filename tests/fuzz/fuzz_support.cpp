@@ -9,9 +9,7 @@
 
 const QString& FuzzDataDir()
 {
-    static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists()
-                                 ? QStringLiteral("/dev/shm/yinjian-fuzz-XXXXXX")
-                                 : QDir::tempPath() + QStringLiteral("/yinjian-fuzz-XXXXXX"));
+    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/yinjian-fuzz-XXXXXX"));
     static const QString path = dir.path();
     return path;
 }

@@ -6,8 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 
-// A data folder of the fuzzer's own, in memory where the system offers one,
-// made once per process and reused by every input.
+// A data folder of the fuzzer's own under TMPDIR (best in memory, such as
+// /dev/shm), made once per process and reused by every input. libFuzzer
+// ends a run without destructors, so the caller removes it.
 const QString& FuzzDataDir();
 
 // Replaces the named file of the fuzz data folder with these bytes.

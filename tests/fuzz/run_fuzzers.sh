@@ -3,7 +3,7 @@
 # committed seed, then fuzzes each target briefly from its seeds.
 #   tests/fuzz/run_fuzzers.sh [seconds per target, default 20]
 # A long run of one target (new finds stay out of the committed corpus):
-#   build-fuzz/bin/<target> -max_total_time=1800 -timeout=10 <scratch dir> tests/fuzz/corpus/<target>
+#   TMPDIR=/dev/shm build-fuzz/bin/<target> -max_total_time=1800 -timeout=10 <scratch dir> tests/fuzz/corpus/<target>
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds=${1:-20}
@@ -22,6 +22,7 @@ export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+export TMPDIR=$scratch
 artifacts=$build_dir/artifacts
 mkdir -p "$artifacts"
 for target in "${targets[@]}"; do

@@ -166,14 +166,18 @@ RhymeDictionary ParseRhymeDictionary(const QString& text, const QStringList* tex
         }
     }
 
+    // Most records start with a Chinese character that the index does not
+    // want, neither alone nor, when no longer field is wanted, as the start
+    // of one: they are passed by without reading their fields. The loop
+    // works on locals so that nothing is reloaded from the dictionary.
     const QStringView view(dictionary.text_);
-    ForEachRecordStart(view, [&dictionary, view](qsizetype start) YINJIAN_ALWAYS_INLINE_LAMBDA {
-        dictionary.recordStarts_.push_back(static_cast<std::int32_t>(start));
-        // Most records start with a Chinese character that the index does
-        // not want, neither alone nor, when longer fields are wanted, as the
-        // start of one: pass them by without reading their fields.
+    std::vector<std::int32_t> recordStarts = std::move(dictionary.recordStarts_);
+    const bool skipUnwanted = !dictionary.indexesAll_ && dictionary.indexedLonger_.isEmpty();
+    const std::uint64_t* wanted = dictionary.indexedSingleUnits_.data();
+    ForEachRecordStart(view, [&, view](qsizetype start) YINJIAN_ALWAYS_INLINE_LAMBDA {
+        recordStarts.push_back(static_cast<std::int32_t>(start));
         const char16_t first = view[start].unicode();
-        if (first >= 0x80 && dictionary.indexedLonger_.isEmpty() && !dictionary.isIndexed(QStringView(&first, 1)))
+        if (skipUnwanted && first >= 0x80 && (wanted[first / 64] >> (first % 64) & 1) == 0)
             return;
         RhymeFieldScanner scanner(view);
         scanner.seek(start);
@@ -181,6 +185,7 @@ RhymeDictionary ParseRhymeDictionary(const QString& text, const QStringList* tex
         if (dictionary.isIndexed(record.character))
             dictionary.addToIndex(record.character, record.groupNumber, record.toneCode);
     });
+    dictionary.recordStarts_ = std::move(recordStarts);
     return dictionary;
 }
 

@@ -44,11 +44,12 @@ ParsedArguments ParseArguments(const QStringList& arguments, const QString& exec
             inlineValue = argument.mid(argument.indexOf(u'=') + 1);
             argument = argument.left(argument.indexOf(u'='));
         }
+        // Every option that takes a value needs a non-empty one.
         const auto value = [&]() -> std::optional<QString> {
-            if (inlineValue)
+            if (!inlineValue && i + 1 < arguments.size())
+                inlineValue = arguments.at(++i);
+            if (inlineValue && !inlineValue->isEmpty())
                 return inlineValue;
-            if (i + 1 < arguments.size())
-                return arguments.at(++i);
             parsed.error = QStringLiteral("选项 %1 缺少取值。").arg(argument);
             return std::nullopt;
         };
@@ -75,20 +76,12 @@ ParsedArguments ParseArguments(const QStringList& arguments, const QString& exec
             const auto name = value();
             if (!name)
                 return parsed;
-            if (name->isEmpty()) {
-                parsed.error = QStringLiteral("--pattern 需要一个格律名。");
-                return parsed;
-            }
             options.request.patternName = *name;
             patternGiven = true;
         } else if (argument == u"--rhythm") {
             const auto table = value();
             if (!table)
                 return parsed;
-            if (table->isEmpty()) {
-                parsed.error = QStringLiteral("--rhythm 需要一个韵律表。");
-                return parsed;
-            }
             options.request.rhythmTable = *table;
             rhythmGiven = true;
         } else if (argument.startsWith(u'-') && argument != u"-") {

@@ -1,6 +1,5 @@
 #include "prosody/marking.h"
 
-#include "model/characters.h"
 #include "model/symbols.h"
 
 namespace {
@@ -42,6 +41,18 @@ const QString& SourceText(const Sheet& sheet, const SheetLine& slot)
     return sheet.source == TextSource::Lines ? slot.text : slot.modelText;
 }
 
+// One mark per character of the cleaned text (a character outside the basic
+// plane is one), each character looked up in place.
+template <typename Lookup>
+QString MarkCharacters(const QString& cleaned, Lookup lookup)
+{
+    QString row;
+    row.reserve(cleaned.size());
+    for (const char32_t character : cleaned.toUcs4())
+        row += lookup(QChar::fromUcs4(character));
+    return row;
+}
+
 }  // namespace
 
 QString CleanLine(const QString& line, MarkingPass pass)
@@ -55,33 +66,28 @@ QString CleanLine(const QString& line, MarkingPass pass)
 
 Status MarkSheet(Sheet& sheet, RhymeSystem system, const QString& dataDir)
 {
-    std::array<QStringList, kSheetLines> toneCharacters;
-    std::array<QStringList, kSheetLines> rhymeCharacters;
-    QStringList wanted;
+    std::array<QString, kSheetLines> toneTexts;
+    QStringList rhymeTexts;
     for (std::size_t i = 0; i < sheet.lines.size(); ++i) {
         const QString& text = SourceText(sheet, sheet.lines[i]);
-        toneCharacters[i] = CharactersOf(CleanLine(text, MarkingPass::Tone));
-        rhymeCharacters[i] = CharactersOf(CleanLine(text, MarkingPass::Rhyme));
-        wanted += rhymeCharacters[i];  // the rhyme pass sees every character the tone pass sees
+        toneTexts[i] = CleanLine(text, MarkingPass::Tone);
+        rhymeTexts.append(CleanLine(text, MarkingPass::Rhyme));
     }
-    const RhymeDictionaryLoad load = LoadRhymeDictionary(system, dataDir, &wanted);
+    // The rhyme pass sees every character the tone pass sees.
+    const RhymeDictionaryLoad load = LoadRhymeDictionary(system, dataDir, &rhymeTexts);
     if (!load.error.isEmpty())
         return Status::Failed(load.error);
     const RhymeDictionary& dictionary = load.dictionary;
 
     sheet.toneHeading = kToneHeading;
     for (std::size_t i = 0; i < sheet.lines.size(); ++i) {
-        QString& row = sheet.lines[i].tones;
-        row.clear();
-        for (const QString& character : toneCharacters[i])
-            row += ToneMarkOf(dictionary, character);
+        sheet.lines[i].tones = MarkCharacters(toneTexts[i],
+                                              [&](QStringView c) { return ToneMarkOf(dictionary, c); });
     }
     sheet.resultHeading = kRhymeHeading;
     for (std::size_t i = 0; i < sheet.lines.size(); ++i) {
-        QString& row = sheet.lines[i].result;
-        row.clear();
-        for (const QString& character : rhymeCharacters[i])
-            row += GroupNameOf(dictionary, system, character);
+        sheet.lines[i].result = MarkCharacters(rhymeTexts.at(static_cast<qsizetype>(i)),
+                                               [&](QStringView c) { return GroupNameOf(dictionary, system, c); });
     }
     return Status::Ok();
 }

@@ -104,19 +104,18 @@ const std::vector<RhymeGroup>& RhymeGroups(RhymeSystem system)
 RhymeRecord RhymeDictionary::record(qsizetype index) const
 {
     RhymeFieldScanner scanner(text_);
-    for (qsizetype skipped = 0; skipped < index; ++skipped)
-        scanner.nextRecord();
+    scanner.seek(recordStarts_.at(static_cast<std::size_t>(index)));
     const RhymeFieldScanner::Record record = scanner.nextRecord();
     return {record.character.toString(), record.groupNumber.toString(), record.toneCode.toString()};
 }
 
-RhymeDictionary::Answer RhymeDictionary::answerFor(const QString& character) const
+RhymeDictionary::Answer RhymeDictionary::answerFor(QStringView character) const
 {
     if (!isIndexed(character))
         return scanFor(character);
     if (character.size() != 1)
-        return Unpack(longerAnswers_.value(character));
-    return Unpack(singleUnitAnswers_.value(character.at(0).unicode()));
+        return Unpack(longerAnswers_.value(character.toString()));
+    return Unpack(singleUnitAnswers_.value(character.front().unicode()));
 }
 
 bool RhymeDictionary::isIndexedLonger(QStringView character) const
@@ -135,7 +134,7 @@ void RhymeDictionary::addToIndex(QStringView character, QStringView groupNumber,
     answer = Overlay(answer, tone, group);
 }
 
-RhymeDictionary::Answer RhymeDictionary::scanFor(const QString& character) const
+RhymeDictionary::Answer RhymeDictionary::scanFor(QStringView character) const
 {
     std::uint16_t answer = 0;
     RhymeFieldScanner scanner(text_);
@@ -147,29 +146,38 @@ RhymeDictionary::Answer RhymeDictionary::scanFor(const QString& character) const
     return Unpack(answer);
 }
 
-RhymeDictionary ParseRhymeDictionary(const QString& text, const QStringList* characters)
+RhymeDictionary ParseRhymeDictionary(const QString& text, const QStringList* texts)
 {
     RhymeDictionary dictionary;
     dictionary.text_ = text;
-    if (characters != nullptr) {
+    // One record per line of some twenty characters is the ordinary layout.
+    dictionary.recordStarts_.reserve(static_cast<std::size_t>(text.size() / 16 + 1));
+    if (texts != nullptr) {
         dictionary.indexesAll_ = false;
         dictionary.indexedSingleUnits_.assign(0x10000 / 64, 0);
-        for (const QString& character : *characters) {
-            if (character.size() == 1)
-                dictionary.indexedSingleUnits_[character.at(0).unicode() / 64] |= std::uint64_t(1) << character.at(0).unicode() % 64;
-            else
-                dictionary.indexedLonger_.insert(character);
+        for (const QString& wantedText : *texts) {
+            for (const char32_t codePoint : wantedText.toUcs4()) {
+                if (QChar::requiresSurrogates(codePoint)) {
+                    dictionary.indexedLonger_.insert(QStringView(QChar::fromUcs4(codePoint)).toString());
+                    continue;
+                }
+                dictionary.indexedSingleUnits_[codePoint / 64] |= std::uint64_t(1) << codePoint % 64;
+            }
         }
     }
 
+    // Most records start with a Chinese character that the index does not
+    // want, neither alone nor, when no longer field is wanted, as the start
+    // of one: they are passed by without reading their fields. The loop
+    // works on locals so that nothing is reloaded from the dictionary.
     const QStringView view(dictionary.text_);
-    ForEachRecordStart(view, [&dictionary, view](qsizetype start) YINJIAN_ALWAYS_INLINE_LAMBDA {
-        ++dictionary.count_;
-        // Most records start with a Chinese character that the index does
-        // not want, neither alone nor, when longer fields are wanted, as the
-        // start of one: pass them by without reading their fields.
+    std::vector<std::int32_t> recordStarts = std::move(dictionary.recordStarts_);
+    const bool skipUnwanted = !dictionary.indexesAll_ && dictionary.indexedLonger_.isEmpty();
+    const std::uint64_t* wanted = dictionary.indexedSingleUnits_.data();
+    ForEachRecordStart(view, [&, view](qsizetype start) YINJIAN_ALWAYS_INLINE_LAMBDA {
+        recordStarts.push_back(static_cast<std::int32_t>(start));
         const char16_t first = view[start].unicode();
-        if (first >= 0x80 && dictionary.indexedLonger_.isEmpty() && !dictionary.isIndexed(QStringView(&first, 1)))
+        if (skipUnwanted && first >= 0x80 && (wanted[first / 64] >> (first % 64) & 1) == 0)
             return;
         RhymeFieldScanner scanner(view);
         scanner.seek(start);
@@ -177,10 +185,11 @@ RhymeDictionary ParseRhymeDictionary(const QString& text, const QStringList* cha
         if (dictionary.isIndexed(record.character))
             dictionary.addToIndex(record.character, record.groupNumber, record.toneCode);
     });
+    dictionary.recordStarts_ = std::move(recordStarts);
     return dictionary;
 }
 
-RhymeDictionaryLoad LoadRhymeDictionary(RhymeSystem system, const QString& dataDir, const QStringList* characters)
+RhymeDictionaryLoad LoadRhymeDictionary(RhymeSystem system, const QString& dataDir, const QStringList* texts)
 {
     RhymeDictionaryLoad load;
     const QString path = DataFilePath(dataDir, RhymeFileName(system));
@@ -205,27 +214,32 @@ RhymeDictionaryLoad LoadRhymeDictionary(RhymeSystem system, const QString& dataD
         load.error = QStringLiteral("韵书文件%1不是有效的GBK文本（%2）。").arg(FileLabel(path), decoded.error);
         return load;
     }
-    load.dictionary = ParseRhymeDictionary(decoded.text, characters);
+    load.dictionary = ParseRhymeDictionary(decoded.text, texts);
     return load;
 }
 
-QString ToneMarkOf(const RhymeDictionary& dictionary, const QString& character)
+QString ToneMarkOf(const RhymeDictionary& dictionary, QStringView character)
 {
+    // Shared, so that marking a sheet does not allocate a mark per character.
+    static const QString level(sym::Level);
+    static const QString oblique(sym::Oblique);
+    static const QString unlisted(sym::Unlisted);
     switch (dictionary.answerFor(character).tone) {
     case 1:
-        return QString(sym::Level);
+        return level;
     case 2:
-        return QString(sym::Oblique);
+        return oblique;
     default:
-        return QString(sym::Unlisted);
+        return unlisted;
     }
 }
 
-QString GroupNameOf(const RhymeDictionary& dictionary, RhymeSystem system, const QString& character)
+QString GroupNameOf(const RhymeDictionary& dictionary, RhymeSystem system, QStringView character)
 {
+    static const QString unlisted(sym::Unlisted);
     const RhymeDictionary::Answer answer = dictionary.answerFor(character);
     const int group = system == RhymeSystem::Pingshui ? answer.pingshuiGroup : answer.newRhymeGroup;
     if (group == 0)
-        return QString(sym::Unlisted);
+        return unlisted;
     return RhymeGroups(system)[static_cast<std::size_t>(group - 1)].name;
 }

@@ -41,8 +41,7 @@ struct RhymeRecord {
 // whose group number is in the system's table decides the group).
 class RhymeDictionary {
 public:
-    qsizetype count() const { return count_; }
-    // Reads the text again up to the record; for checking, not for lookups.
+    qsizetype count() const { return static_cast<qsizetype>(recordStarts_.size()); }
     RhymeRecord record(qsizetype index) const;
 
     // Tone: 0 none, 1 level, 2 oblique. Groups: 0 none, else the group number.
@@ -51,10 +50,10 @@ public:
         int pingshuiGroup = 0;
         int newRhymeGroup = 0;
     };
-    Answer answerFor(const QString& character) const;
+    Answer answerFor(QStringView character) const;
 
 private:
-    friend RhymeDictionary ParseRhymeDictionary(const QString& text, const QStringList* characters);
+    friend RhymeDictionary ParseRhymeDictionary(const QString& text, const QStringList* texts);
 
     bool isIndexed(QStringView character) const
     {
@@ -67,10 +66,10 @@ private:
     }
     bool isIndexedLonger(QStringView character) const;
     void addToIndex(QStringView character, QStringView groupNumber, QStringView toneCode);
-    Answer scanFor(const QString& character) const;
+    Answer scanFor(QStringView character) const;
 
-    QString text_;  // the decoded file
-    qsizetype count_ = 0;
+    QString text_;                            // the decoded file
+    std::vector<std::int32_t> recordStarts_;  // where each record begins in it
     // Packed answers, by UTF-16 code unit for one-unit characters (nearly
     // all of them), by text for any longer character field.
     QHash<char16_t, std::uint16_t> singleUnitAnswers_;
@@ -83,8 +82,9 @@ private:
 };
 
 // Reads the records of a dictionary text and indexes every character, or
-// only the given ones, which is quicker when a few are wanted.
-RhymeDictionary ParseRhymeDictionary(const QString& text, const QStringList* characters = nullptr);
+// only the characters of the given texts, which is much quicker when a few
+// are wanted.
+RhymeDictionary ParseRhymeDictionary(const QString& text, const QStringList* texts = nullptr);
 
 struct RhymeDictionaryLoad {
     RhymeDictionary dictionary;
@@ -95,10 +95,10 @@ struct RhymeDictionaryLoad {
 // read is an error, never an empty dictionary: marking every character "空"
 // would be a wrong verdict given as a real one.
 RhymeDictionaryLoad LoadRhymeDictionary(RhymeSystem system, const QString& dataDir,
-                                        const QStringList* characters = nullptr);
+                                        const QStringList* texts = nullptr);
 
 // "○", "●" or "空".
-QString ToneMarkOf(const RhymeDictionary& dictionary, const QString& character);
+QString ToneMarkOf(const RhymeDictionary& dictionary, QStringView character);
 
 // The group's name from the system's table, or "空".
-QString GroupNameOf(const RhymeDictionary& dictionary, RhymeSystem system, const QString& character);
+QString GroupNameOf(const RhymeDictionary& dictionary, RhymeSystem system, QStringView character);

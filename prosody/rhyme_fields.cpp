@@ -13,6 +13,11 @@ bool IsBlank(char16_t c)
     return c == u' ' || c == u'\t';
 }
 
+bool IsFieldSeparator(char16_t c)
+{
+    return c == u',' || c == u'\r' || c == u'\n';
+}
+
 struct BlockMasks {
     std::uint64_t commas = 0;
     std::uint64_t carriageReturns = 0;

@@ -44,11 +44,6 @@ private:
 #define YINJIAN_ALWAYS_INLINE_LAMBDA
 #endif
 
-inline bool IsFieldSeparator(char16_t c)
-{
-    return c == u',' || c == u'\r' || c == u'\n';
-}
-
 // The separators among 64 characters of a text, bit k for character k (a
 // CR LF pair stands at its CR), those that are CR LF pairs, and whether a
 // quote is among the characters.

@@ -121,6 +121,7 @@ TEST_F(CheckerTest, CannotRunCasesExitTwoWithOneLine)
          QStringLiteral("--rhythm")},
         {"unknown option", {pattern, fiveLine, QStringLiteral("--colour")}, kPoem, QStringLiteral("--colour")},
         {"option without value", {pattern}, kPoem, QStringLiteral("--pattern")},
+        {"empty rhythm table", {QStringLiteral("--rhythm=")}, kPoem, QStringLiteral("--rhythm")},
         {"unknown rhyme system", {pattern, fiveLine, QStringLiteral("--rhyme"), QStringLiteral("cilin")}, kPoem,
          QStringLiteral("cilin")},
         {"unknown pattern", {pattern, QStringLiteral("七律")}, kPoem, QStringLiteral("七律")},

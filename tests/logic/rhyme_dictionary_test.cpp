@@ -246,13 +246,13 @@ TEST(RhymeDictionary, IndexAgreesWithFileOrderScan)
             ASSERT_FALSE(text.contains(u'"'));
         }
 
-        QStringList someCharacters;
+        QStringList someTexts;
         for (const QString& character : characters) {
             if (random() % 2 == 0)
-                someCharacters.append(character);
+                someTexts.append(character);
         }
         const RhymeDictionary everything = ParseRhymeDictionary(text);
-        const RhymeDictionary some = ParseRhymeDictionary(text, &someCharacters);
+        const RhymeDictionary some = ParseRhymeDictionary(text, &someTexts);
         ASSERT_EQ(RecordsOf(everything), records) << "round " << round << ": " << text.toStdString();
         ASSERT_EQ(everything.count(), some.count());
         for (const QString& character : characters) {

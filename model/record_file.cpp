@@ -109,15 +109,16 @@ Status WriteRecordFile(const QString& path, const std::vector<Record>& records,
     // One encoding of the whole text: an encoder per field would cost ten
     // times the rest of a store in a large library.
     QString text;
+    bool lineBreakInField = false;
     for (const Record& record : records) {
         for (const QString& field : record) {
+            lineBreakInField = lineBreakInField || field.contains(u'\r') || field.contains(u'\n');
             text += field;
             text += u"\r\n";
         }
     }
-    const qsizetype lineEnds = 3 * static_cast<qsizetype>(records.size());
-    const GbkEncoded encoded = EncodeGbk(text);
-    if (!encoded.badCharacter.isEmpty() || text.count(u'\r') != lineEnds || text.count(u'\n') != lineEnds) {
+    const GbkEncoded encoded = lineBreakInField ? GbkEncoded{} : EncodeGbk(text);
+    if (lineBreakInField || !encoded.badCharacter.isEmpty()) {
         const QString refusal = FieldRefusal(path, records, fieldNames);
         return Status::Failed(refusal.isEmpty() ? QStringLiteral("无法保存到文件%1。").arg(FileLabel(path)) : refusal);
     }

@@ -154,8 +154,10 @@ ChildReport RunFaulted(const WriteOperation& operation, Fault fault, const QStri
 ChildReport RunFaultedInChild(const WriteOperation& operation, Fault fault, const QString& dataDir)
 {
     int channel[2];
-    if (pipe(channel) != 0)
-        return {QStringLiteral("no pipe")};
+    if (pipe(channel) != 0) {
+        ADD_FAILURE() << "no pipe to the child process";
+        return {};
+    }
     const pid_t child = fork();
     if (child == 0) {
         close(channel[0]);

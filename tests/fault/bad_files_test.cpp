@@ -217,13 +217,14 @@ TEST_P(DamagedWorksFile, OpensAndTheNextStoreKeepsEveryLine)
 INSTANTIATE_TEST_SUITE_P(Damage, DamagedWorksFile, testing::ValuesIn(kDamagedCases),
                          [](const testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
 
-// A pattern whose rhythm table and model text are one line of a megabyte,
+// A pattern whose rhythm table and model text are one line of two megabytes,
 // full of row separators: shown, laid and stored again without a crash or a
-// wait, and nothing of the file lost.
-TEST(DamagedPatternFile, OneLineOfOneMegabyteIsShownLaidAndKept)
+// wait (cutting it in quadratic time took minutes, past the suite's time
+// limit), and nothing of the file lost.
+TEST(DamagedPatternFile, OneLineOfTwoMegabytesIsShownLaidAndKept)
 {
     TempDataDir dir;
-    const QString longRows = QStringLiteral("○ - ").repeated(256 * 1024);
+    const QString longRows = QStringLiteral("○ - ").repeated(512 * 1024);
     const QByteArray old = Gbk(QStringLiteral("长调") + kCrLf + longRows + kCrLf + longRows + kCrLf);
     dir.write(kPatternFileName, old);
 
@@ -235,7 +236,7 @@ TEST(DamagedPatternFile, OneLineOfOneMegabyteIsShownLaidAndKept)
     PatternManager manager(dir.path());
     ASSERT_TRUE(manager.Open().ok());
     const PatternBoxes shown = manager.ShowPattern(0);
-    EXPECT_EQ(shown.rhythmTable.count(kCrLf), 256 * 1024);
+    EXPECT_EQ(shown.rhythmTable.count(kCrLf), 512 * 1024);
     ASSERT_TRUE(manager.AddPattern({QStringLiteral("新调"), QStringLiteral("○●"), QString()}).done);
     const QStringList after = ContentLines(dir.read(kPatternFileName));
     ASSERT_EQ(after.size(), 5);

@@ -3,7 +3,6 @@
 #include "model/gbk.h"
 #include "model/whole_file.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -46,28 +45,22 @@ QString FileLabel(const QString& path)
 RecordFileRead ReadRecordFile(const QString& path)
 {
     RecordFileRead result;
-    QFile file(path);
-    if (!file.exists())
+    const GbkFileRead file = ReadWholeGbkFile(path);
+    switch (file.failure) {
+    case GbkFileRead::Failure::Missing:
         return result;
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = QStringLiteral("无法读取文件%1：%2").arg(FileLabel(path), file.errorString());
+    case GbkFileRead::Failure::Unreadable:
+        result.error = QStringLiteral("无法读取文件%1：%2").arg(FileLabel(path), file.detail);
         return result;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.error = QStringLiteral("无法读取文件%1：%2").arg(FileLabel(path), file.errorString());
-        return result;
-    }
-    file.close();
-
-    const GbkDecoded decoded = DecodeGbk(bytes);
-    if (!decoded.error.isEmpty()) {
+    case GbkFileRead::Failure::NotGbk:
         result.error = QStringLiteral("文件%1不是有效的GBK文本（%2），为免损坏其中的内容，不读取也不改写它。")
-                           .arg(FileLabel(path), decoded.error);
+                           .arg(FileLabel(path), file.detail);
         return result;
+    case GbkFileRead::Failure::None:
+        break;
     }
 
-    const QList<QStringView> lines = SplitLines(decoded.text);
+    const QList<QStringView> lines = SplitLines(file.text);
     result.records.reserve((lines.size() + 2) / 3);
     for (qsizetype i = 0; i < lines.size(); i += 3) {
         Record record;

@@ -1,5 +1,8 @@
 #include "model/whole_file.h"
 
+#include "model/gbk.h"
+
+#include <QFile>
 #include <QSaveFile>
 
 QString ReplaceWholeFile(const QString& path, const QByteArray& bytes)
@@ -23,4 +26,33 @@ QString ReplaceWholeFile(const QString& path, const QByteArray& bytes)
     if (!file.commit())
         return file.errorString();
     return {};
+}
+
+GbkFileRead ReadWholeGbkFile(const QString& path)
+{
+    GbkFileRead read;
+    QFile file(path);
+    if (!file.exists()) {
+        read.failure = GbkFileRead::Failure::Missing;
+        return read;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        read.failure = GbkFileRead::Failure::Unreadable;
+        read.detail = file.errorString();
+        return read;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        read.failure = GbkFileRead::Failure::Unreadable;
+        read.detail = file.errorString();
+        return read;
+    }
+    GbkDecoded decoded = DecodeGbk(bytes);
+    if (!decoded.error.isEmpty()) {
+        read.failure = GbkFileRead::Failure::NotGbk;
+        read.detail = decoded.error;
+        return read;
+    }
+    read.text = std::move(decoded.text);
+    return read;
 }

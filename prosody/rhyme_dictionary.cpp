@@ -1,12 +1,11 @@
 #include "prosody/rhyme_dictionary.h"
 
 #include "model/data_files.h"
-#include "model/gbk.h"
+#include "model/whole_file.h"
 #include "model/symbols.h"
 #include "prosody/rhyme_fields.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace {
 
@@ -193,28 +192,21 @@ RhymeDictionaryLoad LoadRhymeDictionary(RhymeSystem system, const QString& dataD
 {
     RhymeDictionaryLoad load;
     const QString path = DataFilePath(dataDir, RhymeFileName(system));
-    QFile file(path);
-    if (!file.exists()) {
+    const GbkFileRead file = ReadWholeGbkFile(path);
+    switch (file.failure) {
+    case GbkFileRead::Failure::Missing:
         load.error = QStringLiteral("找不到韵书文件%1。").arg(FileLabel(path));
         return load;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        load.error = QStringLiteral("无法读取韵书文件%1：%2").arg(FileLabel(path), file.errorString());
+    case GbkFileRead::Failure::Unreadable:
+        load.error = QStringLiteral("无法读取韵书文件%1：%2").arg(FileLabel(path), file.detail);
         return load;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        load.error = QStringLiteral("无法读取韵书文件%1：%2").arg(FileLabel(path), file.errorString());
+    case GbkFileRead::Failure::NotGbk:
+        load.error = QStringLiteral("韵书文件%1不是有效的GBK文本（%2）。").arg(FileLabel(path), file.detail);
         return load;
+    case GbkFileRead::Failure::None:
+        break;
     }
-    file.close();
-
-    const GbkDecoded decoded = DecodeGbk(bytes);
-    if (!decoded.error.isEmpty()) {
-        load.error = QStringLiteral("韵书文件%1不是有效的GBK文本（%2）。").arg(FileLabel(path), decoded.error);
-        return load;
-    }
-    load.dictionary = ParseRhymeDictionary(decoded.text, texts);
+    load.dictionary = ParseRhymeDictionary(file.text, texts);
     return load;
 }
 

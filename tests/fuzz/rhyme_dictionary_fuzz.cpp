@@ -4,44 +4,12 @@
 #include "tests/fuzz/fuzz_support.h"
 
 #include "model/data_files.h"
-#include "model/symbols.h"
 #include "prosody/rhyme_dictionary.h"
+#include "tests/support/rhyme_scan.h"
 
 #include <QSet>
 
 namespace {
-
-// The defining scan: the last matching record with a recognised value
-// decides; a record with an empty character matches nothing.
-QString ScannedTone(const RhymeDictionary& dictionary, const QString& character)
-{
-    QString answer(sym::Unlisted);
-    for (qsizetype i = 0; i < dictionary.count(); ++i) {
-        const RhymeRecord record = dictionary.record(i);
-        if (record.character.isEmpty() || record.character != character)
-            continue;
-        if (record.toneCode == u"0")
-            answer = QChar(sym::Level);
-        else if (record.toneCode == u"1")
-            answer = QChar(sym::Oblique);
-    }
-    return answer;
-}
-
-QString ScannedGroup(const RhymeDictionary& dictionary, RhymeSystem system, const QString& character)
-{
-    QString answer(sym::Unlisted);
-    for (qsizetype i = 0; i < dictionary.count(); ++i) {
-        const RhymeRecord record = dictionary.record(i);
-        if (record.character.isEmpty() || record.character != character)
-            continue;
-        for (const RhymeGroup& group : RhymeGroups(system)) {
-            if (group.number == record.groupNumber)
-                answer = group.name;
-        }
-    }
-    return answer;
-}
 
 void CheckAnswers(RhymeSystem system)
 {
@@ -55,10 +23,13 @@ void CheckAnswers(RhymeSystem system)
     QSet<QString> asked = {QString(), QStringLiteral("春")};
     for (qsizetype i = 0; i < load.dictionary.count() && asked.size() < 40; ++i)
         asked.insert(load.dictionary.record(i).character);
+    std::vector<RhymeRecord> records;
+    for (qsizetype i = 0; i < load.dictionary.count(); ++i)
+        records.push_back(load.dictionary.record(i));
     for (const QString& character : asked) {
-        if (ToneMarkOf(load.dictionary, character) != ScannedTone(load.dictionary, character))
+        if (ToneMarkOf(load.dictionary, character) != ScanTone(records, character))
             FuzzFailure("tone answer differs from the scan for", character);
-        if (GroupNameOf(load.dictionary, system, character) != ScannedGroup(load.dictionary, system, character))
+        if (GroupNameOf(load.dictionary, system, character) != ScanGroup(records, system, character))
             FuzzFailure("group answer differs from the scan for", character);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "model/gbk.h"
 #include "tests/logic/rhyme_fixture.h"
+#include "tests/support/rhyme_scan.h"
 
 #include <functional>
 #include <random>
@@ -134,35 +135,6 @@ TEST(RhymeDictionary, GroupTables)
         newRhymeNames += newRhyme[i].name;
     }
     EXPECT_EQ(newRhymeNames, QStringLiteral("麻波皆开微豪尤寒文唐庚齐支姑"));
-}
-
-// The file-order scan the index must agree with.
-QString ScanTone(const std::vector<RhymeRecord>& records, const QString& character)
-{
-    QString answer = QStringLiteral("空");
-    for (const RhymeRecord& record : records) {
-        if (record.character.isEmpty() || record.character != character)
-            continue;
-        if (record.toneCode == u"0")
-            answer = QStringLiteral("○");
-        else if (record.toneCode == u"1")
-            answer = QStringLiteral("●");
-    }
-    return answer;
-}
-
-QString ScanGroup(const std::vector<RhymeRecord>& records, RhymeSystem system, const QString& character)
-{
-    QString answer = QStringLiteral("空");
-    for (const RhymeRecord& record : records) {
-        if (record.character.isEmpty() || record.character != character)
-            continue;
-        for (const RhymeGroup& group : RhymeGroups(system)) {
-            if (group.number == record.groupNumber)
-                answer = group.name;
-        }
-    }
-    return answer;
 }
 
 bool NeedsQuotes(const QString& value)

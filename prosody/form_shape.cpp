@@ -3,6 +3,8 @@
 #include "model/symbols.h"
 #include "prosody/pattern_layout.h"
 
+#include <QStringList>
+
 namespace yinjian {
 
 namespace {
@@ -28,16 +30,20 @@ std::uint8_t Requirement(QChar symbol)
 
 }  // namespace
 
-FormShape ShapeOfRhythmTable(const QString& rhythmTable)
+FormShape ShapeOfPattern(const QString& rhythmTable, const QString& modelText)
 {
     FormShape shape;
-    for (const QString& row : CutRhythmTable(rhythmTable)) {
-        for (const QChar symbol : row) {
+    const QStringList rows = CutRhythmTable(rhythmTable);
+    const QStringList modelRows = CutModelText(modelText);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        for (const QChar symbol : rows.at(i)) {
             if (const std::uint8_t requirement = Requirement(symbol))
                 shape.positions.push_back(requirement);
         }
-        if (shape.length() > 0 && (shape.breaks.empty() || shape.breaks.back() < shape.length()))
+        if (shape.length() > 0 && (shape.breaks.empty() || shape.breaks.back() < shape.length())) {
             shape.breaks.push_back(shape.length());
+            shape.pauses.push_back(i < modelRows.size() && modelRows.at(i).endsWith(annotation::Pause));
+        }
     }
     return shape;
 }

@@ -16,11 +16,13 @@ struct FormShape {
 
     std::vector<std::uint8_t> positions;  // kLevel, kOblique or both (either tone), with kRhyme at a rhyme
     std::vector<int> breaks;              // row ends as position counts; the last is the length
+    std::vector<bool> pauses;             // per row end: a pause (读), which editions often leave unwritten
 
     int length() const { return static_cast<int>(positions.size()); }
 };
 
 // Only the pattern symbols take a position; a row without any is no row.
-FormShape ShapeOfRhythmTable(const QString& rhythmTable);
+// A row whose model text ends "(逗)" ends in a pause.
+FormShape ShapeOfPattern(const QString& rhythmTable, const QString& modelText = QString());
 
 }  // namespace yinjian

@@ -41,7 +41,7 @@ int LongRegulatedLineLength(const PoemShape& poem)
 PatternRecogniser::PatternRecogniser(const std::vector<Pattern>& patterns)
 {
     for (const Pattern& pattern : patterns) {
-        FormShape shape = ShapeOfRhythmTable(pattern.rhythmTable);
+        FormShape shape = ShapeOfPattern(pattern.rhythmTable, pattern.modelText);
         if (pattern.name.isEmpty() || shape.length() == 0)
             continue;
         const int index = static_cast<int>(forms_.size());
@@ -63,7 +63,7 @@ void PatternRecogniser::addLongRegulated(const PoemShape& poem, std::vector<Form
         if (form.shape.breaks.front() != lineLength)
             continue;
         const QString rows = LongRegulatedRhythmTable(form.rhythmTable, lines);
-        forms.push_back({LongRegulatedName(form.name), rows, ShapeOfRhythmTable(rows)});
+        forms.push_back({LongRegulatedName(form.name), rows, ShapeOfPattern(rows)});
     }
 }
 

@@ -10,7 +10,9 @@ namespace yinjian {
 namespace {
 
 constexpr double kMissingBreak = 1.0;
-constexpr double kExtraBreak = 0.5;
+constexpr double kMissingPause = 0.3;
+constexpr double kExtraBreak = 0.3;
+constexpr double kPerCharacter = 0.5;
 // With no break written at all the shape says nothing either way.
 constexpr double kUnknownShape = 0.5;
 
@@ -47,21 +49,20 @@ ShapeMatch MatchSameLength(const PoemShape& poem, const FormShape& form, const T
     } else {
         std::size_t i = 0;
         std::size_t j = 0;
-        int missing = 0;
-        int extra = 0;
+        double cost = 0;
         while (i < poemInner || j < formInner) {
             if (j == formInner || (i < poemInner && poem.breaks[i] < form.breaks[j])) {
-                ++extra;
+                cost += kExtraBreak;
                 ++i;
             } else if (i == poemInner || form.breaks[j] < poem.breaks[i]) {
-                ++missing;
+                cost += form.pauses[j] ? kMissingPause : kMissingBreak;
                 ++j;
             } else {
                 ++i;
                 ++j;
             }
         }
-        match.shape = ShapeFromBreakCost(kMissingBreak * missing + kExtraBreak * extra, formInner);
+        match.shape = ShapeFromBreakCost(cost, formInner);
     }
     ToneCount count;
     for (int k = 0; k < form.length(); ++k)
@@ -86,8 +87,7 @@ ShapeMatch MatchAligned(const PoemShape& poem, const FormShape& form, const Tone
     std::vector<Step> step((n + 1) * (m + 1), None);
     const auto at = [m](std::size_t i, std::size_t j) { return i * (m + 1) + j; };
     cost[at(0, 0)] = 0;
-    // Unmatched characters cost in breaks: a row's worth of them is one break.
-    const double perCharacter = kMissingBreak * double(m) / double(std::max(form.length(), 1));
+    const double perCharacter = kPerCharacter;
     for (std::size_t i = 0; i <= n; ++i) {
         for (std::size_t j = 0; j <= m; ++j) {
             const double here = cost[at(i, j)];
@@ -104,7 +104,7 @@ ShapeMatch MatchAligned(const PoemShape& poem, const FormShape& form, const Tone
             if (i + 1 < n && j < m)
                 relax(i + 2, j + 1, kExtraBreak + perCharacter * std::abs(span(a, i, 2) - span(b, j, 1)), TwoToOne);
             if (i < n && j + 1 < m)
-                relax(i + 1, j + 2, kMissingBreak + perCharacter * std::abs(span(a, i, 1) - span(b, j, 2)), OneToTwo);
+                relax(i + 1, j + 2, (form.pauses[j] ? kMissingPause : kMissingBreak) + perCharacter * std::abs(span(a, i, 1) - span(b, j, 2)), OneToTwo);
             if (i < n)
                 relax(i + 1, j, perCharacter * span(a, i, 1), SkipPhrase);
             if (j < m)

@@ -6,9 +6,10 @@
 
 namespace yinjian {
 
-// How well a poem follows one form. A missing break weighs a whole break, a
-// break the form lacks half of one: a written 读 pause is common, a missing
-// 句 end is not. Unlisted characters are not judged.
+// How well a poem follows one form. A missing phrase end weighs a whole
+// break; a pause the poem leaves unwritten or one it writes where the form
+// has none weighs little, as editions differ in just that. Unlisted
+// characters are not judged.
 struct ShapeMatch {
     double shape = 0;  // 0 to 1
     double tones = 0;  // share of judged positions that fit, 0 to 1
@@ -19,8 +20,8 @@ struct ShapeMatch {
 ShapeMatch MatchSameLength(const PoemShape& poem, const FormShape& form, const ToneTable& tones);
 
 // Any form: the phrases are aligned to the rows (a phrase to a row, two
-// phrases to a row, a phrase to two rows, or left over), and characters
-// beyond the alignment cost as much as a missing break per row's length.
+// phrases to a row, a phrase to two rows, or left over), and every
+// character more or less costs half a missing break.
 ShapeMatch MatchAligned(const PoemShape& poem, const FormShape& form, const ToneTable& tones);
 
 }  // namespace yinjian

@@ -10,7 +10,10 @@ packages=(
   fonts-noto-cjk
   xvfb xauth imagemagick poppler-utils python3-xlib
   clang libclang-rt-14-dev
+  nodejs
 )
+# npm comes with NodeSource's nodejs; Debian's own nodejs needs the npm package.
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for package in "${packages[@]}"; do

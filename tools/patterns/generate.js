@@ -17,7 +17,7 @@ const { loadTuneIndex, loadBookForms } = require('./lib/books');
 const { parseForm } = require('./lib/book_forms');
 const { loadSongCi } = require('./lib/song_ci');
 const { countSongInstances } = require('./lib/song_forms');
-const { patternsOfTune } = require('./lib/ci_forms');
+const { patternsOfTune, nameForms } = require('./lib/ci_forms');
 const { regulatedPatterns } = require('./lib/regulated');
 const { fitModelTexts } = require('./lib/self_fit');
 const { tonesOfCharacters } = require('./lib/engine');
@@ -26,6 +26,9 @@ const { tuneIndexBytes } = require('./lib/tune_index_file');
 const { patternReport } = require('./lib/report');
 
 const DATA_DIR = path.join(__dirname, '..', '..', 'data');
+// `--out DIR` writes the three files there instead (the regeneration check).
+const outIndex = process.argv.indexOf('--out');
+const OUT_DIR = outIndex > 0 ? process.argv[outIndex + 1] : DATA_DIR;
 
 // Most written first; tunes the corpus never wrote last, by pinyin.
 function byCorpusFrequency(a, b) {
@@ -64,16 +67,17 @@ async function main() {
 
   const regulated = regulatedPatterns();
   const fit = await fitModelTexts([...regulated, ...ci], DATA_DIR);
-  const shipped = [...regulated, ...ci.filter((pattern) => !pattern.unfit)];
-  for (const pattern of ci.filter((p) => p.unfit)) leftOut.push({ tune: pattern.tune, bookIndex: pattern.bookIndex, reason: pattern.unfit });
-  for (const tune of tunes) tune.patterns = tune.patterns.filter((pattern) => !pattern.unfit).map((pattern) => pattern.name);
-
-  const reasons = {};
-  for (const item of leftOut) reasons[item.reason.replace(/[0-9]+/g, "N")] = (reasons[item.reason.replace(/[0-9]+/g, "N")] || 0) + 1;
-  console.log(fit, reasons);
-  fs.writeFileSync(path.join(DATA_DIR, 'gl.dat'), patternFileBytes(shipped));
-  fs.writeFileSync(path.join(DATA_DIR, 'cipai.dat'), tuneIndexBytes(tunes));
-  fs.writeFileSync(path.join(DATA_DIR, 'PATTERNS.md'),
+  for (const pattern of ci.filter((p) => p.unfit))
+    leftOut.push({ tune: pattern.tune, bookIndex: pattern.bookIndex, reason: pattern.unfit });
+  for (const tune of tunes) {
+    tune.shipped = tune.patterns.filter((pattern) => !pattern.unfit);
+    nameForms(tune.names[0], tune.shipped);
+    tune.patterns = tune.shipped.map((pattern) => pattern.name);
+  }
+  const shipped = [...regulated, ...ordered.flatMap((tune) => tune.shipped)];
+  fs.writeFileSync(path.join(OUT_DIR, 'gl.dat'), patternFileBytes(shipped));
+  fs.writeFileSync(path.join(OUT_DIR, 'cipai.dat'), tuneIndexBytes(tunes));
+  fs.writeFileSync(path.join(OUT_DIR, 'PATTERNS.md'),
     patternReport({ regulated, ci: shipped.slice(regulated.length), tunes: ordered, leftOut, fit, songCi }));
   console.log(`gl.dat: ${regulated.length} regulated forms and ${shipped.length - regulated.length} ci forms of ` +
     `${tunes.filter((tune) => tune.patterns.length > 0).length} tunes`);

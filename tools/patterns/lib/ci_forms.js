@@ -41,20 +41,20 @@ function tonesOfForm(form, toneOfCharacter) {
 // of characters, "之二", "之三" … for a further form of the same length.
 const ORDINALS = ['', '', '之二', '之三', '之四', '之五', '之六', '之七', '之八', '之九', '之十'];
 
-function formNames(tuneName, forms) {
+function nameForms(tuneName, patterns) {
   const seen = new Map();
-  return forms.map((form, i) => {
-    const length = form.tones.length;
+  patterns.forEach((pattern, i) => {
+    const length = pattern.form.tones.length;
     const k = (seen.get(length) || 0) + 1;
     seen.set(length, k);
-    if (i === 0) return tuneName;
     const ordinal = k < ORDINALS.length ? ORDINALS[k] : `之${k}`;
-    return `${tuneName}·${length}字${ordinal}`;
+    pattern.name = i === 0 ? tuneName : `${tuneName}·${length}字${ordinal}`;
   });
 }
 
 // The patterns of one tune in library order (most written form first, then
-// the book's order), and the forms left out with the reason.
+// the book's order), named for now by their place in the book, and the forms
+// left out with the reason.
 function patternsOfTune(tune, toneOfCharacter) {
   const usable = [];
   const leftOut = [];
@@ -76,14 +76,13 @@ function patternsOfTune(tune, toneOfCharacter) {
     usable.push({ form, bookIndex, rows: layout.rows, cutPhrases: layout.cutPhrases });
   });
   usable.sort((a, b) => b.form.instances.length - a.form.instances.length || a.bookIndex - b.bookIndex);
-  const names = formNames(tune.names[0], usable.map((u) => u.form));
-  const patterns = usable.map(({ form, bookIndex, rows, cutPhrases }, i) => {
+  const patterns = usable.map(({ form, bookIndex, rows, cutPhrases }) => {
     const { tones, freed } = tonesOfForm(form, toneOfCharacter);
     // A rhyme the book marks 中 rhymes in the tone of its example.
     for (const p of form.rhymeTones.keys())
       if (tones[p] === '中') tones[p] = TONE_OF_MARK[toneOfCharacter(form.text[p])] || '平';
     return {
-      name: names[i],
+      name: `${tune.names[0]}#${bookIndex}`,
       kind: 'ci',
       tune: tune.names[0],
       bookIndex,
@@ -100,4 +99,4 @@ function patternsOfTune(tune, toneOfCharacter) {
   return { patterns, leftOut };
 }
 
-module.exports = { patternsOfTune, tonesOfForm, formNames, MIN_INSTANCES, FIXED_TONE_SHARE };
+module.exports = { patternsOfTune, tonesOfForm, nameForms, MIN_INSTANCES, FIXED_TONE_SHARE };

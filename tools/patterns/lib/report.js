@@ -1,3 +1,126 @@
 'use strict';
-function patternReport() { return 'TODO\n'; }
+// data/PATTERNS.md: where every pattern comes from, how it was made and how
+// well it holds.
+
+const { MIN_INSTANCES, FIXED_TONE_SHARE } = require('./ci_forms');
+const { MAX_BREAK_DIFFERENCES } = require('./song_forms');
+const { CORPUS_NAMES } = require('./corpus_names');
+
+const percent = (part, whole) => (whole === 0 ? '–' : `${(100 * part / whole).toFixed(1)}%`);
+
+function countBy(items, key) {
+  const counts = new Map();
+  for (const item of items) counts.set(key(item), (counts.get(key(item)) || 0) + 1);
+  return [...counts].sort((a, b) => b[1] - a[1] || (a[0] < b[0] ? -1 : a[0] > b[0] ? 1 : 0));
+}
+
+function patternReport({ regulated, ci, tunes, leftOut, fit, songCi }) {
+  const shippedTunes = tunes.filter((tune) => tune.shipped.length > 0);
+  const bookForms = tunes.reduce((sum, tune) => sum + tune.parsedForms.length, 0);
+  const written = tunes.reduce((sum, tune) => sum + tune.written, 0);
+  const inForms = tunes.reduce((sum, tune) => sum + tune.parsedForms.reduce((n, form) => n + (form.instances ? form.instances.length : 0), 0), 0);
+  const byConsensus = ci.filter((pattern) => pattern.written >= MIN_INSTANCES && !pattern.form.tones.includes('中'));
+  const freedByCorpus = ci.reduce((sum, pattern) => sum + pattern.freedByCorpus, 0);
+  const joined = ci.filter((pattern) => pattern.rows.length < pattern.form.phrases.length);
+  const cut = ci.filter((pattern) => pattern.cutPhrases > 0);
+  const missingTunes = tunes.filter((tune) => tune.shipped.length === 0);
+  const judged = [...regulated, ...ci].reduce((sum, pattern) => sum + pattern.selfFit.judged, 0);
+  const fitting = [...regulated, ...ci].reduce((sum, pattern) => sum + pattern.selfFit.fits, 0);
+
+  const out = [];
+  out.push('# 格律库 gl.dat — pattern data report', '');
+  out.push('Generated with `data/cipai.dat` by `tools/patterns` (`cmake --build build --target yinjian-check`, then ' +
+    '`cd tools/patterns && npm ci && npm run generate`); do not edit by hand. Regenerate whenever `psy.dat` changes: ' +
+    'the fit of every model text is checked, and its free positions chosen, with the tones the program reads there.', '');
+  out.push('## Sources and credit', '');
+  out.push('- The ci forms: the 钦定词谱 (1715) as transcribed in the open-source checker ' +
+    '[hulbji/couyun](https://github.com/hulbji/couyun) 2.0.0 (`couyun/ci_pu/`, commit 1744e87), MIT licence, ' +
+    'Copyright (c) 2026 hulbji; vendored with its licence in `tools/patterns/vendor/ci-pu/` (`ci_index.json`: ' +
+    'names, aliases and pinyin; `ci_list/`: the forms; its transcription of 龙榆生《唐宋词格律》 is not used). ' +
+    'The transcription is one reading of the book, not checked against printed editions.');
+  out.push('- How often each tune and form was written, and the tones of the free positions of forms the book gives ' +
+    'one example\'s tones for: the Song ci (宋词) of chinese-poetry 2.0.1 (npm, MIT). The 五代 ci of the same ' +
+    'package (花间集, 南唐二主词) are not read: they are kept apart to test the recognition of tunes.');
+  out.push('- Tones and checks: the program itself (`yinjian-check --json`) with the shipped `data/psy.dat`.');
+  out.push('- The 16 regulated forms: the standard charts, with one famous Tang poem of each exact form (unchanged).', '');
+
+  out.push('## Figures', '');
+  out.push(`- Patterns: ${regulated.length + ci.length} — ${regulated.length} regulated forms and ${ci.length} ci forms ` +
+    `of ${shippedTunes.length} tunes (the books' index: ${tunes.length} tunes, ${bookForms} forms).`);
+  out.push(`- Left out: ${leftOut.length} forms (listed at the end with the reason); tunes with no form left: ` +
+    `${missingTunes.length}${missingTunes.length ? ` (${missingTunes.map((t) => t.names[0]).join('、')})` : ''}.`);
+  out.push(`- Song ci read: ${songCi.length}; under a name of a tune of the index: ${written}; written in one of ` +
+    `its forms (see Method): ${inForms} (${percent(inForms, written)}). Tunes the corpus wrote: ` +
+    `${tunes.filter((t) => t.written > 0).length}; the others follow them, by pinyin.`);
+  out.push(`- Forms whose free positions come from the Song ci (the book marks no 中, at least ${MIN_INSTANCES} ` +
+    `instances): ${byConsensus.length}, with ${freedByCorpus} positions freed.`);
+  out.push(`- Rows: ${joined.length} forms have more than 28 phrases and share rows; ${cut.length} forms ` +
+    `(${cut.map((p) => p.name).join('、') || '–'}) are too long for that and have a phrase cut across two rows.`);
+  out.push(`- Self-fit (every model text marked with 平水韵 and checked by the program, positions 1–10 of every row ` +
+    `judged): ${fitting}/${judged} (${percent(fitting, judged)}), every pattern at 100%.`);
+  out.push(`- To reach it, ${fit.freedPositions} fixed positions in ${fit.freedPatterns} forms take either tone where ` +
+    `the program reads the example's character in the other tone than the book (characters of two readings; ` +
+    `entering tones the book lets stand for level ones), and ${fit.freedRhymes.length} rhyme positions likewise ` +
+    '(the row keeps its "(韵)" in the model text): ' +
+    `${countBy(fit.freedRhymes, (r) => `${r.character}${r.tone}`).map(([k, n]) => `${k} ${n}`).join('、')}.`);
+  out.push('- Corpus fit (the Song instances of a tune against the form the recognition picks for them): not measured ' +
+    'yet; it needs the checker\'s batch mode with recognition.', '');
+
+  out.push('## Method', '');
+  out.push('- Order: the regulated forms; then the tunes by how many Song ci were written under one of their names ' +
+    '(the index\'s names and aliases, and the corpus spellings listed below), tunes never written last by pinyin; ' +
+    'each tune\'s forms together, the form most written first, then the book\'s order (正体 first).');
+  out.push('- Names: a tune\'s first form takes the tune\'s name (the index\'s first name); every other form takes ' +
+    'the tune\'s name, "·", its number of characters and "字", and, for the second and further forms of the same ' +
+    'length, "之二", "之三" … in the order of the library (浣溪沙, 浣溪沙·42字之二, 浣溪沙·44字). The aliases are in ' +
+    '`data/cipai.dat` for the search and the recognition.');
+  out.push('- Phrases: the book\'s marks after each phrase: 韵 (rhyme), 叶 (a rhyme of the other tone), 换 (a change of ' +
+    'rhyme), 句 (sentence end), 读 (pause), 叠/重 (a repeated phrase, a rhyme only where the book lists one: a copy ' +
+    'does not rhyme with itself). The example text gives the phrase lengths.');
+  out.push('- Rows: one row per phrase. A form of more than 28 phrases joins neighbouring phrases into rows of at most ' +
+    '10 characters, across a pause (读) first, then the shortest joins, choosing the cheapest set of joins that ' +
+    'gives 28 rows; a pause inside a row keeps its "(逗)" in the model text. A form too long even for that has ' +
+    'phrases cut across rows, the fewest possible.');
+  out.push('- Symbols: 平 ○, 仄 ●, 中 ⊙; a rhyme position △ or ▲ by the book\'s tone there (a rhyme the book marks 中 ' +
+    'by its example\'s tone). Model text: the book\'s example, "(韵)" after a rhyme, "(换平韵)" where the book changes ' +
+    'to a level rhyme, "(句)" after a sentence, "(逗)" after a pause. The marking removes 韵 读 句 叠 wherever ' +
+    'they stand, so an example\'s own 韵 读 叠 are written 韻 讀 疊; 句 has no such form, so examples holding it ' +
+    'are left out.');
+  out.push(`- Free positions from the corpus: a Song ci is written in a form when it has the form's number of ` +
+    `characters and its punctuation differs from the form's breaks in at most ${MAX_BREAK_DIFFERENCES} places (a ` +
+    'break the form lacks, or a sentence or rhyme end of the form left unpunctuated); the closest form of its tune ' +
+    `wins, the earlier in the book on a tie. Where the book marks no 中 for a form and it has at least ` +
+    `${MIN_INSTANCES} such instances, a position other than a rhyme keeps the book's tone when at least ` +
+    `${FIXED_TONE_SHARE * 100}% of the instances with a known tone there agree with it, and takes either tone ` +
+    'otherwise. Rhymes come from the book alone, so the faults of the old consensus (a repeated phrase rhyming ' +
+    'with its copy, two unrhymed level ends sharing a section) cannot arise.');
+  out.push('- Self-fit: every pattern is checked by `yinjian-check`; a fixed position the example contradicts ' +
+    'becomes ⊙ (the book\'s own example attests the other tone there), and the pattern is checked again.', '');
+
+  out.push('## Corpus spellings of tune names', '');
+  out.push('Names the corpus writes that the index does not list, checked against the lengths of their instances ' +
+    '(`tools/patterns/lib/corpus_names.js`): ' +
+    `${[...CORPUS_NAMES].map(([from, to]) => `${from}→${to}`).join('、')}.`, '');
+
+  out.push('## Patterns (file order)', '');
+  out.push('| # | pattern | tune | book form | characters | rows | Song instances | self-fit |');
+  out.push('|---|---|---|---|---|---|---|---|');
+  regulated.forEach((pattern, i) => {
+    out.push(`| ${i + 1} | ${pattern.name} | – | ${pattern.source} | – | ${pattern.rhythmRows.length} | – | ` +
+      `${pattern.selfFit.fits}/${pattern.selfFit.judged} |`);
+  });
+  ci.forEach((pattern, i) => {
+    out.push(`| ${regulated.length + i + 1} | ${pattern.name} | ${pattern.tune} | ` +
+      `${pattern.bookIndex === 0 ? '正体' : `又一体 ${pattern.bookIndex}`} | ${pattern.form.tones.length} | ` +
+      `${pattern.rhythmRows.length} | ${pattern.written} | ${pattern.selfFit.fits}/${pattern.selfFit.judged} |`);
+  });
+  out.push('', '## Forms left out', '');
+  out.push('| tune | book form | reason |');
+  out.push('|---|---|---|');
+  for (const item of leftOut)
+    out.push(`| ${item.tune} | ${item.bookIndex === 0 ? '正体' : `又一体 ${item.bookIndex}`} | ${item.reason} |`);
+  out.push('');
+  return out.join('\n');
+}
+
 module.exports = { patternReport };

@@ -6,7 +6,7 @@
 // for a level one): the example attests the other tone there, so the
 // position takes either.
 
-const { checkRows, mapInParallel } = require('./engine');
+const { checkRows, mapInParallel, REMOVED_BY_MARKING } = require('./engine');
 
 const EITHER = '⊙';
 const FIXED = new Set(['○', '●']);
@@ -42,7 +42,8 @@ async function fitModelTexts(patterns, dataDir) {
     if (pattern.kind === 'regulated') throw new Error(`${pattern.name}: its model text fits ${report.fits} of ${report.judged}`);
     const shifted = shiftedRow(report, pattern.rhythmRows);
     if (shifted >= 0) {
-      pattern.unfit = `the example's row ${shifted + 1} holds characters the marking removes`;
+      const removed = [...pattern.modelRows[shifted].replace(/\([^)]*\)/g, '')].filter((c) => REMOVED_BY_MARKING.has(c));
+      pattern.unfit = `its example holds ${removed.join('') || 'a character'}, which the marking removes`;
       return;
     }
     const rows = pattern.rhythmRows.map((row) => [...row]);

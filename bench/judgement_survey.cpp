@@ -176,6 +176,12 @@ int main(int argc, char** argv)
                                                                             : noteRules;
             ++rules[item.rule];
         }
+        if (const QString rule = qEnvironmentVariable("SURVEY_RULE"); !rule.isEmpty()) {
+            for (const VerdictItem& item : judged.verdict.items) {
+                if (item.rule == rule)
+                    Print(QStringLiteral("%1 %2 [%3] %4: %5").arg(rule, poem.label, judged.pattern, poem.lines.join(u'，'), item.message));
+            }
+        }
         if (!judged.verdict.ok) {
             if (qEnvironmentVariableIsSet("SURVEY_FAILS")) {
                 Print(QStringLiteral("出律 %1 [%2] %3").arg(poem.label, judged.pattern, poem.lines.join(u'，')));

@@ -13,7 +13,7 @@ bool JudgedCharacter::canBe(int tone) const
 
 void JudgedCharacter::take(int tone)
 {
-    for (qsizetype i = 0; i < readings.size(); ++i) {
+    for (qsizetype i = readings.size() - 1; i >= 0; --i) {
         if (readings.at(i).tone == tone) {
             taken = static_cast<int>(i);
             return;

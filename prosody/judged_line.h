@@ -11,7 +11,9 @@ namespace yinjian {
 // judgement takes.
 struct JudgedCharacter {
     QString text;
-    QList<Reading> readings;  // tone-bearing, file order
+    // Tone-bearing, in file order: the dictionaries list the commoner tone
+    // last, and within a tone the commoner group last.
+    QList<Reading> readings;
     int taken = -1;           // index into readings, -1 while open
     bool rhymeFixed = false;  // the rhyme agreement chose the reading
 
@@ -20,7 +22,8 @@ struct JudgedCharacter {
     bool hasBothTones() const { return canBe(1) && canBe(2); }
     // 1 or 2 once taken; 0 for a character the dictionary does not list.
     int tone() const { return taken < 0 ? 0 : readings.at(taken).tone; }
-    // Takes the first reading of the tone, when there is one.
+    int literalTone() const { return readings.isEmpty() ? 0 : readings.last().tone; }
+    // Takes the last (commonest) reading of the tone, when there is one.
     void take(int tone);
 };
 

@@ -173,7 +173,7 @@ void AddReadingNotes(const QList<JudgedLine>& lines, bool regulated, const Rhyme
                                            : RequiredTone(line.symbol(p)) != 0;
             const Reading& reading = character.readings.at(character.taken);
             // The literal check reads the last reading; only a different tone needs saying.
-            if (!matters || reading.tone == character.readings.last().tone)
+            if (!matters || reading.tone == character.literalTone())
                 continue;
             const QString sound = MandarinSoundOf(character.text, reading, books);
             items.append(Item(line.number, p, VerdictItem::Note, QStringLiteral("多音字"),

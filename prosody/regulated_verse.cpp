@@ -212,7 +212,9 @@ struct LineChoice {
 
 // Tries every reading of the line's polyphones against the expected shape
 // and the shape with the other 平起/仄起; the fewest faults win, then the
-// fewest excused deviations, then the expected shape.
+// fewest polyphones off their common tone (a rare reading is taken to save a
+// fault, not to spare an excused deviation), then the fewest excused
+// deviations, then the expected shape.
 LineChoice ChooseLine(const LineContext& context, const LineShape& expected, bool thirdMustBeLevel)
 {
     const JudgedLine& line = *context.line;
@@ -237,12 +239,19 @@ LineChoice ChooseLine(const LineContext& context, const LineShape& expected, boo
     QList<int> tones(length, 0);
     std::function<void(int)> visit = [&](int p) {
         if (p > length) {
+            int rareReadings = 0;
+            for (int q = 1; q <= length; ++q) {
+                const JudgedCharacter& character = line.at(q);
+                rareReadings += !character.rhymeFixed && tones.at(q - 1) != 0
+                                && tones.at(q - 1) != character.literalTone();
+            }
             for (const bool flipped : {false, true}) {
                 LineShape shape = expected;
                 if (flipped)
                     shape.key = Opposite(shape.key);
                 LineFindings findings = JudgeLine(context, shape, tones);
-                const int cost = (findings.faults + (flipped ? 1 : 0)) * 100 + findings.excused * 2 + (flipped ? 1 : 0);
+                const int cost = (findings.faults + (flipped ? 1 : 0)) * 100 + rareReadings * 20 + findings.excused * 2
+                                 + (flipped ? 1 : 0);
                 if (bestCost < 0 || cost < bestCost) {
                     bestCost = cost;
                     best = {std::move(findings), shape, tones, flipped};

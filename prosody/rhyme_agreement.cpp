@@ -22,8 +22,8 @@ struct RhymeSlot {
 // tone, each with the reading of the dictionary in use that it goes with.
 using KeysOf = std::function<QList<std::pair<int, int>>(const JudgedCharacter&, int tone)>;
 
-// The key most of the characters can rhyme under; the earliest reading
-// breaks a tie, so that ordinary readings win over rare ones.
+// The key most of the characters can rhyme under; on a tie the key met
+// first, and keys are offered commonest reading first.
 int ChooseKey(const QList<RhymeSlot>& places, int tone, const KeysOf& keysOf)
 {
     QHash<int, int> counts;
@@ -63,7 +63,7 @@ bool TakeRhyme(JudgedCharacter& character, int tone, int key, const KeysOf& keys
 QList<std::pair<int, int>> GroupKeys(const JudgedCharacter& character, int tone)
 {
     QList<std::pair<int, int>> keys;
-    for (qsizetype i = 0; i < character.readings.size(); ++i) {
+    for (qsizetype i = character.readings.size() - 1; i >= 0; --i) {
         const Reading& reading = character.readings.at(i);
         if (reading.tone == tone && reading.group != 0)
             keys.append({reading.group, static_cast<int>(i)});
@@ -71,9 +71,9 @@ QList<std::pair<int, int>> GroupKeys(const JudgedCharacter& character, int tone)
     return keys;
 }
 
-int FirstReadingOfTone(const JudgedCharacter& character, int tone)
+int CommonestReadingOfTone(const JudgedCharacter& character, int tone)
 {
-    for (qsizetype i = 0; i < character.readings.size(); ++i) {
+    for (qsizetype i = character.readings.size() - 1; i >= 0; --i) {
         if (character.readings.at(i).tone == tone)
             return static_cast<int>(i);
     }
@@ -215,7 +215,7 @@ void AgreeCiRhymes(QList<JudgedLine>& lines, const RhymeBooks& books, QList<Verd
         if (!bySections)
             return GroupKeys(character, tone);
         if (sectionBook != nullptr) {
-            const int reading = FirstReadingOfTone(character, tone);
+            const int reading = CommonestReadingOfTone(character, tone);
             if (reading < 0)
                 return found;
             for (const Reading& entry : sectionBook->readingsOf(character.text)) {

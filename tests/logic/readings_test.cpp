@@ -6,7 +6,7 @@
 
 namespace {
 
-using yinjian::Reading;
+using namespace yinjian;
 
 TEST(Readings, EveryReadingInFileOrderWithItsSource)
 {

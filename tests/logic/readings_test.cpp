@@ -6,7 +6,9 @@
 
 namespace {
 
-using namespace yinjian;
+using yinjian::Reading;
+using yinjian::TempDataDir;
+using yinjian::Gbk;
 
 TEST(Readings, EveryReadingInFileOrderWithItsSource)
 {

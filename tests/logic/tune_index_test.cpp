@@ -10,6 +10,9 @@
 using namespace Qt::Literals::StringLiterals;
 using yinjian::LoadTuneIndex;
 using yinjian::TuneIndex;
+using yinjian::LoadPatternLibrary;
+using yinjian::Pattern;
+using yinjian::PatternLibrary;
 
 namespace {
 

@@ -10,9 +10,7 @@
 using namespace Qt::Literals::StringLiterals;
 using yinjian::LoadTuneIndex;
 using yinjian::TuneIndex;
-using yinjian::LoadPatternLibrary;
-using yinjian::Pattern;
-using yinjian::PatternLibrary;
+using namespace yinjian;
 
 namespace {
 

@@ -68,7 +68,9 @@ function patternReport({ regulated, ci, tunes, leftOut, fit, songCi }) {
 
   out.push('## Method', '');
   out.push('- Order: the regulated forms; then the tunes by how many Song ci were written under one of their names ' +
-    '(the index\'s names and aliases, and the corpus spellings listed below), tunes never written last by pinyin; ' +
+    '(the index\'s names and aliases, and the corpus spellings listed below; a ci that fits none of the forms ' +
+    'of its tune counts for the tune of the same name with 令, 慢, 近, 引 or 近拍 whose form it fits: the Song ' +
+    'poets wrote 浪淘沙 for the book\'s 浪淘沙令), tunes never written last by pinyin; ' +
     'each tune\'s forms together, the form most written first, then the book\'s order (正体 first).');
   out.push('- Names: a tune\'s first form takes the tune\'s name (the index\'s first name); every other form takes ' +
     'the tune\'s name, "·", its number of characters and "字", and, for the second and further forms of the same ' +

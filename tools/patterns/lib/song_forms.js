@@ -14,6 +14,10 @@ const { CORPUS_NAMES } = require('./corpus_names');
 // end of the book the edition leaves unpunctuated).
 const MAX_BREAK_DIFFERENCES = 2;
 
+// The tunes a corpus name may stand for, the named one first: the Song
+// poets wrote 浪淘沙 for what the book files as 浪淘沙令, 诉衷情 for 诉衷情令.
+const SUFFIXES = ['令', '慢', '近', '引', '近拍'];
+
 function tuneFinder(tunes) {
   const byName = new Map();
   for (const tune of tunes) byName.set(tune.names[0], tune);
@@ -23,7 +27,11 @@ function tuneFinder(tunes) {
     if (!byName.has(tuneName)) throw new Error(`corpus name ${corpusName}: no tune ${tuneName}`);
     if (!byName.has(corpusName)) byName.set(corpusName, byName.get(tuneName));
   }
-  return (name) => byName.get(name) || null;
+  return (name) => {
+    const named = byName.get(name);
+    const others = SUFFIXES.map((suffix) => tunes.find((tune) => tune.names[0] === name + suffix)).filter(Boolean);
+    return named ? [named, ...others.filter((tune) => tune !== named)] : others;
+  };
 }
 
 function breaksOf(phrases) {
@@ -72,13 +80,20 @@ function countSongInstances(songCi, tunes) {
   }
   for (const poem of songCi) {
     if (poem.tune === UNKNOWN_TUNE) continue;
-    const tune = find(poem.tune);
-    if (!tune) continue;
-    ++tune.written;
+    const candidates = find(poem.tune);
+    if (candidates.length === 0) continue;
     const instance = parseInstance(poem.text);
-    if (!instance) continue;
-    const i = formOfInstance(instance, tune.parsedForms);
-    if (i >= 0) tune.parsedForms[i].instances.push([...instance.phrases.join('')]);
+    let writtenIn = candidates[0];
+    if (instance) {
+      for (const tune of candidates) {
+        const i = formOfInstance(instance, tune.parsedForms);
+        if (i < 0) continue;
+        tune.parsedForms[i].instances.push([...instance.phrases.join('')]);
+        writtenIn = tune;
+        break;
+      }
+    }
+    ++writtenIn.written;
   }
 }
 

@@ -219,7 +219,7 @@ TEST_F(WritingWindow, CommandsWithoutAStoredWorkRefuseAndChangeNothing)
 
     Click(QStringLiteral("Command7"));
     Click(QStringLiteral("Command4"));
-    EXPECT_EQ(dialogs.reports, (QStringList{QStringLiteral("未指定数据！或者为保存！"), QStringLiteral("未指定数据！")}));
+    EXPECT_EQ(dialogs.reports, (QStringList{QStringLiteral("未指定数据！或者未保存！"), QStringLiteral("未指定数据！")}));
 
     // A slot below the last work: empty title and lines, index set, nothing to act on.
     Type(QStringLiteral("Text1_0"), QStringLiteral("旧"));
@@ -229,7 +229,7 @@ TEST_F(WritingWindow, CommandsWithoutAStoredWorkRefuseAndChangeNothing)
     Retitle(QStringLiteral("新题"));
     Click(QStringLiteral("Command7"));
     Click(QStringLiteral("Command4"));
-    EXPECT_EQ(dialogs.reports.mid(2), (QStringList{QStringLiteral("未指定数据！或者为保存！"), QStringLiteral("未指定数据！")}));
+    EXPECT_EQ(dialogs.reports.mid(2), (QStringList{QStringLiteral("未指定数据！或者未保存！"), QStringLiteral("未指定数据！")}));
     EXPECT_EQ(dialogs.questions, QStringList()) << "refusals come before any question";
     EXPECT_EQ(Works(), before);
 

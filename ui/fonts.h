@@ -1,4 +1,0 @@
-#pragma once
-
-// The windows ask for "宋体"; map it to a CJK serif font that Debian ships.
-void InstallFontSubstitutes();

@@ -329,6 +329,12 @@ void Form2::ConnectControls()
     }
     connect(patternSearch, &QLineEdit::textChanged, this, &Form2::SearchPatterns);
     patternSearch->installEventFilter(this);
+    for (ClickableLabel* slot : Label4)
+        slot->installEventFilter(this);
+    for (ClickableLabel* slot : Label5)
+        slot->installEventFilter(this);
+    for (ClickableLabel* heading : Label6)
+        heading->installEventFilter(this);
 
     connect(Command7, &QPushButton::clicked, this, &Form2::ModifyCommand);
     connect(Command4, &QPushButton::clicked, this, &Form2::DeleteCommand);
@@ -645,9 +651,13 @@ void Form2::ShowLineBoxMenu(int line, const QPoint& globalPosition)
 bool Form2::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Wheel) {
-        if (watched != VScroll1 && watched != VScroll2)
+        // Over a list's controls the wheel scrolls the list, not the control.
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        const std::optional<ListBinding> binding =
+            ListAt(static_cast<QWidget*>(watched)->mapTo(this, wheel->position().toPoint()));
+        if (!binding)
             return QWidget::eventFilter(watched, event);
-        TurnWheel(ListOf(watched), static_cast<QWheelEvent*>(event)->angleDelta().y());
+        TurnWheel(*binding, wheel->angleDelta().y());
         return true;
     }
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {

@@ -139,6 +139,7 @@ void Form4::BuildControls()
         label->setFont(SongTi(kSlotPoints));
         label->setPalette(listPalette);
         label->setCursor(Qt::PointingHandCursor);
+        label->installEventFilter(this);
         connect(label, &ClickableLabel::clicked, this, [this, slot] {
             chosen_ = FirstShown() + slot < ListCount() ? FirstShown() + slot : -1;
             thumb_->setFocus(Qt::MouseFocusReason);
@@ -351,12 +352,21 @@ void Form4::PageFromRail(const QPoint& railPosition)
     ScrollTo(std::max<qsizetype>(0, FirstShown() + page));
 }
 
+// The wheel anywhere over the names, the rail or the thumb scrolls the names.
+bool Form4::TurnWheel(QWidget* over, const QWheelEvent* wheel)
+{
+    const QPoint position = over->mapTo(this, wheel->position().toPoint());
+    if (!TwipsRect(kSlotLeft, 2040, 3360 - kSlotLeft, 6015 + kSlotHeight).contains(position))
+        return false;
+    if (const int notches = wheel_.Take(wheel->angleDelta().y()); notches != 0)
+        ScrollTo(FirstShownAfterWheel(FirstShown(), notches, ListCount(), PatternManager::kSlotCount));
+    return true;
+}
+
 void Form4::wheelEvent(QWheelEvent* event)
 {
-    if (!TwipsRect(kSlotLeft, 2040, 3360 - kSlotLeft, 6015 + kSlotHeight).contains(event->position().toPoint()))
-        return QWidget::wheelEvent(event);
-    if (const int notches = wheel_.Take(event->angleDelta().y()); notches != 0)
-        ScrollTo(FirstShownAfterWheel(FirstShown(), notches, ListCount(), PatternManager::kSlotCount));
+    if (!TurnWheel(this, event))
+        QWidget::wheelEvent(event);
 }
 
 float Form4::PointerTwipsY(const QPointF& thumbPosition) const
@@ -397,6 +407,8 @@ bool Form4::HandleThumbMouse(QEvent* event)
 
 bool Form4::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Wheel)
+        return TurnWheel(static_cast<QWidget*>(watched), static_cast<QWheelEvent*>(event));
     if (watched == thumb_)
         return HandleThumbMouse(event);
     if (watched == rail_ && event->type() == QEvent::MouseButtonPress) {

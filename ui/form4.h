@@ -55,6 +55,7 @@ private:
     bool SearchKey(const QKeyEvent* key);
     bool ListKey(const QKeyEvent* key);
     void PageFromRail(const QPoint& railPosition);
+    bool TurnWheel(QWidget* over, const QWheelEvent* wheel);
 
     PatternBoxes Boxes() const;
     void EditBox(QPlainTextEdit* box, const std::function<QString(const QString&)>& tool);

@@ -196,7 +196,7 @@ void Form2::CreateControls()
     patternSearch = Named(new QLineEdit(this), QStringLiteral("patternSearch"));
     patternSearch->setGeometry(TwipsRect(945, 3930, 1470, 315));
     patternSearch->setFont(boxFont);
-    patternSearch->setPlaceholderText(QStringLiteral("查找：名/拼音/字数"));
+    patternSearch->setPlaceholderText(QStringLiteral("查找词牌"));
     patternSearch->setToolTip(QStringLiteral("按词牌名、别名、拼音或其首字母（如 yll）、字数（如 103）查找；"
                                              "回车选用第一个，Esc 清除"));
     patternSearch->setClearButtonEnabled(true);

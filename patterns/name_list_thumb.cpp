@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace yinjian {
+
 qsizetype FirstShownIndexAt(float thumbTop, qsizetype count)
 {
     if (thumbTop == thumb::kTrackTop)
@@ -47,3 +49,5 @@ bool NameListThumb::Move(float pointerY)
     top_ = newTop;
     return true;
 }
+
+}  // namespace yinjian

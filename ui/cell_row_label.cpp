@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+namespace yinjian {
+
 void CellRowLabel::setFaded(bool faded)
 {
     if (faded_ == faded)
@@ -40,3 +42,5 @@ void CellRowLabel::paintEvent(QPaintEvent*)
         cell.translate(cellWidth, 0);
     }
 }
+
+}  // namespace yinjian

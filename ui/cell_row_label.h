@@ -2,6 +2,8 @@
 
 #include "ui/clickable_label.h"
 
+namespace yinjian {
+
 // A row of the sheet whose positions must line up with the rows beside it:
 // every character stands centred in a cell one ideograph wide, whatever the
 // width of its own glyph (○ ● ★ are wide in some fonts, ¤ is narrow).
@@ -25,3 +27,5 @@ protected:
 private:
     bool faded_ = false;
 };
+
+}  // namespace yinjian

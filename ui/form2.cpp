@@ -32,7 +32,7 @@
 #include <QStyle>
 #include <QWheelEvent>
 
-using namespace yinjian;
+namespace yinjian {
 
 namespace {
 
@@ -700,3 +700,5 @@ void Form2::showEvent(QShowEvent* event)
     for (const QString& problem : problems)
         Report(problem);
 }
+
+}  // namespace yinjian

@@ -12,12 +12,15 @@
 #include <array>
 #include <optional>
 
-class CellRowLabel;
-class ClickableLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+
+namespace yinjian {
+
+class CellRowLabel;
+class ClickableLabel;
 
 // The writing window: lines typed → sheet → MarkSheet → CheckSheet → labels.
 // It keeps the writing state and binds its controls to it: typed lines, the
@@ -117,9 +120,11 @@ private:
     QString dataDir_;
     WritingState state_;
     QStringList openingProblems_;
-    yinjian::WheelNotches wheel_;
+    WheelNotches wheel_;
     qsizetype worksChosen_ = -1;
     qsizetype patternChosen_ = -1;
-    std::optional<yinjian::PatternSearch> patternSearch_;
+    std::optional<PatternSearch> patternSearch_;
     int extraCommands_ = 0;
 };
+
+}  // namespace yinjian

@@ -22,7 +22,8 @@
 #include <QPushButton>
 #include <QWheelEvent>
 
-using namespace yinjian;
+
+namespace yinjian {
 
 namespace {
 
@@ -487,3 +488,5 @@ void Form4::Delete()
     }
     Finish(result);
 }
+
+}  // namespace yinjian

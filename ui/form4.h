@@ -17,6 +17,8 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace yinjian {
+
 // The pattern manager window: twenty name slots scrolled by a dragged thumb,
 // the three boxes of a pattern, the editing buttons and the commands that
 // rewrite gl.dat. Everything it shows comes from its PatternManager; the
@@ -66,11 +68,11 @@ private:
     void Delete();
 
     PatternManager manager_;
-    std::optional<yinjian::PatternSearch> search_;
+    std::optional<PatternSearch> search_;
     std::optional<QList<qsizetype>> matches_;  // positions found, when searching
     qsizetype firstMatchShown_ = 0;
     qsizetype chosen_ = -1;  // the entry of the list chosen from the keyboard
-    yinjian::WheelNotches wheel_;
+    WheelNotches wheel_;
 
     std::array<QLabel*, PatternManager::kSlotCount> nameSlots_{};
     QLabel* thumb_ = nullptr;
@@ -80,3 +82,5 @@ private:
     QPlainTextEdit* modelTextBox_ = nullptr;
     QLineEdit* nameBox_ = nullptr;
 };
+
+}  // namespace yinjian

@@ -17,7 +17,8 @@
 #include <QPrinter>
 #include <QPushButton>
 
-using namespace yinjian;
+
+namespace yinjian {
 
 namespace {
 
@@ -99,3 +100,5 @@ void Form6::DecoratePaper(QPixmap& paper)
     const QRect seal = TwipsRect(1440, 1080, 1440, 1440);
     painter.drawPixmap(seal, SealPicture(seal.size()));
 }
+
+}  // namespace yinjian

@@ -6,6 +6,8 @@
 #include <QResizeEvent>
 #include <QStringList>
 
+namespace yinjian {
+
 void InstallFontSubstitutes()
 {
     QFont::insertSubstitutions(QStringLiteral("宋体"),
@@ -42,3 +44,5 @@ void PaperWindow::resizeEvent(QResizeEvent* event)
 }
 
 void PaperWindow::DecoratePaper(QPixmap&) {}
+
+}  // namespace yinjian

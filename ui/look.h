@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+namespace yinjian {
+
 // The program's one look: the font, the heading colour, the colours of the
 // marks and the paper behind every window.
 
@@ -38,3 +40,5 @@ protected:
 private:
     QPixmap paper_;
 };
+
+}  // namespace yinjian

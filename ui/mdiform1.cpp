@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 
+namespace yinjian {
+
 namespace {
 
 // Repaints its picture to fit whenever the frame changes size.
@@ -114,3 +116,5 @@ void CloseChild(QWidget* child)
     else
         child->close();
 }
+
+}  // namespace yinjian

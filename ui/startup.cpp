@@ -14,6 +14,8 @@
 #include <QScreen>
 #include <QTranslator>
 
+namespace yinjian {
+
 namespace {
 
 void OpenForm6(MDIForm1& mainWindow, const QString& title, const QString& windowText)
@@ -61,3 +63,5 @@ void StartProgram(MDIForm1& mainWindow, std::optional<QRect> available)
     mainWindow.FitChildrenWithin(available.value_or(mainWindow.screen()->availableGeometry()));
     form->Text4->setFocus();
 }
+
+}  // namespace yinjian

@@ -4,9 +4,12 @@
 
 #include <optional>
 
+class QApplication;
+
+namespace yinjian {
+
 class Form2;
 class MDIForm1;
-class QApplication;
 
 // What the program sets up before its first window: the substitutes for its
 // fonts and Qt's own Chinese texts for the standard dialogs (是/否, 确定).
@@ -20,3 +23,5 @@ void StartProgram(MDIForm1& mainWindow, std::optional<QRect> available = std::nu
 
 // Opens the writing window, or brings the open one to the front unchanged.
 Form2* OpenForm2(MDIForm1& mainWindow);
+
+}  // namespace yinjian

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+namespace yinjian {
 
 namespace {
 
@@ -89,3 +90,5 @@ QStringList PrintedLines(const QString& windowText)
     lines.removeLast();  // after the final line end
     return lines;
 }
+
+}  // namespace yinjian

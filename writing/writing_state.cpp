@@ -4,6 +4,7 @@
 #include "writing/work_commands.h"
 
 #include <numeric>
+namespace yinjian {
 
 QStringList OpenWritingWindow(WritingState& state, const QString& dataDir)
 {
@@ -44,15 +45,6 @@ void LayPatternInView(WritingState& state, qsizetype shown)
     LayPattern(state.sheet, state.patterns.at(position));
 }
 
-QStringList PatternNames(const PatternLibrary& library)
-{
-    QStringList names;
-    names.reserve(library.count());
-    for (const Pattern& pattern : library.patterns)
-        names.append(pattern.name);
-    return names;
-}
-
 QStringList PatternViewNames(const WritingState& state)
 {
     QStringList names;
@@ -72,3 +64,4 @@ void KeepWriting(WritingState& state)
 {
     state.lastKept = yinjian::WrittenTextOf(state.sheet);
 }
+}  // namespace yinjian

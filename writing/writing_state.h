@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace yinjian {
+
 inline constexpr int kWorksListSlots = 10;
 inline constexpr int kPatternListSlots = 15;
 
@@ -24,7 +26,7 @@ struct WritingState {
     // those a search found.
     QList<qsizetype> patternView;
     // The title and lines as last opened, stored or modified.
-    yinjian::WrittenText lastKept;
+    WrittenText lastKept;
 };
 
 // A fresh sheet, sc.dat and gl.dat loaded, both lists at their start.
@@ -41,11 +43,11 @@ void LayPatternInSlot(WritingState& state, int slot);
 // Lays the pattern at this place of the pattern list's view (0: the first found).
 void LayPatternInView(WritingState& state, qsizetype shown);
 
-QStringList PatternNames(const PatternLibrary& library);
-
 // The names the pattern list runs over.
 QStringList PatternViewNames(const WritingState& state);
 // The pattern list runs over these library positions from its start.
 void ShowPatternView(WritingState& state, QList<qsizetype> positions);
 // The sheet's title and lines count as kept from now on.
 void KeepWriting(WritingState& state);
+
+}  // namespace yinjian

@@ -19,6 +19,7 @@
 
 namespace {
 
+using namespace yinjian;
 using namespace Qt::Literals::StringLiterals;
 
 const QStringList kCommandButtons = {u"Command7"_s,  u"Command4"_s,  u"Command6"_s, u"Command15"_s,

@@ -28,7 +28,7 @@ QList<QStringList> RecordsOf(const QString& name)
     QFile file(kDataDir + u'/' + name);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const GbkDecoded decoded = DecodeGbk(file.readAll());
+    const yinjian::GbkDecoded decoded = yinjian::DecodeGbk(file.readAll());
     if (!decoded.error.isEmpty())
         return {};
     QList<QStringList> records;

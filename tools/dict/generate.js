@@ -17,6 +17,7 @@ const { dataReport } = require('./src/report');
 const { simplificationPairs } = require('./src/readings');
 const { readSplitTable, buildCiRhymeTable, ciRhymeRecords } = require('./src/ci_rhyme');
 const { readSongCiRhymes, measureCiRhymes, readingsFromRecords } = require('./src/ci_rhyme_check');
+const usageData = require('./src/usage_data');
 
 const REPO = path.resolve(__dirname, '..', '..');
 const DATA_DIR = path.join(REPO, 'data');
@@ -64,6 +65,21 @@ function buildClzy(sources, psy, psyTable) {
   return { clzy, splitTable, coverage: { expected: expected.length, missing: expected.filter((c) => !listed.has(c)) }, check };
 }
 
+// charfreq.dat and charpairs.dat: how often the Tang and Song poems use each
+// character and each pair of neighbours.
+function buildUsage(tsTable) {
+  const fold = usageData.foldTable(tsTable);
+  const { texts, heldOutCopies } = usageData.readUsageTexts(fold);
+  const { frequency, pairs } = usageData.countUsage(texts, fold);
+  const files = { 'charfreq.dat': usageData.frequencyBytes(fold, frequency), 'charpairs.dat': usageData.pairBytes(pairs) };
+  for (const [name, bytes] of Object.entries(files)) fs.writeFileSync(path.join(DATA_DIR, name), bytes);
+  const occurrences = [...frequency.values()].reduce((a, b) => a + b, 0);
+  return {
+    texts: texts.length, heldOutCopies, folds: fold.size, characters: frequency.size, occurrences,
+    pairs: usageData.pairFigures(pairs), sizes: Object.fromEntries(Object.entries(files).map(([name, bytes]) => [name, bytes.length])),
+  };
+}
+
 function main() {
   const commonList = inputs.readCommonList();
   const overrides = readOverrides(path.join(__dirname, 'overrides.txt'));
@@ -78,6 +94,7 @@ function main() {
   writeDatFile(path.join(DATA_DIR, 'psy.dat'), psy);
   const ci = buildClzy(sources, psy, psyTable);
   writeDatFile(path.join(DATA_DIR, 'clzy.dat'), ci.clzy);
+  const usage = buildUsage(sources.tsTable);
 
   const preferences = parsePreferences(fs.readFileSync(path.join(__dirname, 'zhxy-preferred.txt'), 'utf8'));
   const zhxy = zhxyRecords(gbkHanCharacters(), pinyin, preferences);
@@ -92,7 +109,7 @@ function main() {
   // The test suite checks both files against this list; Unihan is not there.
   fs.writeFileSync(path.join(__dirname, 'common-3500.txt'), `${commonList.join('')}\n`);
 
-  const report = dataReport({ versions: inputVersions(), psy, zhxy, ci, commonList, overrides, order, reviewCount: review.length });
+  const report = dataReport({ versions: inputVersions(), psy, zhxy, ci, usage, commonList, overrides, order, reviewCount: review.length });
   fs.writeFileSync(path.join(DATA_DIR, 'README.md'), report);
   console.log(report.slice(report.indexOf('## Figures'), report.indexOf('## Overrides')));
 }

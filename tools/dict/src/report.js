@@ -96,7 +96,7 @@ The ${disagreeing} runs that disagree, by cause: the first of these, in this ord
 |---|---|---|
 ${ciCheckLines(check).join('\n')}
 
-Most disagreements are the poets' own: the Song ci rhyme 灰 with 咍, -n with -ng and -m, and the entering sections with one another far more freely than the book allows (the book records the strict usage of the best-regarded poets). Runs agreeing only with "one character outside" include rhymes the sources lack and typos of the corpus.
+Most disagreements are the poets' own: the Song ci rhyme 灰 with 咍, -n with -ng and -m, and the entering sections with one another far more freely than the book allows. Runs agreeing only with "one character outside" include rhymes the sources lack and typos of the corpus.
 
 ### clzy.dat sections
 
@@ -106,12 +106,38 @@ ${sectionRows(ci.clzy, commonList).join('\n')}
 `;
 }
 
-function dataReport({ versions, psy, zhxy, ci, commonList, overrides, order, reviewCount }) {
+function usageSection(usage) {
+  const { pairs } = usage;
+  return `## charfreq.dat and charpairs.dat: usage of the Tang and Song poems
+
+For the rhyme desk: how often the poems use each character, and each character next to another. Counted over ${usage.texts} texts of chinese-poetry: the Tang and Song shi (\`quantangshi/poet.tang.N.json\`, \`poet.song.N.json\`) and the Song ci (\`songci/ci.song.N.json\`). The 五代 ci of the package (花间集, 南唐二主词) are the test set of the tune recognition: they are not counted, and their ${usage.heldOutCopies} copies in 全唐诗 (the same first 16 characters) are left out too. Every character is folded to its usual simplified form by OpenCC's TSCharacters (${usage.folds} traditional characters fold), so both scripts count together; the reader folds what it is asked the same way (the table is in charfreq.dat). A pair is two neighbouring characters within a phrase (between punctuation marks), left then right.
+
+| | |
+|---|---|
+| characters counted | ${usage.occurrences} |
+| distinct characters | ${usage.characters} |
+| pair occurrences | ${pairs.occurrences} |
+| distinct pairs | ${pairs.distinct} |
+| pairs kept (seen at least ${pairs.minimum} times) | ${pairs.kept} (${percent(pairs.kept, pairs.distinct)} of the distinct pairs) |
+| pair occurrences the kept pairs cover | ${pairs.keptOccurrences} (**${percent(pairs.keptOccurrences, pairs.occurrences)}**) |
+| charfreq.dat | ${usage.sizes['charfreq.dat']} bytes |
+| charpairs.dat | ${usage.sizes['charpairs.dat']} bytes |
+
+Pruning: a pair seen once or twice is dropped (it is most often a chance meeting of two words, or a typo of the corpus); the pairs kept are a third of the distinct ones and carry the figure above of all pair occurrences, so a candidate loses its neighbour count only when that neighbour was almost never written beside it.
+
+Format (little-endian binary, read in place by \`prosody/character_usage.h\` with binary searches; no parsing at start-up):
+
+- charfreq.dat: \`YJFREQ01\`, u32 fold count, u32 character count; the fold table as (u16 traditional, u16 simplified) sorted by the first; u16 characters sorted; u32 counts in the same order.
+- charpairs.dat: \`YJPAIRS1\`, u32 left count, u32 pair count; u16 left characters sorted; u32 index of each left's first pair (one more entry closing the last); u16 right characters, sorted within each left; u16 counts in the same order.
+`;
+}
+
+function dataReport({ versions, psy, zhxy, ci, usage, commonList, overrides, order, reviewCount }) {
   const p = fileSummary(psy, commonList);
   const z = fileSummary(zhxy, commonList);
   return `# 韵书数据 · The rhyme dictionaries
 
-\`psy.dat\` (平水韵, groups 1–108), \`zhxy.dat\` (中华新韵, groups 1–14) and \`clzy.dat\` (词林正韵, sections 1–19) are generated; do not edit them by hand.
+\`psy.dat\` (平水韵, groups 1–108), \`zhxy.dat\` (中华新韵, groups 1–14), \`clzy.dat\` (词林正韵, sections 1–19) and the usage counts \`charfreq.dat\` and \`charpairs.dat\` are generated; do not edit them by hand.
 To rebuild them from the pinned inputs (as root on Debian 12; installs what is missing, runs the generator's tests, and reproduces these files byte for byte):
 
 \`\`\`sh
@@ -184,6 +210,7 @@ ${overrides.map((o) => `| ${o.character} | ${o.group} ${PINGSHUI[o.group - 1]} |
 ${groupRows(psy, PINGSHUI, commonList).join('\n')}
 
 ${clzySection(ci, commonList)}
+${usageSection(usage)}
 ## zhxy.dat groups
 
 | group | name | listed | decided | examples |

@@ -12,7 +12,6 @@
 namespace {
 
 using yinjian::CharacterUsage;
-using yinjian::TempDataDir;
 
 void AppendU16(QByteArray& bytes, quint16 value)
 {

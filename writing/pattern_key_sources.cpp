@@ -4,6 +4,8 @@
 #include "model/tune_index.h"
 #include "prosody/readings.h"
 
+#include <QHash>
+
 #include <memory>
 
 namespace yinjian {
@@ -18,7 +20,11 @@ PatternKeySources PatternKeySourcesIn(const QString& dataDir)
     }
     if (Result<ReadingIndex> loaded = LoadReadings(DataFilePath(dataDir, kNewRhymeFileName)); loaded.ok()) {
         auto readings = std::make_shared<const ReadingIndex>(std::move(loaded).value());
-        sources.syllablesOf = [readings](QChar character) {
+        // Names share their characters (词, 令, 慢, …): each is spelled once.
+        auto spelled = std::make_shared<QHash<QChar, QStringList>>();
+        sources.syllablesOf = [readings, spelled](QChar character) {
+            if (const auto known = spelled->constFind(character); known != spelled->cend())
+                return *known;
             QStringList syllables;
             for (const Reading& reading : readings->readingsOf(QStringView(&character, 1))) {
                 for (const QString& syllable : Syllables(reading.source)) {
@@ -26,6 +32,7 @@ PatternKeySources PatternKeySourcesIn(const QString& dataDir)
                         syllables.append(syllable);
                 }
             }
+            spelled->insert(character, syllables);
             return syllables;
         };
     }

@@ -24,6 +24,7 @@ const { tonesOfCharacters } = require('./lib/engine');
 const { patternFileBytes } = require('./lib/pattern_file');
 const { tuneIndexBytes } = require('./lib/tune_index_file');
 const { patternReport } = require('./lib/report');
+const { corpusFit } = require('./lib/corpus_fit');
 
 const DATA_DIR = path.join(__dirname, '..', '..', 'data');
 // `--out DIR` writes the three files there instead (the regeneration check).
@@ -75,10 +76,12 @@ async function main() {
     tune.patterns = tune.shipped.map((pattern) => pattern.name);
   }
   const shipped = [...regulated, ...ordered.flatMap((tune) => tune.shipped)];
-  fs.writeFileSync(path.join(OUT_DIR, 'gl.dat'), patternFileBytes(shipped));
+  const library = patternFileBytes(shipped);
+  const songFit = await corpusFit(songCi, shipped, library, DATA_DIR);
+  fs.writeFileSync(path.join(OUT_DIR, 'gl.dat'), library);
   fs.writeFileSync(path.join(OUT_DIR, 'cipai.dat'), tuneIndexBytes(tunes));
   fs.writeFileSync(path.join(OUT_DIR, 'PATTERNS.md'),
-    patternReport({ regulated, ci: shipped.slice(regulated.length), tunes: ordered, leftOut, fit, songCi }));
+    patternReport({ regulated, ci: shipped.slice(regulated.length), tunes: ordered, leftOut, fit, songCi, songFit }));
   console.log(`gl.dat: ${regulated.length} regulated forms and ${shipped.length - regulated.length} ci forms of ` +
     `${tunes.filter((tune) => tune.patterns.length > 0).length} tunes`);
 }

@@ -22,7 +22,8 @@ function checkerPath() {
   return CHECKER;
 }
 
-function runChecker(args, input) {
+// Exit 1 of a batch: some poems could not be checked, each line says why.
+function runChecker(args, input, parse = JSON.parse, acceptedExits = [0]) {
   return new Promise((resolve, reject) => {
     const child = spawn(checkerPath(), args, { stdio: ['pipe', 'pipe', 'pipe'] });
     const out = [];
@@ -31,11 +32,11 @@ function runChecker(args, input) {
     child.stderr.on('data', (chunk) => err.push(chunk));
     child.on('error', reject);
     child.on('close', (code) => {
-      if (code !== 0) {
+      if (!acceptedExits.includes(code)) {
         reject(new Error(`yinjian-check ${args.join(' ')}: exit ${code}: ${Buffer.concat(err).toString('utf8').trim()}`));
         return;
       }
-      resolve(JSON.parse(Buffer.concat(out).toString('utf8')));
+      resolve(parse(Buffer.concat(out).toString('utf8')));
     });
     child.stdin.end(input, 'utf8');
   });
@@ -71,6 +72,14 @@ async function tonesOfCharacters(characters, dataDir) {
   return tones;
 }
 
+// Recognises and checks many poems in one run (--batch, JSON Lines): one
+// report per text, in order, against the pattern library of dataDir.
+async function checkBatch(texts, dataDir) {
+  const input = texts.map((text, id) => `${JSON.stringify({ text, id })}\n`).join('');
+  const lines = (output) => output.split('\n').filter((line) => line).map((line) => JSON.parse(line));
+  return runChecker(['--data-dir', dataDir, '--rhyme', 'pingshui', '--batch'], input, lines, [0, 1]);
+}
+
 // Runs fn over the items, a few at a time (the machine's two cores), keeping
 // the order of the results.
 async function mapInParallel(items, fn) {
@@ -86,4 +95,4 @@ async function mapInParallel(items, fn) {
   return results;
 }
 
-module.exports = { checkRows, tonesOfCharacters, mapInParallel, REMOVED_BY_MARKING };
+module.exports = { checkRows, checkBatch, tonesOfCharacters, mapInParallel, REMOVED_BY_MARKING };

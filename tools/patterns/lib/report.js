@@ -5,6 +5,7 @@
 const { MIN_INSTANCES, FIXED_TONE_SHARE } = require('./ci_forms');
 const { MAX_BREAK_DIFFERENCES } = require('./song_forms');
 const { CORPUS_NAMES } = require('./corpus_names');
+const { SAMPLE_EVERY, WELL_FITTING } = require('./corpus_fit');
 
 const percent = (part, whole) => (whole === 0 ? '–' : `${(100 * part / whole).toFixed(1)}%`);
 
@@ -14,7 +15,7 @@ function countBy(items, key) {
   return [...counts].sort((a, b) => b[1] - a[1] || (a[0] < b[0] ? -1 : a[0] > b[0] ? 1 : 0));
 }
 
-function patternReport({ regulated, ci, tunes, leftOut, fit, songCi }) {
+function patternReport({ regulated, ci, tunes, leftOut, fit, songCi, songFit }) {
   const shippedTunes = tunes.filter((tune) => tune.shipped.length > 0);
   const bookForms = tunes.reduce((sum, tune) => sum + tune.parsedForms.length, 0);
   const written = tunes.reduce((sum, tune) => sum + tune.written, 0);
@@ -63,9 +64,12 @@ function patternReport({ regulated, ci, tunes, leftOut, fit, songCi }) {
     `entering tones the book lets stand for level ones), and ${fit.freedRhymes.length} rhyme positions likewise ` +
     '(the row keeps its "(韵)" in the model text): ' +
     `${countBy(fit.freedRhymes, (r) => `${r.character}${r.tone}`).map(([k, n]) => `${k} ${n}`).join('、')}.`);
-  out.push('- Corpus fit (the Song instances of a tune against the form the recognition picks for them): not measured ' +
-    'yet; it needs the checker\'s batch mode with recognition.', '');
-
+  out.push(`- Corpus fit: every ${SAMPLE_EVERY}th Song ci of a tune in the library (${songFit.sampled}), recognised by ` +
+    'the program (`yinjian-check --batch`, no pattern given) against this library: the best candidate is a form of ' +
+    `its own tune for ${songFit.ownTune} (${percent(songFit.ownTune, songFit.sampled)}); those fit the form picked ` +
+    `at ${songFit.fits}/${songFit.judged} judged positions (${percent(songFit.fits, songFit.judged)}), and ` +
+    `${songFit.wellFitting} (${percent(songFit.wellFitting, songFit.ownTune)}) at ${WELL_FITTING * 100}% or more ` +
+    'of theirs. The corpus texts have their own typos and variant readings.', '');
   out.push('## Method', '');
   out.push('- Order: the regulated forms; then the tunes by how many Song ci were written under one of their names ' +
     '(the index\'s names and aliases, and the corpus spellings listed below; a ci that fits none of the forms ' +

@@ -70,8 +70,9 @@ function formOfInstance(instance, forms) {
 }
 
 // tunes: the index's tunes, each with parsedForms ({ problem } where a form could
-// not be read). Adds to each tune `written` (instances under its names) and
-// to each form `instances` (the texts written in it, as character arrays).
+// not be read). Adds to each tune `written` (instances under its names), to
+// each form `instances` (the texts written in it, as character arrays) and to
+// each poem `tuneOfIndex`, the tune it counted for.
 function countSongInstances(songCi, tunes) {
   const find = tuneFinder(tunes);
   for (const tune of tunes) {
@@ -94,6 +95,7 @@ function countSongInstances(songCi, tunes) {
       }
     }
     ++writtenIn.written;
+    poem.tuneOfIndex = writtenIn.names[0];
   }
 }
 

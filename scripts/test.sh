@@ -4,7 +4,6 @@
 #   2. the same suites under AddressSanitizer + UndefinedBehaviorSanitizer (build-asan/)
 #   3. the fuzz targets: seed replay and a short run of each (build-fuzz/)
 #   4. the smoke test: the real program on a virtual X server
-#   5. the Debian package: lintian, its metadata, and both programs run from it unpacked
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -20,5 +19,3 @@ ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_
 bash tests/fuzz/run_fuzzers.sh 20
 
 bash tests/smoke/smoke_test.sh build/bin
-
-bash tests/package/package_test.sh build

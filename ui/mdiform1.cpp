@@ -9,6 +9,8 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 
+namespace yinjian {
+
 namespace {
 
 // Repaints its picture to fit whenever the frame changes size.
@@ -82,3 +84,5 @@ void CloseChild(QWidget* child)
     else
         child->close();
 }
+
+}  // namespace yinjian

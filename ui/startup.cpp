@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QLineEdit>
 
+namespace yinjian {
+
 namespace {
 
 void OpenForm6(MDIForm1& mainWindow, const QString& title, const QString& windowText)
@@ -44,3 +46,5 @@ void StartProgram(MDIForm1& mainWindow)
     mainWindow.show();
     OpenForm2(mainWindow)->Text4->setFocus();
 }
+
+}  // namespace yinjian

@@ -1,5 +1,8 @@
+#include "model/data_location.h"
+#include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/mdiform1.h"
+#include "ui/qt_translations.h"
 #include "ui/startup.h"
 
 #include <QApplication>
@@ -9,8 +12,15 @@ using namespace yinjian;
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.yinjian.Yinjian"));
+    InstallQtTranslations(app);
     InstallFontSubstitutes();
-    MDIForm1 mainWindow(QCoreApplication::applicationDirPath());
+    const Result<DataFolders> folders = LocateDataFolders(QCoreApplication::applicationDirPath(), StandardUserDataDir());
+    if (!folders) {
+        CurrentDialogs().Report(nullptr, folders.error());
+        return 1;
+    }
+    MDIForm1 mainWindow(*folders);
     StartProgram(mainWindow);
     return app.exec();
 }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <utility>
+
 namespace yinjian {
 
 // The two places the program's files live. A build folder or a portable copy
@@ -11,10 +13,15 @@ namespace yinjian {
 // it ships from share/yinjian and keeps the poet's own files (gl.dat, sc.dat,
 // text exports) in the per-user data folder.
 struct DataFolders {
-    QString shippedDir;  // the dictionaries and the other data read only
-    QString userDir;     // the libraries the poet edits, and text exports
+    // One folder for everything, as beside the program. Not explicit: a
+    // window or test given one folder means exactly that.
+    DataFolders(const QString& folder) : shippedDir(folder), userDir(folder) {}
+    DataFolders(QString shipped, QString user) : shippedDir(std::move(shipped)), userDir(std::move(user)) {}
 
     bool besideProgram() const { return shippedDir == userDir; }
+
+    QString shippedDir;  // the dictionaries and the other data read only
+    QString userDir;     // the libraries the poet edits, and text exports
 };
 
 // The per-user data folder (~/.local/share/yinjian): the folder

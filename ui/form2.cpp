@@ -120,12 +120,12 @@ void ShowText(QLineEdit* box, const QString& text)
 
 }  // namespace
 
-Form2::Form2(QString dataDir, QWidget* parent) : QWidget(parent), dataDir_(std::move(dataDir))
+Form2::Form2(DataFolders folders, QWidget* parent) : QWidget(parent), folders_(std::move(folders))
 {
     setWindowTitle(QStringLiteral("古典诗词写作"));
     setWindowIcon(QIcon(SealPicture(QSize(32, 32))));
     CreateControls();
-    openingProblems_ = OpenWritingWindow(state_, dataDir_);
+    openingProblems_ = OpenWritingWindow(state_, folders_.userDir);
     ShowSheet();
     ShowLists();
     ConnectControls();
@@ -341,7 +341,7 @@ void Form2::ModifyCommand()
         return Report(refusal);
     if (!CurrentDialogs().Ask(this, kModifyQuestion))
         return;
-    const Status modified = ModifyWork(state_.sheet, state_.works, dataDir_);
+    const Status modified = ModifyWork(state_.sheet, state_.works, folders_.userDir);
     ShowWorksListFromStart();
     if (!modified.ok())
         Report(modified.error);
@@ -353,7 +353,7 @@ void Form2::DeleteCommand()
         return Report(refusal);
     if (!CurrentDialogs().Ask(this, kDeleteQuestion))
         return;
-    const Status deleted = DeleteWork(state_.sheet, state_.works, dataDir_);
+    const Status deleted = DeleteWork(state_.sheet, state_.works, folders_.userDir);
     ShowWorksListFromStart();
     ShowSheet();
     Report(deleted.ok() ? kDeletedReport : deleted.error);
@@ -363,7 +363,7 @@ void Form2::StoreCommand()
 {
     if (!CanStoreWork(state_.sheet) || !CurrentDialogs().Ask(this, kStoreQuestion))
         return;
-    const Status stored = StoreWork(state_.sheet, state_.works, dataDir_);
+    const Status stored = StoreWork(state_.sheet, state_.works, folders_.userDir);
     ShowWorksListFromStart();
     ShowSheet();
     Report(stored.ok() ? kStoredReport : stored.error);
@@ -371,7 +371,7 @@ void Form2::StoreCommand()
 
 void Form2::MarkCommand(RhymeSystem system)
 {
-    const Status marked = MarkSheet(state_.sheet, system, dataDir_);
+    const Status marked = MarkSheet(state_.sheet, system, folders_.shippedDir);
     ShowSheet();
     if (!marked.ok())
         Report(marked.error);
@@ -379,8 +379,8 @@ void Form2::MarkCommand(RhymeSystem system)
 
 void Form2::SaveAsTextCommand()
 {
-    const Status saved = SaveSheetAsText(state_.sheet.title, SheetLineTexts(state_.sheet), dataDir_);
-    Report(saved.ok() ? kTextSavedReport : saved.error);
+    const Status saved = SaveSheetAsText(state_.sheet.title, SheetLineTexts(state_.sheet), folders_.userDir);
+    Report(saved.ok() ? TextSavedReport(folders_, state_.sheet.title) : saved.error);
 }
 
 Form2::ListBinding Form2::ListOf(QObject* control)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/data_location.h"
 #include "prosody/rhyme_dictionary.h"
 #include "writing/writing_state.h"
 
@@ -29,7 +30,7 @@ class Form2 final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Form2(QString dataDir, QWidget* parent = nullptr);
+    explicit Form2(DataFolders folders, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
 
@@ -97,7 +98,7 @@ private:
     void ScrollListTo(QScrollBar* bar, qsizetype firstShown);
     void StepList(QScrollBar* bar, int action);
 
-    QString dataDir_;
+    DataFolders folders_;
     WritingState state_;
     QStringList openingProblems_;
     QPixmap background_;

@@ -45,8 +45,8 @@ QPushButton* CommandButton(const QString& name, const QString& caption, const QR
 
 }  // namespace
 
-Form6::Form6(const QString& windowText, const QString& title, QString dataDir, QWidget* parent)
-    : QWidget(parent), dataDir_(std::move(dataDir))
+Form6::Form6(const QString& windowText, const QString& title, DataFolders folders, QWidget* parent)
+    : QWidget(parent), folders_(std::move(folders))
 {
     setWindowTitle(QString());
     setWindowIcon(QIcon(SealPicture(QSize(32, 32))));
@@ -92,8 +92,8 @@ QString Form6::windowText() const
 
 void Form6::SaveCommand()
 {
-    const Status saved = SaveWindowText(windowText(), Text2->text(), dataDir_);
-    CurrentDialogs().Report(this, saved.ok() ? kTextSavedReport : saved.error);
+    const Status saved = SaveWindowText(windowText(), Text2->text(), folders_.userDir);
+    CurrentDialogs().Report(this, saved.ok() ? TextSavedReport(folders_, Text2->text()) : saved.error);
 }
 
 void Form6::PrintCommand()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/data_location.h"
+
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -17,7 +19,7 @@ class Form6 final : public QWidget {
 
 public:
     // windowText ends its lines with CR LF.
-    Form6(const QString& windowText, const QString& title, QString dataDir, QWidget* parent = nullptr);
+    Form6(const QString& windowText, const QString& title, DataFolders folders, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
 
@@ -38,7 +40,7 @@ private:
     void SaveCommand();
     void PrintCommand();
 
-    QString dataDir_;
+    DataFolders folders_;
     QPixmap background_;
 };
 

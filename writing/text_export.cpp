@@ -5,6 +5,8 @@
 #include "model/symbols.h"
 #include "model/whole_file.h"
 
+#include <QDir>
+
 namespace yinjian {
 
 namespace {
@@ -24,11 +26,16 @@ QString TitleRefusal(const QString& title)
     return {};
 }
 
+QString TextFileName(const QString& title)
+{
+    return title + QStringLiteral(".txt");
+}
+
 Status WriteTextFile(const QString& title, const QString& text, const QString& dataDir)
 {
     if (const QString refusal = TitleRefusal(title); !refusal.isEmpty())
         return Status::Failed(refusal);
-    const QString fileName = title + QStringLiteral(".txt");
+    const QString fileName = TextFileName(title);
     const GbkEncoded encoded = EncodeGbk(text);
     if (!encoded.badCharacter.isEmpty()) {
         return Status::Failed(QStringLiteral("文中的字符%1不能用GBK编码，无法保存到文件“%2”。")
@@ -68,6 +75,14 @@ QString BuildWindowText(const QString& title, const QStringList& lines)
 Status SaveWindowText(const QString& windowText, const QString& title, const QString& dataDir)
 {
     return WriteTextFile(title, windowText + kLineEnd, dataDir);
+}
+
+QString TextSavedReport(const DataFolders& folders, const QString& title)
+{
+    if (folders.besideProgram())
+        return kTextSavedReport;
+    return kTextSavedReport
+        + QStringLiteral("\n文件在“%1”。").arg(QDir::toNativeSeparators(DataFilePath(folders.userDir, TextFileName(title))));
 }
 
 QStringList PrintedLines(const QString& windowText)

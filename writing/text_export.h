@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/data_location.h"
 #include "model/sheet.h"
 #include "model/status.h"
 
@@ -13,6 +14,11 @@ namespace yinjian {
 // replaced. A title that would put the file anywhere else is refused.
 
 inline const QString kTextSavedReport = QStringLiteral("存储完毕！");
+
+// The report after a text was saved into folders.userDir: as ever when the
+// files live beside the program; in the per-user folder, where a poet would
+// not look for them, it names the file too.
+QString TextSavedReport(const DataFolders& folders, const QString& title);
 
 // The texts of the 28 line boxes, in order.
 QStringList SheetLineTexts(const Sheet& sheet);

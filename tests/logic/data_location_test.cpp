@@ -22,8 +22,7 @@
 
 namespace {
 
-using yinjian::DataFolders;
-using yinjian::LocateDataFolders;
+using namespace yinjian;
 
 const QByteArray kShippedPatterns("shipped patterns\r\n");
 const QByteArray kDictionary("dictionary\r\n");

@@ -7,6 +7,8 @@
 namespace {
 
 using yinjian::Reading;
+using yinjian::TempDataDir;
+using yinjian::Gbk;
 
 TEST(Readings, EveryReadingInFileOrderWithItsSource)
 {

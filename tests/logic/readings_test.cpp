@@ -7,8 +7,6 @@
 namespace {
 
 using yinjian::Reading;
-using yinjian::TempDataDir;
-using yinjian::Gbk;
 
 TEST(Readings, EveryReadingInFileOrderWithItsSource)
 {

@@ -1,8 +1,6 @@
 #include "model/data_location.h"
 #include "ui/dialogs.h"
-#include "ui/fonts.h"
 #include "ui/mdiform1.h"
-#include "ui/qt_translations.h"
 #include "ui/startup.h"
 
 #include <QApplication>
@@ -13,8 +11,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.yinjian.Yinjian"));
-    InstallQtTranslations(app);
-    InstallFontSubstitutes();
+    PrepareApplication(app);
     const Result<DataFolders> folders = LocateDataFolders(QCoreApplication::applicationDirPath(), StandardUserDataDir());
     if (!folders) {
         CurrentDialogs().Report(nullptr, folders.error());

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "model/data_location.h"
+#include "ui/look.h"
 
-#include <QPixmap>
 #include <QString>
-#include <QWidget>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -14,12 +12,12 @@ namespace yinjian {
 
 // The text window: the poem as editable text, saved under the title it was
 // opened with, or printed. Its text is its own: nothing else changes it.
-class Form6 final : public QWidget {
+class Form6 final : public PaperWindow {
     Q_OBJECT
 
 public:
     // windowText ends its lines with CR LF.
-    Form6(const QString& windowText, const QString& title, DataFolders folders, QWidget* parent = nullptr);
+    Form6(const QString& windowText, const QString& title, QString dataDir, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
 
@@ -33,15 +31,13 @@ public:
     QPushButton* Command6 = nullptr;  // 退出
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void DecoratePaper(QPixmap& paper) override;
 
 private:
     void SaveCommand();
     void PrintCommand();
 
-    DataFolders folders_;
-    QPixmap background_;
+    QString dataDir_;
 };
 
 }  // namespace yinjian

@@ -6,7 +6,7 @@
 #include "model/whole_file.h"
 
 #include <QDir>
-
+#include <QFileInfo>
 namespace yinjian {
 
 namespace {
@@ -26,27 +26,32 @@ QString TitleRefusal(const QString& title)
     return {};
 }
 
-QString TextFileName(const QString& title)
-{
-    return title + QStringLiteral(".txt");
-}
-
 Status WriteTextFile(const QString& title, const QString& text, const QString& dataDir)
 {
     if (const QString refusal = TitleRefusal(title); !refusal.isEmpty())
         return Status::Failed(refusal);
-    const QString fileName = TextFileName(title);
+    const QString fileName = QFileInfo(TextFilePath(title, dataDir)).fileName();
     const GbkEncoded encoded = EncodeGbk(text);
     if (!encoded.badCharacter.isEmpty()) {
         return Status::Failed(QStringLiteral("文中的字符%1不能用GBK编码，无法保存到文件“%2”。")
                                   .arg(DescribeCharacter(encoded.badCharacter), fileName));
     }
-    if (const QString why = ReplaceWholeFile(DataFilePath(dataDir, fileName), encoded.bytes); !why.isEmpty())
+    if (const QString why = ReplaceWholeFile(TextFilePath(title, dataDir), encoded.bytes); !why.isEmpty())
         return Status::Failed(QStringLiteral("无法写入文件“%1”：%2").arg(fileName, why));
     return Status::Ok();
 }
 
 }  // namespace
+
+QString TextFilePath(const QString& title, const QString& dataDir)
+{
+    return QDir::toNativeSeparators(QFileInfo(DataFilePath(dataDir, title + QStringLiteral(".txt"))).absoluteFilePath());
+}
+
+QString TextSavedReport(const QString& title, const QString& dataDir)
+{
+    return kTextSavedReport + QStringLiteral("\n文件：") + TextFilePath(title, dataDir);
+}
 
 QStringList SheetLineTexts(const Sheet& sheet)
 {
@@ -75,14 +80,6 @@ QString BuildWindowText(const QString& title, const QStringList& lines)
 Status SaveWindowText(const QString& windowText, const QString& title, const QString& dataDir)
 {
     return WriteTextFile(title, windowText + kLineEnd, dataDir);
-}
-
-QString TextSavedReport(const DataFolders& folders, const QString& title)
-{
-    if (folders.besideProgram())
-        return kTextSavedReport;
-    return kTextSavedReport
-        + QStringLiteral("\n文件在“%1”。").arg(QDir::toNativeSeparators(DataFilePath(folders.userDir, TextFileName(title))));
 }
 
 QStringList PrintedLines(const QString& windowText)

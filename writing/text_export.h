@@ -1,6 +1,5 @@
 #pragma once
 
-#include "model/data_location.h"
 #include "model/sheet.h"
 #include "model/status.h"
 
@@ -15,10 +14,11 @@ namespace yinjian {
 
 inline const QString kTextSavedReport = QStringLiteral("存储完毕！");
 
-// The report after a text was saved into folders.userDir: as ever when the
-// files live beside the program; in the per-user folder, where a poet would
-// not look for them, it names the file too.
-QString TextSavedReport(const DataFolders& folders, const QString& title);
+// The file a title is saved in, as a full path for the user to find it.
+QString TextFilePath(const QString& title, const QString& dataDir);
+
+// "存储完毕！" and where the file went.
+QString TextSavedReport(const QString& title, const QString& dataDir);
 
 // The texts of the 28 line boxes, in order.
 QStringList SheetLineTexts(const Sheet& sheet);

@@ -93,14 +93,6 @@ TEST(TextExport, RefusedAndFailedWrites)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("题.txt")});
 }
 
-TEST(TextSavedReport, NamesTheFileOnlyWhenItIsNotBesideTheProgram)
-{
-    EXPECT_EQ(TextSavedReport(DataFolders(QStringLiteral("/opt/yinjian")), QStringLiteral("春晓")), kTextSavedReport);
-    const DataFolders installed(QStringLiteral("/usr/share/yinjian"), QStringLiteral("/home/li/.local/share/yinjian"));
-    EXPECT_EQ(TextSavedReport(installed, QStringLiteral("春晓")),
-              QStringLiteral("存储完毕！\n文件在“/home/li/.local/share/yinjian/春晓.txt”。"));
-}
-
 TEST(PrintedLines, CutAtEveryKindOfLineEnd)
 {
     EXPECT_EQ(PrintedLines(QStringLiteral("题\r\n\r\n一\n二\r三")),

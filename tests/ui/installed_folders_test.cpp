@@ -64,7 +64,7 @@ TEST_F(InstalledWritingWindow, MarksFromTheShippedDictionaryAndKeepsThePoetsFile
 
     Click(QStringLiteral("Command6"));
     const QString textFile = QDir(UserDir()).filePath(QStringLiteral("静夜思.txt"));
-    EXPECT_EQ(dialogs.reports.last(), QStringLiteral("存储完毕！\n文件在“%1”。").arg(textFile));
+    EXPECT_EQ(dialogs.reports.last(), QStringLiteral("存储完毕！\n文件：%1").arg(textFile));
     EXPECT_TRUE(QFile::exists(textFile));
 
     EXPECT_EQ(FolderContents(ShippedDir()), shippedBefore) << "nothing is written where the data was shipped";

@@ -59,7 +59,7 @@ void RunBatch(benchmark::State& state, bool regulated)
 {
     const Batch batch = ModelTexts(regulated);
     CheckerOptions options;
-    options.dataDir = kDataDir;
+    options.folders = DataFolders(kDataDir);
     options.batch = true;
     for (auto _ : state) {
         QByteArray input = batch.input;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/poem_check.h"
+#include "model/data_location.h"
 #include "model/pattern_library.h"
 #include "model/result.h"
 #include "prosody/recognition.h"
@@ -35,14 +36,16 @@ public:
         bool library = false;      // patterns by name
         bool recognition = false;  // implies the library and the Pingshui tones
     };
-    static Result<CheckSession> Open(const QString& dataDir, RhymeSystem system, Needs needs);
+    // The dictionaries and the tune index from folders.shippedDir, the
+    // pattern library from folders.userDir.
+    static Result<CheckSession> Open(const DataFolders& folders, RhymeSystem system, Needs needs);
 
     Result<CheckedPoem> checkPoem(const PoemRequest& request) const;
 
 private:
     Result<Pattern> patternNamed(const QString& name) const;
 
-    QString dataDir_;
+    QString patternDir_;
     RhymeSystem system_ = RhymeSystem::Pingshui;
     RhymeDictionary dictionary_;
     std::vector<Pattern> patterns_;

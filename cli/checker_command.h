@@ -28,7 +28,10 @@ inline constexpr int kCheckerRan = 0;
 inline constexpr int kCheckerSomePoemsFailed = 1;
 inline constexpr int kCheckerCannotRun = 2;
 
-CheckerOutcome RunChecker(const QStringList& arguments, const QString& executableDir, QIODevice& standardInput);
+// The files are read from beside the executable or from ../share/yinjian and
+// the per-user folder userDataDir, as the program reads them.
+CheckerOutcome RunChecker(const QStringList& arguments, const QString& executableDir, const QString& userDataDir,
+                          QIODevice& standardInput);
 
 // Exit 2 with "yinjian-check: why" on standard error.
 CheckerOutcome CannotRun(const QString& why);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/data_location.h"
 #include "model/result.h"
 #include "prosody/rhyme_dictionary.h"
 
@@ -11,7 +12,10 @@ namespace yinjian {
 
 // What the command line asked for.
 struct CheckerOptions {
-    QString dataDir;
+    // Every file from the folder --data-dir names; without it the program's
+    // usual places, decided when the checker runs (model/data_location.h).
+    DataFolders folders;
+    bool usualFolders = true;
     RhymeSystem system = RhymeSystem::Pingshui;
     QString rhymeName = QStringLiteral("pingshui");
     QString patternName;  // empty with neither --pattern nor --rhythm: the pattern is recognised
@@ -33,6 +37,6 @@ struct CheckerOptionGroup {
 
 QString CheckerUsage();
 
-Result<CheckerOptions> ParseCheckerArguments(const QStringList& arguments, const QString& executableDir);
+Result<CheckerOptions> ParseCheckerArguments(const QStringList& arguments);
 
 }  // namespace yinjian

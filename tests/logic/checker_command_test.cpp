@@ -45,7 +45,7 @@ protected:
     {
         QBuffer standardInput(&input);
         standardInput.open(QIODevice::ReadOnly);
-        return RunChecker(arguments, dir.path(), standardInput);
+        return RunChecker(arguments, dir.path(), dir.filePath(QStringLiteral("home")), standardInput);
     }
 
     TempDataDir dir;

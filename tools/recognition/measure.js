@@ -1,7 +1,7 @@
 'use strict';
 // Measures how often yinjian-check recognises the labelled tune of a ci:
 //
-//   cd tools/recognition && npm ci && node measure.js [path/to/yinjian-check]
+//   cd tools/recognition && npm ci && node measure.js [path/to/yinjian-check [data folder]]
 //
 // Two sets (lib/corpus.js): the held-out 五代 ci (花间集, 南唐二主词), which
 // neither the pattern library nor the recognition was built or tuned on, and
@@ -16,8 +16,8 @@ const { heldOutCi, songSample } = require('./lib/corpus');
 const { Library } = require('./lib/library');
 
 const ROOT = path.join(__dirname, '..', '..');
-const DATA_DIR = path.join(ROOT, 'data');
 const CHECKER = process.argv[2] || path.join(ROOT, 'build', 'bin', 'yinjian-check');
+const DATA_DIR = process.argv[3] || path.join(ROOT, 'data');
 
 function characterCount(text) {
   return [...text].filter((c) => c === '□' || /\p{Script=Han}/u.test(c)).length;
@@ -95,7 +95,7 @@ function print(title, result) {
 
 function main() {
   const library = new Library(DATA_DIR);
-  console.log(`# Recognition measured with ${path.relative(ROOT, CHECKER)} on data/ (${library.patterns.length} patterns)\n`);
+  console.log(`# Recognition measured with ${path.relative(ROOT, CHECKER)} on ${path.relative(ROOT, DATA_DIR) || '.'} (${library.patterns.length} patterns)\n`);
   print('Held out: 五代 ci (花间集, 南唐二主词)', measure(heldOutCi(), library));
   print('Tuning: every 20th Song ci', measure(songSample(), library));
 }

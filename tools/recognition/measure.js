@@ -13,14 +13,14 @@
 const { spawnSync } = require('child_process');
 const path = require('path');
 const { heldOutCi, songSample } = require('./lib/corpus');
-const { Library } = require('./lib/library');
+const { Library, charactersOf } = require('./lib/library');
 
 const ROOT = path.join(__dirname, '..', '..');
 const CHECKER = process.argv[2] || path.join(ROOT, 'build', 'bin', 'yinjian-check');
 const DATA_DIR = process.argv[3] || path.join(ROOT, 'data');
 
 function characterCount(text) {
-  return [...text].filter((c) => c === '□' || /\p{Script=Han}/u.test(c)).length;
+  return [...charactersOf(text)].length;
 }
 
 function checkAll(poems) {
@@ -53,14 +53,19 @@ function measure(poems, library) {
   let right = 0;
   let inLibrary = 0;
   let rightInLibrary = 0;
+  let examples = 0;
+  let rightExamples = 0;
   for (const poem of poems) {
     const report = reports.get(poem.id) || {};
     const forms = library.formsOf(poem.tune);
     const known = forms.length > 0;
+    const example = known && library.isExample(poem.text);
     if (known) inLibrary += 1;
+    if (example) examples += 1;
     if (!report.error && report.match === 'clear' && library.sameTune(report.pattern, poem.tune)) {
       right += 1;
       if (known) rightInLibrary += 1;
+      if (example) rightExamples += 1;
       continue;
     }
     let cause;
@@ -74,7 +79,7 @@ function measure(poems, library) {
     const key = `${poem.tune} (${CAUSES[cause]})`;
     missedTunes.set(key, (missedTunes.get(key) || 0) + 1);
   }
-  return { total: poems.length, right, inLibrary, rightInLibrary, misses, missedTunes };
+  return { total: poems.length, right, inLibrary, rightInLibrary, examples, rightExamples, misses, missedTunes };
 }
 
 function percent(part, whole) {
@@ -85,6 +90,9 @@ function print(title, result) {
   console.log(`## ${title}\n`);
   console.log(`- poems: ${result.total}; recognised as their labelled tune: ${result.right} (${percent(result.right, result.total)})`);
   console.log(`- of them with a tune the library has: ${result.inLibrary}; recognised: ${result.rightInLibrary} (${percent(result.rightInLibrary, result.inLibrary)})`);
+  const others = result.inLibrary - result.examples;
+  const rightOthers = result.rightInLibrary - result.rightExamples;
+  console.log(`- of these, the model text of a library form: ${result.examples}; the others: ${others}, recognised: ${rightOthers} (${percent(rightOthers, others)})`);
   console.log('- misses by cause:');
   for (const [cause, count] of Object.entries(result.misses)) {
     if (count > 0) console.log(`  - ${CAUSES[cause]}: ${count}`);

@@ -143,12 +143,12 @@ bool IsEnter(const QKeyEvent* key)
 
 }  // namespace
 
-Form2::Form2(QString dataDir, QWidget* parent) : PaperWindow(parent), dataDir_(std::move(dataDir))
+Form2::Form2(DataFolders folders, QWidget* parent) : PaperWindow(parent), folders_(std::move(folders))
 {
     setWindowTitle(QStringLiteral("古典诗词写作"));
     setWindowIcon(QIcon(SealPicture(QSize(32, 32))));
     CreateControls();
-    openingProblems_ = OpenWritingWindow(state_, dataDir_);
+    openingProblems_ = OpenWritingWindow(state_, folders_.userDir);
     ShowSheet();
     ShowLists();
     ConnectControls();
@@ -430,7 +430,7 @@ void Form2::ModifyCommand()
         return Report(refusal);
     if (!CurrentDialogs().Ask(this, ModifyQuestion(state_.sheet, state_.works), Dialogs::Preselect::No))
         return;
-    const Status modified = ModifyWork(state_.sheet, state_.works, dataDir_);
+    const Status modified = ModifyWork(state_.sheet, state_.works, folders_.userDir);
     if (modified.ok())
         KeepWriting(state_);
     ShowWorksListFromStart();
@@ -444,7 +444,7 @@ void Form2::DeleteCommand()
         return Report(refusal);
     if (!CurrentDialogs().Ask(this, DeleteQuestion(state_.sheet, state_.works), Dialogs::Preselect::No))
         return;
-    const Status deleted = DeleteWork(state_.sheet, state_.works, dataDir_);
+    const Status deleted = DeleteWork(state_.sheet, state_.works, folders_.userDir);
     ShowWorksListFromStart();
     ShowSheet();
     Report(deleted.ok() ? kDeletedReport : deleted.error);
@@ -454,7 +454,7 @@ void Form2::StoreCommand()
 {
     if (!CanStoreWork(state_.sheet) || !CurrentDialogs().Ask(this, kStoreQuestion))
         return;
-    const Status stored = StoreWork(state_.sheet, state_.works, dataDir_);
+    const Status stored = StoreWork(state_.sheet, state_.works, folders_.userDir);
     if (stored.ok())
         KeepWriting(state_);
     ShowWorksListFromStart();
@@ -464,7 +464,7 @@ void Form2::StoreCommand()
 
 void Form2::MarkCommand(RhymeSystem system)
 {
-    const Status marked = MarkSheet(state_.sheet, system, dataDir_);
+    const Status marked = MarkSheet(state_.sheet, system, folders_.shippedDir);
     ShowSheet();
     if (!marked.ok())
         Report(marked.error);
@@ -472,8 +472,8 @@ void Form2::MarkCommand(RhymeSystem system)
 
 void Form2::SaveAsTextCommand()
 {
-    const Status saved = SaveSheetAsText(state_.sheet.title, SheetLineTexts(state_.sheet), dataDir_);
-    Report(saved.ok() ? TextSavedReport(state_.sheet.title, dataDir_) : saved.error);
+    const Status saved = SaveSheetAsText(state_.sheet.title, SheetLineTexts(state_.sheet), folders_.userDir);
+    Report(saved.ok() ? TextSavedReport(state_.sheet.title, folders_.userDir) : saved.error);
 }
 
 Form2::ListBinding Form2::ListOf(QObject* control)
@@ -578,7 +578,7 @@ bool Form2::ListKey(QScrollBar* bar, const QKeyEvent* key)
 PatternSearch& Form2::Searcher()
 {
     if (!patternSearch_)
-        patternSearch_.emplace(PatternSearchKeysOf(state_.patterns, PatternKeySourcesIn(dataDir_)));
+        patternSearch_.emplace(PatternSearchKeysOf(state_.patterns, PatternKeySourcesIn(folders_.shippedDir)));
     return *patternSearch_;
 }
 

@@ -9,6 +9,7 @@
 #include "ui/twips.h"
 #include "writing/pasted_lines.h"
 #include "writing/pattern_key_sources.h"
+#include "writing/pattern_recognition.h"
 #include "writing/sheet_edits.h"
 #include "writing/text_export.h"
 #include "writing/work_commands.h"
@@ -358,6 +359,8 @@ void Form2::ConnectControls()
         ShowSheet();
     });
     connect(Command5, &QPushButton::clicked, this, &Form2::StoreCommand);
+    connect(AddCommand(QStringLiteral("CommandRecognise"), QStringLiteral("识别格律")), &QPushButton::clicked, this,
+            &Form2::RecognisePatternCommand);
     connect(Command2, &QPushButton::clicked, this, [this] { CloseChild(this); });
 }
 
@@ -407,6 +410,13 @@ void Form2::ShowWorksListFromStart()
     const QSignalBlocker quiet(VScroll1);
     VScroll1->setValue(0);
     ShowLists();
+}
+
+void Form2::RecognisePatternCommand()
+{
+    const Result<QString> said = LayRecognisedPattern(state_, dataDir_);
+    ShowSheet();
+    Report(said.ok() ? *said : said.error());
 }
 
 void Form2::Report(const QString& text)

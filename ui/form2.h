@@ -94,6 +94,7 @@ private:
     void DeleteCommand();
     void StoreCommand();
     void MarkCommand(RhymeSystem system);
+    void RecognisePatternCommand();
     void SaveAsTextCommand();
 
     // The list a scrollbar, slot or keyboard choice belongs to.

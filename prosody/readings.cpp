@@ -1,0 +1,81 @@
+#include "prosody/readings.h"
+
+#include "model/whole_file.h"
+#include "prosody/rhyme_fields.h"
+
+#include <QDir>
+
+namespace yinjian {
+
+namespace {
+
+// Plain numerals only, as the literal check reads them: "07" and "+7" name no group.
+int GroupOf(QStringView field)
+{
+    if (field.isEmpty() || field.size() > 4 || field.front() == u'0')
+        return 0;
+    int value = 0;
+    for (const QChar c : field) {
+        if (c < u'0' || c > u'9')
+            return 0;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
+int ToneOf(QStringView field)
+{
+    if (field == u"0")
+        return 1;
+    if (field == u"1")
+        return 2;
+    return 0;
+}
+
+}  // namespace
+
+QList<Reading> ReadingIndex::readingsOf(QStringView character) const
+{
+    return readings_.value(character.toString());
+}
+
+bool ReadingIndex::contains(QStringView character) const
+{
+    return readings_.contains(character.toString());
+}
+
+ReadingIndex ParseReadings(QStringView text)
+{
+    ReadingIndex index;
+    RhymeFieldScanner scanner(text);
+    while (!scanner.atEnd()) {
+        const QStringView character = scanner.next();
+        const QStringView group = scanner.next();
+        const QStringView tone = scanner.next();
+        const QStringView source = scanner.next();
+        Reading reading{ToneOf(tone), GroupOf(group), source.toString()};
+        if (character.isEmpty() || (reading.tone == 0 && reading.group == 0))
+            continue;
+        index.readings_[character.toString()].append(std::move(reading));
+    }
+    return index;
+}
+
+Result<ReadingIndex> LoadReadings(const QString& filePath)
+{
+    const GbkFileRead file = ReadWholeGbkFile(filePath);
+    const QString label = QStringLiteral("“%1”").arg(QDir::toNativeSeparators(filePath));
+    switch (file.failure) {
+    case GbkFileRead::Failure::Missing:
+        return Failure(QStringLiteral("找不到韵书文件%1。").arg(label));
+    case GbkFileRead::Failure::Unreadable:
+        return Failure(QStringLiteral("无法读取韵书文件%1：%2").arg(label, file.detail));
+    case GbkFileRead::Failure::NotGbk:
+        return Failure(QStringLiteral("韵书文件%1不是有效的GBK文本（%2）。").arg(label, file.detail));
+    case GbkFileRead::Failure::None:
+        break;
+    }
+    return ParseReadings(file.text);
+}
+
+}  // namespace yinjian

@@ -1,0 +1,60 @@
+#include "prosody/readings.h"
+
+#include "tests/support/temp_data_dir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using yinjian::Reading;
+
+TEST(Readings, EveryReadingInFileOrderWithItsSource)
+{
+    const yinjian::ReadingIndex index = yinjian::ParseReadings(QStringLiteral(
+        "胜,25,0,seng 青平\r\n东,1,0,tung\r\n胜,26,0,\"勝:sjing 勝:蒸平\"\r\n胜,86,1,勝:sjingh\r\n"));
+    const QList<Reading> expected = {{1, 25, QStringLiteral("seng 青平")},
+                                     {1, 26, QStringLiteral("勝:sjing 勝:蒸平")},
+                                     {2, 86, QStringLiteral("勝:sjingh")}};
+    EXPECT_EQ(index.readingsOf(u"胜"), expected);
+    EXPECT_EQ(index.readingsOf(u"东"), QList<Reading>({{1, 1, QStringLiteral("tung")}}));
+    EXPECT_TRUE(index.readingsOf(u"西").isEmpty());
+    EXPECT_FALSE(index.contains(u"西"));
+}
+
+TEST(Readings, OddFieldsReadAsTheLiteralCheckReadsThem)
+{
+    struct Case {
+        const char* name;
+        QString record;
+        Reading reading;
+    };
+    const Case cases[] = {
+        {"group with a leading zero names none", QStringLiteral("东,07,0,a"), {1, 0, QStringLiteral("a")}},
+        {"unknown tone code", QStringLiteral("东,7,2,a"), {0, 7, QStringLiteral("a")}},
+        {"section of the ci rhymes, oblique", QStringLiteral("东,19,1,b"), {2, 19, QStringLiteral("b")}},
+        {"record cut short", QStringLiteral("东,3,1"), {2, 3, QString()}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(yinjian::ParseReadings(c.record).readingsOf(u"东"), QList<Reading>({c.reading}));
+    }
+    EXPECT_EQ(yinjian::ParseReadings(u"东,x,y,z").characterCount(), 0);
+}
+
+TEST(Readings, LoadsGbkFileAndNamesAFileItCannotRead)
+{
+    TempDataDir dir;
+    dir.write(QStringLiteral("psy.dat"), Gbk(QStringLiteral("胜,25,0,seng\r\n")));
+    const auto loaded = yinjian::LoadReadings(dir.filePath(QStringLiteral("psy.dat")));
+    ASSERT_TRUE(loaded.ok()) << loaded.error().toStdString();
+    EXPECT_EQ(loaded->readingsOf(u"胜").size(), 1);
+
+    const auto missing = yinjian::LoadReadings(dir.filePath(QStringLiteral("clzy.dat")));
+    ASSERT_FALSE(missing.ok());
+    EXPECT_TRUE(missing.error().contains(QStringLiteral("clzy.dat")));
+
+    dir.write(QStringLiteral("bad.dat"), QByteArray("\x81\x20,1,0,a"));
+    EXPECT_FALSE(yinjian::LoadReadings(dir.filePath(QStringLiteral("bad.dat"))).ok());
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+'use strict';
+// The transcribed ci-pattern books vendored in vendor/ci-pu (hulbji/couyun,
+// MIT): the tune index and the 钦定词谱 forms of every tune.
+
+const fs = require('fs');
+const path = require('path');
+
+const BOOK_DIR = path.join(__dirname, '..', 'vendor', 'ci-pu');
+
+// Characters of the transcription that GBK cannot hold, by the variant GBK has.
+const GBK_VARIANTS = new Map([['䌽', '彩']]);
+
+function gbkSpelling(text) {
+  return [...text].map((character) => GBK_VARIANTS.get(character) || character).join('');
+}
+
+function readJson(...parts) {
+  return JSON.parse(fs.readFileSync(path.join(BOOK_DIR, ...parts), 'utf8'));
+}
+
+// The tunes in the index's order (idx 0–816), each with its names (the tune
+// name first) and its pinyin.
+function loadTuneIndex() {
+  return readJson('ci_index.json').map((entry) => ({
+    idx: entry.idx,
+    names: entry.names.map(gbkSpelling),
+    pinyins: entry.pinyins,
+    fullPinyin: entry.full,
+  }));
+}
+
+function loadBookForms(idx) {
+  return readJson('ci_list', `cipai_${idx}.json`);
+}
+
+module.exports = { loadTuneIndex, loadBookForms, gbkSpelling, BOOK_DIR };

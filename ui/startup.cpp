@@ -4,6 +4,7 @@
 #include "ui/form4.h"
 #include "ui/form6.h"
 #include "ui/mdiform1.h"
+#include "ui/rhyme_desk.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -21,6 +22,9 @@ void ConnectMenu(MDIForm1& mainWindow)
     QObject::connect(mainWindow.gdscxz, &QAction::triggered, &mainWindow, [&mainWindow] { OpenForm2(mainWindow); });
     QObject::connect(mainWindow.gdscgl, &QAction::triggered, &mainWindow, [&mainWindow] {
         mainWindow.OpenChild(QStringLiteral("Form4"), [&mainWindow] { return new Form4(mainWindow.dataDir()); });
+    });
+    QObject::connect(mainWindow.yscx, &QAction::triggered, &mainWindow, [&mainWindow] {
+        mainWindow.OpenChild(QStringLiteral("RhymeDesk"), [&mainWindow] { return new RhymeDesk(mainWindow.dataDir()); });
     });
 }
 

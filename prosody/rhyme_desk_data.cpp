@@ -1,0 +1,18 @@
+#include "prosody/rhyme_desk_data.h"
+
+namespace yinjian {
+
+Result<RhymeDeskData> LoadRhymeDeskData(const QString& dataDir)
+{
+    Result<RhymeBooks> books = LoadRhymeBooks(dataDir);
+    if (!books)
+        return Failure(books.error());
+    Result<CharacterUsage> usage = LoadCharacterUsage(dataDir);
+    if (!usage)
+        return Failure(usage.error());
+    const LoadedRhymeBook& pingshui = books->book(RhymeBook::Pingshui);
+    CharacterForms forms = LinkCharacterForms(pingshui.readings, pingshui.characters);
+    return RhymeDeskData{std::move(books).value(), std::move(forms), std::move(usage).value()};
+}
+
+}  // namespace yinjian

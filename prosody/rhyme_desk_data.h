@@ -1,0 +1,21 @@
+#pragma once
+
+#include "model/result.h"
+#include "prosody/character_forms.h"
+#include "prosody/character_usage.h"
+#include "prosody/rhyme_books.h"
+
+#include <QString>
+
+namespace yinjian {
+
+// Everything the rhyme desk consults, loaded once when it opens.
+struct RhymeDeskData {
+    RhymeBooks books;
+    CharacterForms forms;
+    CharacterUsage usage;
+};
+
+Result<RhymeDeskData> LoadRhymeDeskData(const QString& dataDir);
+
+}  // namespace yinjian

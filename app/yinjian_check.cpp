@@ -1,12 +1,14 @@
 // yinjian-check: the prosody engine from the command line, for batch
 // checking and scripts. Everything but the process plumbing lives in
-// prosody/checker_command.
-#include "prosody/checker_command.h"
+// cli/checker_command.
+#include "cli/checker_command.h"
 
 #include <cstdio>
 
 #include <QCoreApplication>
 #include <QFile>
+
+using namespace yinjian;
 
 int main(int argc, char* argv[])
 {

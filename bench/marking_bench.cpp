@@ -17,6 +17,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace yinjian;
+
 namespace {
 
 // A dictionary shaped like the shipped one ("一,95,1,qjit 真入"), with common

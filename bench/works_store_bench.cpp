@@ -17,6 +17,8 @@
 
 #include <algorithm>
 
+using namespace yinjian;
+
 namespace {
 
 constexpr int kWorks = 100000;

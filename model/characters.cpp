@@ -1,5 +1,7 @@
 #include "model/characters.h"
 
+namespace yinjian {
+
 QStringList CharactersOf(const QString& text)
 {
     QStringList characters;
@@ -29,3 +31,5 @@ QStringView TrimSpaces(QStringView text)
         --end;
     return text.sliced(begin, end - begin);
 }
+
+}  // namespace yinjian

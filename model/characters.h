@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace yinjian {
+
 // Positions in rows are counted in characters: one Unicode code point is one
 // position, also outside the Basic Multilingual Plane.
 QStringList CharactersOf(const QString& text);
@@ -11,3 +13,5 @@ QStringList CharactersOf(const QString& text);
 // white space, which the stored formats do not).
 QString TrimSpaces(const QString& text);
 QStringView TrimSpaces(QStringView text);
+
+}  // namespace yinjian

@@ -2,7 +2,11 @@
 
 #include <QDir>
 
+namespace yinjian {
+
 QString DataFilePath(const QString& dataDir, const QString& fileName)
 {
     return QDir(dataDir).filePath(fileName);
 }
+
+}  // namespace yinjian

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace yinjian {
+
 // Every file of the program lives in the data folder, the executable's folder.
 // Logic functions take the folder as a parameter so tests can use their own.
 inline const QString kPatternFileName = QStringLiteral("gl.dat");
@@ -10,3 +12,5 @@ inline const QString kPingshuiFileName = QStringLiteral("psy.dat");
 inline const QString kNewRhymeFileName = QStringLiteral("zhxy.dat");
 
 QString DataFilePath(const QString& dataDir, const QString& fileName);
+
+}  // namespace yinjian

@@ -5,6 +5,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+namespace yinjian {
+
 namespace {
 
 constexpr const char* kCodec = "GBK";
@@ -72,3 +74,5 @@ QString DescribeCharacter(const QString& character)
         .arg(character)
         .arg(QString::number(codePoint, 16).toUpper().rightJustified(4, u'0'));
 }
+
+}  // namespace yinjian

@@ -4,6 +4,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+namespace yinjian {
+
 // Every file of the program is GBK. Bytes that are not GBK, and characters
 // that GBK cannot hold, are errors: a silent replacement would corrupt the
 // user's text on the next write.
@@ -22,3 +24,5 @@ GbkEncoded EncodeGbk(const QString& text);
 
 // "“X”（U+XXXX）", for messages that name a character.
 QString DescribeCharacter(const QString& character);
+
+}  // namespace yinjian

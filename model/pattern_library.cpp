@@ -2,11 +2,22 @@
 
 #include "model/data_files.h"
 
+namespace yinjian {
+
 Pattern PatternLibrary::at(qsizetype position) const
 {
     if (position < 0 || position >= count())
         return {};
     return patterns[static_cast<std::size_t>(position)];
+}
+
+QStringList PatternNames(const PatternLibrary& library)
+{
+    QStringList names;
+    names.reserve(library.count());
+    for (const Pattern& pattern : library.patterns)
+        names.append(pattern.name);
+    return names;
 }
 
 Status LoadPatternLibrary(PatternLibrary& library, const QString& dataDir)
@@ -29,3 +40,5 @@ Status WritePatternLibrary(const std::vector<Pattern>& patterns, const QString& 
         records.push_back({pattern.name, pattern.rhythmTable, pattern.modelText});
     return WriteRecordFile(DataFilePath(dataDir, kPatternFileName), records, kPatternFieldNames);
 }
+
+}  // namespace yinjian

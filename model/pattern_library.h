@@ -4,8 +4,11 @@
 #include "model/status.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
+
+namespace yinjian {
 
 // One record of gl.dat. Rhythm table and model text hold their rows joined by "-".
 struct Pattern {
@@ -29,9 +32,14 @@ struct PatternLibrary {
     Pattern at(qsizetype position) const;
 };
 
+// The names in file order, as the pattern lists show them.
+QStringList PatternNames(const PatternLibrary& library);
+
 // Reads gl.dat from the data folder. A missing file is an empty library; on
 // an error the library is left as it was.
 Status LoadPatternLibrary(PatternLibrary& library, const QString& dataDir);
 
 // Rewrites gl.dat whole with these patterns, or leaves it as it was.
 Status WritePatternLibrary(const std::vector<Pattern>& patterns, const QString& dataDir);
+
+}  // namespace yinjian

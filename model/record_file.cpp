@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+namespace yinjian {
+
 namespace {
 
 // Views into the text: a large library has hundreds of thousands of lines,
@@ -119,3 +121,5 @@ Status WriteRecordFile(const QString& path, const std::vector<Record>& records,
         return Status::Failed(QStringLiteral("无法写入文件%1：%2").arg(FileLabel(path), why));
     return Status::Ok();
 }
+
+}  // namespace yinjian

@@ -7,6 +7,8 @@
 #include <array>
 #include <vector>
 
+namespace yinjian {
+
 // The record file shared by gl.dat and sc.dat: GBK, CR LF, three lines (one
 // field each) per record, nothing quoted or escaped.
 using Record = std::array<QString, 3>;
@@ -29,3 +31,5 @@ RecordFileRead ReadRecordFile(const QString& path);
 // a field).
 Status WriteRecordFile(const QString& path, const std::vector<Record>& records,
                        const FieldNames& fieldNames);
+
+}  // namespace yinjian

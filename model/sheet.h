@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace yinjian {
+
 // The composition sheet: the whole state of the writing window. Every
 // writing-window operation reads and writes only this.
 inline constexpr int kSheetLines = 28;
@@ -36,3 +38,5 @@ struct Sheet {
     TextSource source = TextSource::Lines;
     int currentWork = -1;       // Text9: position of the work the sheet was opened from
 };
+
+}  // namespace yinjian

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace yinjian {
+
 // The outcome of an operation that can fail: empty error means success.
 // The windows show the error text as it stands.
 struct [[nodiscard]] Status {
@@ -11,3 +13,5 @@ struct [[nodiscard]] Status {
     static Status Ok() { return {}; }
     static Status Failed(const QString& why) { return {why}; }
 };
+
+}  // namespace yinjian

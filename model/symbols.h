@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace yinjian {
+
 // Characters that carry meaning in rhythm tables, pattern rows, tone rows and
 // result rows. Every other character in a row is ordinary text.
 namespace sym {
@@ -41,3 +43,5 @@ inline const QString Repeat = QStringLiteral("(叠)");
 inline const QString ChangeToLevelRhyme = QStringLiteral("(换平韵)");
 
 }  // namespace annotation
+
+}  // namespace yinjian

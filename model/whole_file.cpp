@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+namespace yinjian {
+
 QString ReplaceWholeFile(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
@@ -56,3 +58,5 @@ GbkFileRead ReadWholeGbkFile(const QString& path)
     read.text = std::move(decoded.text);
     return read;
 }
+
+}  // namespace yinjian

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace yinjian {
+
 // Replaces the file at path with these bytes, whole or not at all: they go
 // into a temporary file beside it, which is synced and renamed over it. On
 // any failure (folder not writable, disk full, file too large) the old file
@@ -20,3 +22,5 @@ struct GbkFileRead {
 };
 
 GbkFileRead ReadWholeGbkFile(const QString& path);
+
+}  // namespace yinjian

@@ -3,6 +3,8 @@
 #include "model/characters.h"
 #include "model/symbols.h"
 
+namespace yinjian {
+
 namespace {
 
 const QString kBoxLineBreak = QStringLiteral("\r\n");
@@ -36,3 +38,5 @@ Pattern PatternFromBoxes(const PatternBoxes& boxes)
 {
     return {TrimSpaces(boxes.name), StoredTextOf(boxes.rhythmTable), StoredTextOf(boxes.modelText)};
 }
+
+}  // namespace yinjian

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace yinjian {
+
 // The pattern manager's boxes show a stored rhythm table or model text one row
 // per line; the file holds the rows joined by "-". Box texts here end their
 // lines with CR LF, whatever the editor widget uses.
@@ -28,3 +30,5 @@ struct PatternBoxes {
 
 // The pattern that "加入" and "修改" store from the boxes.
 Pattern PatternFromBoxes(const PatternBoxes& boxes);
+
+}  // namespace yinjian

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+namespace yinjian {
+
 namespace {
 
 // Replacements run one after another, each over the result of the one before.
@@ -50,3 +52,5 @@ QString BreakAfterMarks(const QString& text)
 {
     return ReplaceInRhythmTable(text, QStringLiteral(")"), QStringLiteral(")-"));
 }
+
+}  // namespace yinjian

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace yinjian {
+
 // The pattern manager's editing buttons: each turns the whole text of a box
 // into its new text. They touch neither gl.dat nor the name list.
 
@@ -19,3 +21,5 @@ QString MarkModelText(const QString& text);
 
 // Every ")" becomes ")-", so each annotation ends a row of the model text.
 QString BreakAfterMarks(const QString& text);
+
+}  // namespace yinjian

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace yinjian {
+
 qsizetype FirstShownIndexAt(float thumbTop, qsizetype count)
 {
     if (thumbTop == thumb::kTrackTop)
@@ -29,3 +31,5 @@ bool NameListThumb::Move(float pointerY)
     top_ = newTop;
     return true;
 }
+
+}  // namespace yinjian

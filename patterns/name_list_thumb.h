@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+namespace yinjian {
+
 // The pattern manager scrolls its name list with a thumb dragged along a
 // hidden track. All positions are in twips of the window's client area; the
 // arithmetic is single precision, so the list lands on the same pattern for
@@ -39,3 +41,5 @@ private:
     bool dragging_ = false;
     float grabOffset_ = 0;
 };
+
+}  // namespace yinjian

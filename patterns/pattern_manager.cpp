@@ -4,6 +4,8 @@
 
 #include <utility>
 
+namespace yinjian {
+
 namespace {
 
 PatternCommandResult Failed(const Status& status)
@@ -130,3 +132,5 @@ PatternCommandResult PatternManager::DeletePattern(const std::function<bool(cons
     currentPatternIndex_ = -1;
     return {true, pattern_messages::Deleted};
 }
+
+}  // namespace yinjian

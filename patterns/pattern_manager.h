@@ -10,6 +10,8 @@
 
 #include <functional>
 
+namespace yinjian {
+
 namespace pattern_messages {
 
 inline const QString Added = QStringLiteral("存储完毕!");
@@ -83,3 +85,5 @@ private:
     qsizetype firstShownIndex_ = 0;
     NameListThumb thumb_;
 };
+
+}  // namespace yinjian

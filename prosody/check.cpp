@@ -3,6 +3,8 @@
 #include "model/characters.h"
 #include "model/symbols.h"
 
+namespace yinjian {
+
 namespace {
 
 constexpr qsizetype kJudgedPositions = 10;
@@ -41,3 +43,5 @@ void CheckSheet(Sheet& sheet)
             slot.result.clear();
     }
 }
+
+}  // namespace yinjian

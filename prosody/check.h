@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace yinjian {
+
 // "★" when tone mark t (empty when the tone row is shorter) fits pattern
 // symbol p, else "¤".
 QChar FitMark(const QString& p, const QString& t);
@@ -13,3 +15,5 @@ QChar FitMark(const QString& p, const QString& t);
 // pattern. Without tone rows or without a pattern the result rows and the
 // result heading are emptied.
 void CheckSheet(Sheet& sheet);
+
+}  // namespace yinjian

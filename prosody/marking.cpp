@@ -2,6 +2,8 @@
 
 #include "model/symbols.h"
 
+namespace yinjian {
+
 namespace {
 
 bool IsEndSpace(QChar c)
@@ -91,3 +93,5 @@ Status MarkSheet(Sheet& sheet, RhymeSystem system, const QString& dataDir)
     }
     return Status::Ok();
 }
+
+}  // namespace yinjian

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace yinjian {
+
 // The tone pass also drops "叠" (a repeat mark); the rhyme pass keeps it, so
 // a repeated character still shows its group.
 enum class MarkingPass { Tone, Rhyme };
@@ -20,3 +22,5 @@ QString CleanLine(const QString& line, MarkingPass pass);
 // "判断韵调") from the text source. When the dictionary cannot be read the
 // sheet is left exactly as it was and the error names the file.
 Status MarkSheet(Sheet& sheet, RhymeSystem system, const QString& dataDir);
+
+}  // namespace yinjian

@@ -3,6 +3,8 @@
 #include "model/characters.h"
 #include "model/symbols.h"
 
+namespace yinjian {
+
 // The cuts work on views: copying the rest after every row would make a
 // long field with many rows take quadratic time.
 QStringList CutRhythmTable(const QString& rhythmTable)
@@ -54,3 +56,5 @@ void LayPattern(Sheet& sheet, const Pattern& pattern)
     for (qsizetype i = 0; i < texts.size() && i < kSheetLines; ++i)
         sheet.lines[static_cast<std::size_t>(i)].modelText = texts.at(i);
 }
+
+}  // namespace yinjian

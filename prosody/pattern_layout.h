@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+namespace yinjian {
+
 // Lays a pattern onto the sheet: its name into the pattern heading, its
 // rhythm table into the pattern rows, its model text into the model-text
 // rows. Lines past the 28th are not laid.
@@ -15,3 +17,5 @@ void LayPattern(Sheet& sheet, const Pattern& pattern);
 // finds and drops CR LF pairs inside a line.
 QStringList CutRhythmTable(const QString& rhythmTable);
 QStringList CutModelText(const QString& modelText);
+
+}  // namespace yinjian

@@ -7,6 +7,8 @@
 
 #include <QDir>
 
+namespace yinjian {
+
 namespace {
 
 std::vector<RhymeGroup> GroupTable(const QString& names)
@@ -235,3 +237,5 @@ QString GroupNameOf(const RhymeDictionary& dictionary, RhymeSystem system, QStri
         return unlisted;
     return RhymeGroups(system)[static_cast<std::size_t>(group - 1)].name;
 }
+
+}  // namespace yinjian

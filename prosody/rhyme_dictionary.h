@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace yinjian {
+
 // The two rhyme systems, each with a dictionary file of its own.
 enum class RhymeSystem {
     Pingshui,  // psy.dat, 108 groups
@@ -102,3 +104,5 @@ QString ToneMarkOf(const RhymeDictionary& dictionary, QStringView character);
 
 // The group's name from the system's table, or "空".
 QString GroupNameOf(const RhymeDictionary& dictionary, RhymeSystem system, QStringView character);
+
+}  // namespace yinjian

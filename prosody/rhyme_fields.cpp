@@ -4,6 +4,9 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+
+namespace yinjian {
+
 #endif
 
 namespace {
@@ -102,3 +105,5 @@ SeparatorBlock SeparatorsOfBlock(QStringView text, qsizetype block)
     const std::uint64_t pairs = masks.carriageReturns & (masks.lineFeeds >> 1 | std::uint64_t(lfAfter) << 63);
     return {masks.commas | masks.carriageReturns | (masks.lineFeeds & ~pairedLineFeeds), pairs, masks.quote};
 }
+
+}  // namespace yinjian

@@ -5,6 +5,8 @@
 
 #include <QStringView>
 
+namespace yinjian {
+
 // The field syntax of the rhyme dictionaries: commas and line ends (CR LF,
 // LF or a lone CR) both end a field; blanks before a field are skipped, and
 // so are blanks after an unquoted one; a field opening with a double quote
@@ -107,3 +109,5 @@ void ForEachRecordStart(QStringView text, Visit visit)
         }
     }
 }
+
+}  // namespace yinjian

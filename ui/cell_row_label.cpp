@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+namespace yinjian {
+
 void CellRowLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -18,3 +20,5 @@ void CellRowLabel::paintEvent(QPaintEvent*)
         cell.translate(cellWidth, 0);
     }
 }
+
+}  // namespace yinjian

@@ -2,6 +2,8 @@
 
 #include "ui/clickable_label.h"
 
+namespace yinjian {
+
 // A row of the sheet whose positions must line up with the rows beside it:
 // every character stands centred in a cell one ideograph wide, whatever the
 // width of its own glyph (○ ● ★ are wide in some fonts, ¤ is narrow).
@@ -14,3 +16,5 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+}  // namespace yinjian

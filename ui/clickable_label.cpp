@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+namespace yinjian {
+
 void ClickableLabel::mousePressEvent(QMouseEvent* event)
 {
     pressed_ = event->button() == Qt::LeftButton;
@@ -24,3 +26,5 @@ void ClickableLabel::mouseDoubleClickEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton)
         Q_EMIT doubleClicked();
 }
+
+}  // namespace yinjian

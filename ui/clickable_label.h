@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+namespace yinjian {
+
 // A label that reports click and double click, in the order users know
 // from list boxes: click, then double click on the second press; the
 // release after a double click is no second click.
@@ -23,3 +25,5 @@ protected:
 private:
     bool pressed_ = false;
 };
+
+}  // namespace yinjian

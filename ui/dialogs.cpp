@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+namespace yinjian {
+
 namespace {
 
 class MessageBoxDialogs final : public Dialogs {
@@ -59,3 +61,5 @@ void InstallDialogs(Dialogs* dialogs)
 {
     g_installed = dialogs;
 }
+
+}  // namespace yinjian

@@ -6,6 +6,8 @@
 
 class QWidget;
 
+namespace yinjian {
+
 // Every question and report of the windows goes through here, so tests can
 // answer Yes or No and read what was said.
 class Dialogs {
@@ -29,3 +31,5 @@ public:
 Dialogs& CurrentDialogs();
 // Installs other dialogs (not owned); nullptr restores the real ones.
 void InstallDialogs(Dialogs* dialogs);
+
+}  // namespace yinjian

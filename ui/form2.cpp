@@ -25,6 +25,8 @@
 #include <QSignalBlocker>
 #include <QWheelEvent>
 
+namespace yinjian {
+
 namespace {
 
 const QColor kHeadingColour(255, 224, 192);
@@ -448,3 +450,5 @@ void Form2::showEvent(QShowEvent* event)
     for (const QString& problem : problems)
         Report(problem);
 }
+
+}  // namespace yinjian

@@ -10,12 +10,15 @@
 
 #include <array>
 
-class CellRowLabel;
-class ClickableLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+
+namespace yinjian {
+
+class CellRowLabel;
+class ClickableLabel;
 
 // The writing window: lines typed → sheet → MarkSheet → CheckSheet → labels.
 // It keeps the writing state and binds its controls to it: typed lines, the
@@ -100,3 +103,5 @@ private:
     QPixmap background_;
     int wheelRemainder_ = 0;
 };
+
+}  // namespace yinjian

@@ -17,6 +17,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+namespace yinjian {
+
 namespace {
 
 constexpr int kClientWidth = 15360;
@@ -308,3 +310,5 @@ void Form4::Delete()
     }
     Finish(result);
 }
+
+}  // namespace yinjian

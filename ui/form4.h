@@ -14,6 +14,8 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace yinjian {
+
 // The pattern manager window: twenty name slots scrolled by a dragged thumb,
 // the three boxes of a pattern, the editing buttons and the commands that
 // rewrite gl.dat. Everything it shows comes from its PatternManager; the
@@ -59,3 +61,5 @@ private:
     QPlainTextEdit* modelTextBox_ = nullptr;
     QLineEdit* nameBox_ = nullptr;
 };
+
+}  // namespace yinjian

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
+namespace yinjian {
+
 namespace {
 
 constexpr int kWidthTwips = 11655;
@@ -118,3 +120,5 @@ void Form6::resizeEvent(QResizeEvent* event)
     painter.drawPixmap(seal, SealPicture(seal.size()));
     QWidget::resizeEvent(event);
 }
+
+}  // namespace yinjian

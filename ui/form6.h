@@ -8,6 +8,8 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace yinjian {
+
 // The text window: the poem as editable text, saved under the title it was
 // opened with, or printed. Its text is its own: nothing else changes it.
 class Form6 final : public QWidget {
@@ -39,3 +41,5 @@ private:
     QString dataDir_;
     QPixmap background_;
 };
+
+}  // namespace yinjian

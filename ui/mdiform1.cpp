@@ -9,6 +9,8 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 
+namespace yinjian {
+
 namespace {
 
 // Repaints its picture to fit whenever the frame changes size.
@@ -84,3 +86,5 @@ void CloseChild(QWidget* child)
     else
         child->close();
 }
+
+}  // namespace yinjian

@@ -9,6 +9,8 @@ class QAction;
 class QMdiArea;
 class QMdiSubWindow;
 
+namespace yinjian {
+
 // The main window: a frame whose inner area hosts the child windows, each of
 // which exists at most once.
 class MDIForm1 : public QMainWindow {
@@ -38,3 +40,5 @@ private:
 
 // Closes a child window (its frame inside the main window, if it has one).
 void CloseChild(QWidget* child);
+
+}  // namespace yinjian

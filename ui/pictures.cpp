@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace yinjian {
+
 namespace {
 
 const QColor kSealRed(178, 34, 34);
@@ -106,3 +108,5 @@ QPixmap SealPicture(QSize size)
     painter.drawText(seal.adjusted(0, side / 2, 0, 0), Qt::AlignCenter, QStringLiteral("笺"));
     return pixmap;
 }
+
+}  // namespace yinjian

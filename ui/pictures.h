@@ -3,6 +3,8 @@
 #include <QPixmap>
 #include <QSize>
 
+namespace yinjian {
+
 // The program's own pictures, painted at run time.
 
 // Behind the child windows: ink-wash hills on a misty ground.
@@ -13,3 +15,5 @@ QPixmap PaperBackground(QSize size);
 QPixmap ThumbPicture(QSize size);
 // A square seal reading 吟笺, for decoration.
 QPixmap SealPicture(QSize size);
+
+}  // namespace yinjian

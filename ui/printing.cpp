@@ -9,6 +9,8 @@
 #include <QPrinterInfo>
 #include <QTextLayout>
 
+namespace yinjian {
+
 namespace {
 
 std::function<std::unique_ptr<QPrinter>()> g_printerSource;
@@ -78,3 +80,5 @@ Status PrintWindowText(const QString& windowText, QPrinter& printer)
         return PrintFailed(printer);
     return Status::Ok();
 }
+
+}  // namespace yinjian

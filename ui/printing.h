@@ -9,6 +9,8 @@
 
 class QPrinter;
 
+namespace yinjian {
+
 // The printer "打印" prints on: the system's default printer, or nothing
 // when no printer is installed.
 std::unique_ptr<QPrinter> DefaultPrinter();
@@ -23,3 +25,5 @@ inline const QString kNoPrinter = QStringLiteral("找不到可用的打印机，
 // the printer has it when this returns. Long lines wrap; pages break as
 // needed.
 Status PrintWindowText(const QString& windowText, QPrinter& printer);
+
+}  // namespace yinjian

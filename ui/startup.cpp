@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QLineEdit>
 
+namespace yinjian {
+
 namespace {
 
 void OpenForm6(MDIForm1& mainWindow, const QString& title, const QString& windowText)
@@ -48,3 +50,5 @@ void StartProgram(MDIForm1& mainWindow)
     mainWindow.show();
     OpenForm2(mainWindow)->Text4->setFocus();
 }
+
+}  // namespace yinjian

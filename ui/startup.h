@@ -1,5 +1,7 @@
 #pragma once
 
+namespace yinjian {
+
 class Form2;
 class MDIForm1;
 
@@ -9,3 +11,5 @@ void StartProgram(MDIForm1& mainWindow);
 
 // Opens the writing window, or brings the open one to the front unchanged.
 Form2* OpenForm2(MDIForm1& mainWindow);
+
+}  // namespace yinjian

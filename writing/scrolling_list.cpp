@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace yinjian {
+
 ScrollingList MakeScrollingList(int slotCount)
 {
     ScrollingList list;
@@ -42,3 +44,5 @@ void ScrollList(ScrollingList& list, const QStringList& entries, int position)
         list.texts[i] = entry < entries.size() ? entries.at(entry) : QString();
     }
 }
+
+}  // namespace yinjian

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace yinjian {
+
 // A list of a few text slots over a library, moved by a scrollbar that runs
 // from 0 at the top to kScrollMaximum at the bottom. Slot i shows the entry
 // at firstShown + i, or nothing past the last entry.
@@ -29,3 +31,5 @@ int PositionShowing(qsizetype count, qsizetype firstShown);
 // Moves the list to the scrollbar position and redraws its slots from the
 // library's entries.
 void ScrollList(ScrollingList& list, const QStringList& entries, int position);
+
+}  // namespace yinjian

@@ -1,5 +1,7 @@
 #include "writing/sheet_edits.h"
 
+namespace yinjian {
+
 void ClearLines(Sheet& sheet)
 {
     for (SheetLine& line : sheet.lines)
@@ -21,3 +23,5 @@ void TitleFromPattern(Sheet& sheet)
 {
     sheet.title = sheet.patternHeading + u'.';
 }
+
+}  // namespace yinjian

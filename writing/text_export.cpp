@@ -5,6 +5,8 @@
 #include "model/symbols.h"
 #include "model/whole_file.h"
 
+namespace yinjian {
+
 namespace {
 
 const QString kLineEnd = QStringLiteral("\r\n");
@@ -76,3 +78,5 @@ QStringList PrintedLines(const QString& windowText)
     lines.removeLast();  // after the final line end
     return lines;
 }
+
+}  // namespace yinjian

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace yinjian {
+
 // A poem leaves the program as a GBK text file with CR LF line ends, named
 // by a title and ".txt", in the data folder; an existing file of that name is
 // replaced. A title that would put the file anywhere else is refused.
@@ -30,3 +32,5 @@ Status SaveWindowText(const QString& windowText, const QString& title, const QSt
 // The lines "打印" prints: the window text followed by a line end, cut at
 // its line ends (CR LF, LF or a lone CR).
 QStringList PrintedLines(const QString& windowText);
+
+}  // namespace yinjian

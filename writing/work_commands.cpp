@@ -2,6 +2,8 @@
 
 #include <functional>
 
+namespace yinjian {
+
 void OpenWork(Sheet& sheet, const WorksLibrary& library, qsizetype position)
 {
     const Work work = library.at(position);
@@ -97,3 +99,5 @@ Status DeleteWork(Sheet& sheet, WorksLibrary& library, const QString& dataDir)
     sheet.currentWork = -1;
     return Status::Ok();
 }
+
+}  // namespace yinjian

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace yinjian {
+
 // The writing window's work commands. The window asks the question between
 // the check and the command; every changing command reads sc.dat again,
 // rewrites it whole and leaves file, library and sheet as they were when it
@@ -39,3 +41,5 @@ Status ModifyWork(Sheet& sheet, WorksLibrary& library, const QString& dataDir);
 // Removes the current work and clears title, lines, pattern and model-text
 // rows; no work is current afterwards.
 Status DeleteWork(Sheet& sheet, WorksLibrary& library, const QString& dataDir);
+
+}  // namespace yinjian

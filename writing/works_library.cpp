@@ -4,6 +4,8 @@
 #include "model/data_files.h"
 #include "model/symbols.h"
 
+namespace yinjian {
+
 Work WorksLibrary::at(qsizetype position) const
 {
     if (!holds(position))
@@ -62,3 +64,5 @@ QStringList CutWorkText(const QString& text)
     }
     return lines;
 }
+
+}  // namespace yinjian

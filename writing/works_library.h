@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace yinjian {
+
 // One record of sc.dat. The text holds the 28 lines, each followed by "|";
 // the rhythm table the 28 pattern rows, each followed by "-". The rhythm
 // table is kept but never shown again.
@@ -48,3 +50,5 @@ Work WorkFromSheet(const Sheet& sheet);
 // The lines of a stored text: pieces cut at "|" from the left, the rest
 // trimmed after each cut; at most 28, text after the last "|" ignored.
 QStringList CutWorkText(const QString& text);
+
+}  // namespace yinjian

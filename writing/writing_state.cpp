@@ -3,6 +3,8 @@
 #include "prosody/pattern_layout.h"
 #include "writing/work_commands.h"
 
+namespace yinjian {
+
 QStringList OpenWritingWindow(WritingState& state, const QString& dataDir)
 {
     state = WritingState{};
@@ -31,11 +33,4 @@ void LayPatternInSlot(WritingState& state, int slot)
     LayPattern(state.sheet, state.patterns.at(state.patternList.firstShown + slot));
 }
 
-QStringList PatternNames(const PatternLibrary& library)
-{
-    QStringList names;
-    names.reserve(library.count());
-    for (const Pattern& pattern : library.patterns)
-        names.append(pattern.name);
-    return names;
-}
+}  // namespace yinjian

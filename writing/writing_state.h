@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace yinjian {
+
 inline constexpr int kWorksListSlots = 10;
 inline constexpr int kPatternListSlots = 15;
 
@@ -33,4 +35,4 @@ void RedrawWorksList(WritingState& state);
 void OpenWorkInSlot(WritingState& state, int slot);
 void LayPatternInSlot(WritingState& state, int slot);
 
-QStringList PatternNames(const PatternLibrary& library);
+}  // namespace yinjian

@@ -17,6 +17,8 @@
 
 #include <functional>
 
+using namespace yinjian;
+
 inline void PrintTo(const QString& text, std::ostream* out)
 {
     *out << text.toStdString();

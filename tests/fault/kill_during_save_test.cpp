@@ -17,6 +17,8 @@
 #include <set>
 #include <unistd.h>
 
+using namespace yinjian;
+
 namespace {
 
 constexpr int kKills = 25;

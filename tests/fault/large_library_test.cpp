@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace yinjian;
+
 namespace {
 
 constexpr int kWorks = 100000;

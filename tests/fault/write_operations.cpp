@@ -13,6 +13,8 @@
 
 #include <stdexcept>
 
+namespace yinjian {
+
 namespace {
 
 const QString kExportTitle = QStringLiteral("春晓");
@@ -187,3 +189,5 @@ std::vector<std::pair<QString, QByteArray>> FolderContents(const QString& dataDi
     }
     return contents;
 }
+
+}  // namespace yinjian

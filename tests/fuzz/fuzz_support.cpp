@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace yinjian {
+
 const QString& FuzzDataDir()
 {
     static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/yinjian-fuzz-XXXXXX"));
@@ -45,3 +47,5 @@ QString FuzzTexts::next()
     position_ = end + 1;
     return piece;
 }
+
+}  // namespace yinjian

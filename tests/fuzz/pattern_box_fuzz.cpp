@@ -13,6 +13,8 @@
 
 #include <QFile>
 
+using namespace yinjian;
+
 namespace {
 
 QString ShownAndStored(const QString& stored)

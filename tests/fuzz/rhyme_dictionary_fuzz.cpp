@@ -9,6 +9,8 @@
 
 #include <QSet>
 
+using namespace yinjian;
+
 namespace {
 
 void CheckAnswers(RhymeSystem system)

@@ -16,6 +16,8 @@
 #include "prosody/pattern_layout.h"
 #include "prosody/rhyme_dictionary.h"
 
+using namespace yinjian;
+
 namespace {
 
 // A small dictionary of the characters of a well-known quatrain, written

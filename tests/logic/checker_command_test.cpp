@@ -1,4 +1,4 @@
-#include "prosody/checker_command.h"
+#include "cli/checker_command.h"
 
 #include "model/pattern_library.h"
 #include "tests/logic/rhyme_fixture.h"
@@ -13,6 +13,8 @@
 #include <QProcess>
 
 #include <gtest/gtest.h>
+
+using namespace yinjian;
 
 namespace {
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace yinjian;
+
 namespace {
 
 const FieldNames kNames = {QStringLiteral("篇名"), QStringLiteral("正文"), QStringLiteral("韵律表")};

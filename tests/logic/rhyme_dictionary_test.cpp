@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace yinjian;
+
 // Found by argument-dependent lookup, so it lives beside RhymeRecord.
 static void PrintTo(const RhymeRecord& record, std::ostream* out)
 {

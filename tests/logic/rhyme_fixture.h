@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+namespace yinjian {
+
 // Writes a dictionary file of the system into the folder, one record per
 // line as the shipped files hold them.
 inline void WriteDictionary(const TempDataDir& dir, RhymeSystem system, const QStringList& records)
@@ -14,3 +16,5 @@ inline void WriteDictionary(const TempDataDir& dir, RhymeSystem system, const QS
         text += record + QStringLiteral("\r\n");
     dir.write(RhymeFileName(system), Gbk(text));
 }
+
+}  // namespace yinjian

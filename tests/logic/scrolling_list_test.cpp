@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace yinjian;
+
 namespace {
 
 QStringList Entries(int count)

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace yinjian;
+
 namespace {
 
 const QString kDataDir = QStringLiteral(YINJIAN_SOURCE_DIR "/data");

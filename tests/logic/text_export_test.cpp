@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace yinjian;
+
 namespace {
 
 QStringList Lines(std::initializer_list<QString> first)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace yinjian;
+
 namespace {
 
 // sc.dat as it stands on disk: three CR LF lines per work.

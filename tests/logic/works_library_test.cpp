@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace yinjian;
+
 namespace {
 
 TEST(WorkFromSheet, TrimsLinesAndRowsButNotTheTitle)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace yinjian;
+
 namespace {
 
 // n records of a record file, titled prefix0, prefix1, …

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace yinjian {
+
 // gl.dat as it stands on disk: three CR LF lines per pattern, GBK.
 inline QByteArray GlFile(const std::vector<Pattern>& patterns)
 {
@@ -29,3 +31,5 @@ inline std::vector<Pattern> NumberedPatterns(int count)
         patterns.push_back(NumberedPattern(number));
     return patterns;
 }
+
+}  // namespace yinjian

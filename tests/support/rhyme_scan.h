@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace yinjian {
+
 // The file-order scan that defines every lookup, for tests to hold the
 // index against: the last matching record with a recognised value decides;
 // a record with an empty character matches nothing.
@@ -37,3 +39,5 @@ inline QString ScanGroup(const std::vector<RhymeRecord>& records, RhymeSystem sy
     }
     return answer;
 }
+
+}  // namespace yinjian

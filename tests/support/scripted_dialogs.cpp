@@ -1,5 +1,7 @@
 #include "tests/support/scripted_dialogs.h"
 
+namespace yinjian {
+
 ScriptedDialogs::ScriptedDialogs()
 {
     InstallDialogs(this);
@@ -45,3 +47,5 @@ std::optional<Dialogs::Replacement> ScriptedDialogs::AskReplacement(QWidget*)
     replacements_.pop_front();
     return replacement;
 }
+
+}  // namespace yinjian

@@ -6,6 +6,8 @@
 
 #include <deque>
 
+namespace yinjian {
+
 // Answers questions from a script and keeps every text shown, so a widget
 // test can press Yes or No and check the messages. Installed for its lifetime.
 class ScriptedDialogs final : public Dialogs {
@@ -28,3 +30,5 @@ private:
     std::deque<bool> answers_;
     std::deque<std::optional<Replacement>> replacements_;
 };
+
+}  // namespace yinjian

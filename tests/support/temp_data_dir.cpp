@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace yinjian {
+
 QString TempDataDir::filePath(const QString& name) const
 {
     return QDir(path_).filePath(name);
@@ -38,3 +40,5 @@ QByteArray Gbk(const QString& text)
     EXPECT_TRUE(encoded.badCharacter.isEmpty()) << text.toStdString();
     return encoded.bytes;
 }
+
+}  // namespace yinjian

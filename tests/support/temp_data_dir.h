@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+namespace yinjian {
+
 // A data folder of the test's own, removed afterwards.
 class TempDataDir {
 public:
@@ -21,3 +23,5 @@ private:
 // Text as the GBK bytes a file would hold; the test fails on a character GBK
 // cannot hold.
 QByteArray Gbk(const QString& text);
+
+}  // namespace yinjian

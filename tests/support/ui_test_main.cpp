@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace yinjian;
+
 // Widget tests run the real windows on the offscreen platform.
 int main(int argc, char* argv[])
 {

@@ -7,6 +7,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+using namespace yinjian;
+
 namespace {
 
 const QString kEmptyText = QString(28, u'|');

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
+using namespace yinjian;
 
 namespace {
 

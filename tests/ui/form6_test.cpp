@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QPushButton>
 
+using namespace yinjian;
+
 namespace {
 
 // The text of a PDF file as pdftotext reads it, compatibility forms folded:

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace yinjian;
+
 namespace {
 
 TEST(MDIForm1, CaptionMenuAndInnerArea)

@@ -5,6 +5,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+using namespace yinjian;
+
 namespace {
 
 using Startup = WritingWindowTest;

@@ -24,6 +24,8 @@ static inline void PrintTo(const QString& text, std::ostream* out)
     *out << '"' << text.toStdString() << '"';
 }
 
+namespace yinjian {
+
 // The program as a user meets it: the main window over a data folder of the
 // test's own, the writing window open in it, Yes/No answered from a script.
 // Widgets are found by their names.
@@ -104,3 +106,5 @@ inline QString Indexed(const char* name, int index)
 {
     return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
 }
+
+}  // namespace yinjian

@@ -1,6 +1,6 @@
-#include "prosody/checker_command.h"
+#include "cli/checker_command.h"
 
-#include "prosody/poem_check.h"
+#include "cli/poem_check.h"
 
 #include <optional>
 
@@ -9,6 +9,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringDecoder>
+
+namespace yinjian {
 
 namespace {
 
@@ -199,3 +201,5 @@ CheckerOutcome RunChecker(const QStringList& arguments, const QString& executabl
         return CannotRun(check.error);
     return {kCheckerRan, options.json ? JsonReport(check, options.rhymeName) : TextReport(check), {}};
 }
+
+}  // namespace yinjian

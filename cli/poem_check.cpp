@@ -1,4 +1,4 @@
-#include "prosody/poem_check.h"
+#include "cli/poem_check.h"
 
 #include "model/data_files.h"
 #include "model/pattern_library.h"
@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+
+namespace yinjian {
 
 namespace {
 
@@ -70,3 +72,5 @@ PoemCheck RunPoemCheck(const PoemCheckRequest& request)
     }
     return check;
 }
+
+}  // namespace yinjian

@@ -8,6 +8,8 @@
 
 #include <array>
 
+namespace yinjian {
+
 // One run of the writing window's own operations without a window: lay a
 // pattern, fill the line boxes, mark, keep the rhyme groups, check.
 struct PoemCheckRequest {
@@ -27,3 +29,5 @@ struct PoemCheck {
 };
 
 PoemCheck RunPoemCheck(const PoemCheckRequest& request);
+
+}  // namespace yinjian

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace yinjian {
+
 // The command-line checker yinjian-check:
 //   yinjian-check [--data-dir DIR] [--rhyme pingshui|xinyun]
 //                 (--pattern NAME | --rhythm TABLE) [--json] [FILE]
@@ -22,3 +24,5 @@ inline constexpr int kCheckerRan = 0;
 inline constexpr int kCheckerCannotRun = 2;
 
 CheckerOutcome RunChecker(const QStringList& arguments, const QString& executableDir, QIODevice& standardInput);
+
+}  // namespace yinjian

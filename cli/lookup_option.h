@@ -1,0 +1,19 @@
+#pragma once
+
+#include "cli/checker_command.h"
+
+#include <QString>
+
+namespace yinjian {
+
+// yinjian-check --lookup CHARS [--json] [--data-dir DIR]: every reading of
+// each character in every rhyme book, the one the literal check takes
+// marked, as text or as one JSON object:
+//   {"characters": [{"character": "胜", "pinyin": ["shēng", "shèng"],
+//     "pingshui": [{"group": 25, "name": "青", "tone": "level",
+//                   "source": "seng 青平", "decides": false}, …],
+//     "xinyun": […]}]}
+// Exit 0 when the books could be read, 2 otherwise.
+CheckerOutcome RunLookup(const QString& characters, const QString& dataDir, bool json);
+
+}  // namespace yinjian

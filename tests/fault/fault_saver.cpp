@@ -8,8 +8,6 @@
 
 #include <cstdio>
 
-using namespace yinjian;
-
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);

@@ -17,8 +17,6 @@
 #include <set>
 #include <unistd.h>
 
-using namespace yinjian;
-
 namespace {
 
 constexpr int kKills = 25;

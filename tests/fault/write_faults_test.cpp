@@ -21,8 +21,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-using namespace yinjian;
-
 inline void PrintTo(const QString& text, std::ostream* out)
 {
     *out << text.toStdString();

@@ -13,7 +13,7 @@
 
 #include <stdexcept>
 
-namespace yinjian {
+using namespace yinjian;
 
 namespace {
 
@@ -189,5 +189,3 @@ std::vector<std::pair<QString, QByteArray>> FolderContents(const QString& dataDi
     }
     return contents;
 }
-
-}  // namespace yinjian

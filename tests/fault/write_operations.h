@@ -6,8 +6,6 @@
 #include <functional>
 #include <vector>
 
-namespace yinjian {
-
 // The program's eight write paths, each run the way its window runs it,
 // against a data folder prepared by PrepareFaultData. A fault is injected by
 // the caller's callback, after the operation has read what it needs and
@@ -37,5 +35,3 @@ void PrepareFaultData(const QString& dataDir, int works, int patterns);
 
 // Every file of the folder, by name, with its bytes.
 std::vector<std::pair<QString, QByteArray>> FolderContents(const QString& dataDir);
-
-}  // namespace yinjian

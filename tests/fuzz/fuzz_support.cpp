@@ -7,8 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace yinjian {
-
 const QString& FuzzDataDir()
 {
     static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/yinjian-fuzz-XXXXXX"));
@@ -47,5 +45,3 @@ QString FuzzTexts::next()
     position_ = end + 1;
     return piece;
 }
-
-}  // namespace yinjian

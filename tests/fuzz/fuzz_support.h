@@ -6,8 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace yinjian {
-
 // A data folder of the fuzzer's own under TMPDIR (best in memory, such as
 // /dev/shm), made once per process and reused by every input. libFuzzer
 // ends a run without destructors, so the caller removes it.
@@ -31,5 +29,3 @@ private:
     QString all_;
     qsizetype position_ = 0;
 };
-
-}  // namespace yinjian

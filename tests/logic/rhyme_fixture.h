@@ -5,16 +5,12 @@
 
 #include <QStringList>
 
-namespace yinjian {
-
 // Writes a dictionary file of the system into the folder, one record per
 // line as the shipped files hold them.
-inline void WriteDictionary(const TempDataDir& dir, RhymeSystem system, const QStringList& records)
+inline void WriteDictionary(const TempDataDir& dir, yinjian::RhymeSystem system, const QStringList& records)
 {
     QString text;
     for (const QString& record : records)
         text += record + QStringLiteral("\r\n");
-    dir.write(RhymeFileName(system), Gbk(text));
+    dir.write(yinjian::RhymeFileName(system), Gbk(text));
 }
-
-}  // namespace yinjian

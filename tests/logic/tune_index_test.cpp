@@ -10,6 +10,7 @@
 using namespace Qt::Literals::StringLiterals;
 using yinjian::LoadTuneIndex;
 using yinjian::TuneIndex;
+using namespace yinjian;
 
 namespace {
 

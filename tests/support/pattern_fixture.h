@@ -5,13 +5,11 @@
 
 #include <vector>
 
-namespace yinjian {
-
 // gl.dat as it stands on disk: three CR LF lines per pattern, GBK.
-inline QByteArray GlFile(const std::vector<Pattern>& patterns)
+inline QByteArray GlFile(const std::vector<yinjian::Pattern>& patterns)
 {
     QString text;
-    for (const Pattern& pattern : patterns) {
+    for (const yinjian::Pattern& pattern : patterns) {
         for (const QString& field : {pattern.name, pattern.rhythmTable, pattern.modelText})
             text += field + QStringLiteral("\r\n");
     }
@@ -19,17 +17,15 @@ inline QByteArray GlFile(const std::vector<Pattern>& patterns)
 }
 
 // A small pattern whose name carries its number: 词0, 词1, …
-inline Pattern NumberedPattern(int number)
+inline yinjian::Pattern NumberedPattern(int number)
 {
     return {QStringLiteral("词%1").arg(number), QStringLiteral("○●-●○-"), QStringLiteral("甲乙(韵)-")};
 }
 
-inline std::vector<Pattern> NumberedPatterns(int count)
+inline std::vector<yinjian::Pattern> NumberedPatterns(int count)
 {
-    std::vector<Pattern> patterns;
+    std::vector<yinjian::Pattern> patterns;
     for (int number = 0; number < count; ++number)
         patterns.push_back(NumberedPattern(number));
     return patterns;
 }
-
-}  // namespace yinjian

@@ -1,6 +1,6 @@
 #include "tests/support/scripted_dialogs.h"
 
-namespace yinjian {
+using namespace yinjian;
 
 ScriptedDialogs::ScriptedDialogs()
 {
@@ -47,5 +47,3 @@ std::optional<Dialogs::Replacement> ScriptedDialogs::AskReplacement(QWidget*)
     replacements_.pop_front();
     return replacement;
 }
-
-}  // namespace yinjian

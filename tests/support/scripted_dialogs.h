@@ -6,11 +6,9 @@
 
 #include <deque>
 
-namespace yinjian {
-
 // Answers questions from a script and keeps every text shown, so a widget
 // test can press Yes or No and check the messages. Installed for its lifetime.
-class ScriptedDialogs final : public Dialogs {
+class ScriptedDialogs final : public yinjian::Dialogs {
 public:
     ScriptedDialogs();
     ~ScriptedDialogs() override;
@@ -30,5 +28,3 @@ private:
     std::deque<bool> answers_;
     std::deque<std::optional<Replacement>> replacements_;
 };
-
-}  // namespace yinjian

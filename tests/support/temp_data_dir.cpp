@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace yinjian {
+using namespace yinjian;
 
 QString TempDataDir::filePath(const QString& name) const
 {
@@ -40,5 +40,3 @@ QByteArray Gbk(const QString& text)
     EXPECT_TRUE(encoded.badCharacter.isEmpty()) << text.toStdString();
     return encoded.bytes;
 }
-
-}  // namespace yinjian

@@ -4,8 +4,6 @@
 #include <QString>
 #include <QTemporaryDir>
 
-namespace yinjian {
-
 // A data folder of the test's own, removed afterwards.
 class TempDataDir {
 public:
@@ -23,5 +21,3 @@ private:
 // Text as the GBK bytes a file would hold; the test fails on a character GBK
 // cannot hold.
 QByteArray Gbk(const QString& text);
-
-}  // namespace yinjian

@@ -24,8 +24,6 @@ static inline void PrintTo(const QString& text, std::ostream* out)
     *out << '"' << text.toStdString() << '"';
 }
 
-namespace yinjian {
-
 // The program as a user meets it: the main window over a data folder of the
 // test's own, the writing window open in it, Yes/No answered from a script.
 // Widgets are found by their names.
@@ -33,19 +31,19 @@ class WritingWindowTest : public ::testing::Test {
 protected:
     TempDataDir dir;
     ScriptedDialogs dialogs;
-    std::unique_ptr<MDIForm1> mainWindow;
-    Form2* form = nullptr;
+    std::unique_ptr<yinjian::MDIForm1> mainWindow;
+    yinjian::Form2* form = nullptr;
 
     // Two patterns, a small Pingshui dictionary and a new-rhyme one, no works.
     void SetUp() override
     {
-        WriteRecords(kPatternFileName, {{QStringLiteral("五绝"), QStringLiteral("⊙○○●●-○○●●△-"),
+        WriteRecords(yinjian::kPatternFileName, {{QStringLiteral("五绝"), QStringLiteral("⊙○○●●-○○●●△-"),
                                          QStringLiteral("床前明月光(句)-疑是地上霜(韵)")},
                                         {QStringLiteral("七绝"), QStringLiteral("⊙●○○●●△-"), QString()}});
-        dir.write(kPingshuiFileName, Gbk(QStringLiteral("床,23,0,\r\n前,17,0,\r\n明,24,0,\r\n月,97,1,\r\n光,23,0,\r\n"
+        dir.write(yinjian::kPingshuiFileName, Gbk(QStringLiteral("床,23,0,\r\n前,17,0,\r\n明,24,0,\r\n月,97,1,\r\n光,23,0,\r\n"
                                                          "疑,4,0,\r\n是,35,1,\r\n地,64,1,\r\n上,84,1,\r\n霜,23,0,\r\n")));
-        dir.write(kNewRhymeFileName, Gbk(QStringLiteral("床,10,0,\r\n月,2,1,\r\n")));
-        dir.write(kWorksFileName, QByteArray());
+        dir.write(yinjian::kNewRhymeFileName, Gbk(QStringLiteral("床,10,0,\r\n月,2,1,\r\n")));
+        dir.write(yinjian::kWorksFileName, QByteArray());
     }
 
     void WriteRecords(const QString& fileName, const std::vector<std::array<QString, 3>>& records) const
@@ -59,9 +57,9 @@ protected:
 
     void Open()
     {
-        mainWindow = std::make_unique<MDIForm1>(dir.path());
-        StartProgram(*mainWindow);
-        form = qobject_cast<Form2*>(mainWindow->FindChildWindow(QStringLiteral("Form2")));
+        mainWindow = std::make_unique<yinjian::MDIForm1>(dir.path());
+        yinjian::StartProgram(*mainWindow);
+        form = qobject_cast<yinjian::Form2*>(mainWindow->FindChildWindow(QStringLiteral("Form2")));
         ASSERT_NE(form, nullptr);
     }
 
@@ -99,12 +97,10 @@ protected:
         Type(QStringLiteral("Text4"), title);
     }
 
-    QByteArray Works() const { return dir.read(kWorksFileName); }
+    QByteArray Works() const { return dir.read(yinjian::kWorksFileName); }
 };
 
 inline QString Indexed(const char* name, int index)
 {
     return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
 }
-
-}  // namespace yinjian

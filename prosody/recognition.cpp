@@ -1,0 +1,130 @@
+#include "prosody/recognition.h"
+
+#include "prosody/long_regulated.h"
+#include "prosody/shape_match.h"
+
+#include <algorithm>
+
+namespace yinjian {
+
+namespace {
+
+// A same-length form this good ends the search; below it, forms of other
+// lengths are aligned too (a variant form, a lost or added character).
+constexpr double kSameLengthEnough = 0.9;
+constexpr double kAlignedLengthRange = 0.25;
+constexpr double kTieMargin = 1e-9;
+
+bool IsRegulatedName(const QString& name)
+{
+    return !LongRegulatedName(name).isEmpty();
+}
+
+// Line lengths alike, 5 or 7, and more than eight lines, an even count.
+int LongRegulatedLineLength(const PoemShape& poem)
+{
+    const std::size_t lines = poem.breaks.size();
+    if (lines <= std::size_t(kRegulatedLines) || lines % 2 != 0)
+        return 0;
+    const int lineLength = poem.breaks.front();
+    if (lineLength != 5 && lineLength != 7)
+        return 0;
+    for (std::size_t i = 1; i < lines; ++i) {
+        if (poem.breaks[i] - poem.breaks[i - 1] != lineLength)
+            return 0;
+    }
+    return lineLength;
+}
+
+}  // namespace
+
+PatternRecogniser::PatternRecogniser(const std::vector<Pattern>& patterns)
+{
+    for (const Pattern& pattern : patterns) {
+        FormShape shape = ShapeOfPattern(pattern.rhythmTable, pattern.modelText);
+        if (pattern.name.isEmpty() || shape.length() == 0)
+            continue;
+        const int index = static_cast<int>(forms_.size());
+        formsByLength_[shape.length()].push_back(index);
+        if (IsRegulatedName(pattern.name) && shape.breaks.size() == std::size_t(kRegulatedLines))
+            regulatedForms_.push_back(index);
+        forms_.push_back({pattern.name, pattern.rhythmTable, std::move(shape)});
+    }
+}
+
+void PatternRecogniser::addLongRegulated(const PoemShape& poem, std::vector<Form>& forms) const
+{
+    const int lineLength = LongRegulatedLineLength(poem);
+    if (lineLength == 0)
+        return;
+    const int lines = static_cast<int>(poem.breaks.size());
+    for (const int index : regulatedForms_) {
+        const Form& form = forms_[std::size_t(index)];
+        if (form.shape.breaks.front() != lineLength)
+            continue;
+        const QString rows = LongRegulatedRhythmTable(form.rhythmTable, lines);
+        forms.push_back({LongRegulatedName(form.name), rows, ShapeOfPattern(rows)});
+    }
+}
+
+Recognition PatternRecogniser::recognise(const PoemShape& poem, const ToneTable& tones) const
+{
+    Recognition recognition;
+    if (poem.length() == 0) {
+        recognition.poor = true;
+        return recognition;
+    }
+    struct Scored {
+        const Form* form;
+        double score;
+    };
+    std::vector<Scored> scored;
+    std::vector<Form> longRegulated;
+    addLongRegulated(poem, longRegulated);
+    for (const Form& form : longRegulated)
+        scored.push_back({&form, MatchSameLength(poem, form.shape, tones).score()});
+    const auto sameLength = formsByLength_.constFind(poem.length());
+    if (sameLength != formsByLength_.cend()) {
+        for (const int index : *sameLength) {
+            const Form& form = forms_[std::size_t(index)];
+            scored.push_back({&form, MatchSameLength(poem, form.shape, tones).score()});
+        }
+    }
+    const auto best = [&scored] {
+        double top = 0;
+        for (const Scored& s : scored)
+            top = std::max(top, s.score);
+        return top;
+    };
+    if (best() < kSameLengthEnough) {
+        const int lowest = int(poem.length() * (1 - kAlignedLengthRange));
+        const int highest = int(poem.length() * (1 + kAlignedLengthRange));
+        for (const Form& form : forms_) {
+            if (form.shape.length() != poem.length() && form.shape.length() >= lowest && form.shape.length() <= highest)
+                scored.push_back({&form, MatchAligned(poem, form.shape, tones).score()});
+        }
+    }
+
+    std::stable_sort(scored.begin(), scored.end(), [](const Scored& x, const Scored& y) {
+        return x.score > y.score || (x.score == y.score && x.form->name < y.form->name);
+    });
+    QList<QString> named;
+    for (const Scored& s : scored) {
+        if (named.contains(s.form->name))
+            continue;
+        named.append(s.form->name);
+        recognition.candidates.append({s.form->name, s.score, s.form->rhythmTable});
+        if (recognition.candidates.size() == kRecognitionCandidates)
+            break;
+    }
+    if (recognition.candidates.isEmpty()) {
+        recognition.poor = true;
+        return recognition;
+    }
+    const double top = recognition.candidates.front().score;
+    recognition.tie = recognition.candidates.size() > 1 && top - recognition.candidates.at(1).score <= kTieMargin;
+    recognition.poor = top < kPoorScore;
+    return recognition;
+}
+
+}  // namespace yinjian

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "prosody/form_shape.h"
+#include "prosody/poem_shape.h"
+#include "prosody/tone_table.h"
+
+namespace yinjian {
+
+// How well a poem follows one form. A missing phrase end weighs a whole
+// break; a pause the poem leaves unwritten or one it writes where the form
+// has none weighs little, as editions differ in just that. Unlisted
+// characters are not judged.
+struct ShapeMatch {
+    double shape = 0;  // 0 to 1
+    double tones = 0;  // share of judged positions that fit, 0 to 1
+    double score() const { return 0.6 * shape + 0.4 * tones; }
+};
+
+// A form with exactly as many positions as the poem has characters.
+ShapeMatch MatchSameLength(const PoemShape& poem, const FormShape& form, const ToneTable& tones);
+
+// Any form: the phrases are aligned to the rows (a phrase to a row, two
+// phrases to a row, a phrase to two rows, or left over), and every
+// character more or less costs half a missing break.
+ShapeMatch MatchAligned(const PoemShape& poem, const FormShape& form, const ToneTable& tones);
+
+}  // namespace yinjian

@@ -37,7 +37,7 @@ void OpenDeskAndLookUp(benchmark::State& state)
         }
         benchmark::DoNotOptimize(LookUpCharacters(loaded->books, u"胜"));
         benchmark::DoNotOptimize(
-            ListRhymeGroup(loaded->books, loaded->forms, loaded->usage, RhymeBook::Pingshui, 1, 0));
+            ListRhymeGroup(loaded->books, loaded->usage, RhymeBook::Pingshui, 1, 0));
     }
 }
 BENCHMARK(OpenDeskAndLookUp)->Unit(benchmark::kMillisecond);
@@ -56,7 +56,7 @@ void CandidatesForAFault(benchmark::State& state)
     const RhymeDeskData& desk = Desk();
     const FaultSpot spot{QStringLiteral("渭城朝风浥轻尘"), 4, 2, 0};
     for (auto _ : state)
-        benchmark::DoNotOptimize(FaultCandidates(spot, desk.books, RhymeBook::Pingshui, desk.forms, desk.usage));
+        benchmark::DoNotOptimize(FaultCandidates(spot, desk.books, RhymeBook::Pingshui, desk.usage));
 }
 BENCHMARK(CandidatesForAFault)->Unit(benchmark::kMillisecond);
 
@@ -66,7 +66,7 @@ void CandidatesForARhyme(benchmark::State& state)
     const RhymeDeskData& desk = Desk();
     const FaultSpot spot{QStringLiteral("客舍青青柳色新"), 7, 1, 12};
     for (auto _ : state)
-        benchmark::DoNotOptimize(FaultCandidates(spot, desk.books, RhymeBook::Pingshui, desk.forms, desk.usage));
+        benchmark::DoNotOptimize(FaultCandidates(spot, desk.books, RhymeBook::Pingshui, desk.usage));
 }
 BENCHMARK(CandidatesForARhyme)->Unit(benchmark::kMillisecond);
 

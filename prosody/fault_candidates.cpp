@@ -28,19 +28,19 @@ int DecidingGroup(const RhymeDictionary::Answer& answer, RhymeBook book)
     return book == RhymeBook::Pingshui ? answer.pingshuiGroup : answer.newRhymeGroup;
 }
 
-// A line written in traditional forms holds a character that is not the
-// first of its forms.
-bool WrittenInTraditional(const QList<QString>& line, const CharacterForms& forms)
+// A line written in traditional forms holds a character that folds to
+// another (simplified) one.
+bool WrittenInTraditional(const QList<QString>& line, const CharacterUsage& usage)
 {
-    return std::any_of(line.cbegin(), line.cend(), [&forms](const QString& character) {
-        return forms.formsOf(character).constFirst() != character;
+    return std::any_of(line.cbegin(), line.cend(), [&usage](const QString& character) {
+        return usage.folded(character.front()) != character.front();
     });
 }
 
 }  // namespace
 
 QStringList FaultCandidates(const FaultSpot& spot, const RhymeBooks& books, RhymeBook book,
-                            const CharacterForms& forms, const CharacterUsage& usage, int limit)
+                            const CharacterUsage& usage, int limit)
 {
     const QList<QString> line = MarkedCharacters(spot.line);
     const qsizetype at = spot.position - 1;
@@ -48,7 +48,7 @@ QStringList FaultCandidates(const FaultSpot& spot, const RhymeBooks& books, Rhym
         return {};
     const QString left = at > 0 ? line.at(at - 1) : QString();
     const QString right = at + 1 < line.size() ? line.at(at + 1) : QString();
-    const bool traditional = WrittenInTraditional(line, forms);
+    const bool traditional = WrittenInTraditional(line, usage);
 
     struct Candidate {
         const QString* character;
@@ -69,8 +69,8 @@ QStringList FaultCandidates(const FaultSpot& spot, const RhymeBooks& books, Rhym
             continue;
         const quint32 beside = (left.isEmpty() ? 0 : usage.pairCount(left, character))
                                + (right.isEmpty() ? 0 : usage.pairCount(character, right));
-        const bool firstForm = forms.formsOf(character).constFirst() == character;
-        candidates.push_back({&character, beside, use, firstForm != traditional});
+        const bool simplified = usage.folded(character.front()) == character.front();
+        candidates.push_back({&character, beside, use, simplified != traditional});
     }
     std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
         if (a.beside != b.beside)
@@ -80,15 +80,16 @@ QStringList FaultCandidates(const FaultSpot& spot, const RhymeBooks& books, Rhym
         return a.inLineScript && !b.inLineScript;
     });
 
+    // One form of each character: the counts of its forms are one.
     QStringList chosen;
-    QSet<QString> formsTaken;
+    QSet<QChar> foldsTaken;
     for (const Candidate& candidate : candidates) {
         if (chosen.size() >= limit)
             break;
-        if (formsTaken.contains(*candidate.character))
+        const QChar folded = usage.folded(candidate.character->front());
+        if (foldsTaken.contains(folded))
             continue;
-        for (const QString& form : forms.formsOf(*candidate.character))
-            formsTaken.insert(form);
+        foldsTaken.insert(folded);
         chosen.append(*candidate.character);
     }
     return chosen;

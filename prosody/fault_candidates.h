@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/sheet.h"
-#include "prosody/character_forms.h"
 #include "prosody/character_usage.h"
 #include "prosody/rhyme_books.h"
 
@@ -27,7 +26,7 @@ struct FaultSpot {
 // most used. One form of each character: the simplified one, unless the
 // line is written in traditional forms.
 QStringList FaultCandidates(const FaultSpot& spot, const RhymeBooks& books, RhymeBook book,
-                            const CharacterForms& forms, const CharacterUsage& usage, int limit = 20);
+                            const CharacterUsage& usage, int limit = 20);
 
 // The spot of a fault at line slot `line` (from 0), position `position`
 // (from 1) of the sheet's written lines, judged with `book`: the tone the

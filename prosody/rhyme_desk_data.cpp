@@ -10,9 +10,7 @@ Result<RhymeDeskData> LoadRhymeDeskData(const QString& dataDir)
     Result<CharacterUsage> usage = LoadCharacterUsage(dataDir);
     if (!usage)
         return Failure(usage.error());
-    const LoadedRhymeBook& pingshui = books->book(RhymeBook::Pingshui);
-    CharacterForms forms = LinkCharacterForms(pingshui.readings, pingshui.characters);
-    return RhymeDeskData{std::move(books).value(), std::move(forms), std::move(usage).value()};
+    return RhymeDeskData{std::move(books).value(), std::move(usage).value()};
 }
 
 }  // namespace yinjian

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/result.h"
-#include "prosody/character_forms.h"
 #include "prosody/character_usage.h"
 #include "prosody/rhyme_books.h"
 
@@ -12,7 +11,6 @@ namespace yinjian {
 // Everything the rhyme desk consults, loaded once when it opens.
 struct RhymeDeskData {
     RhymeBooks books;
-    CharacterForms forms;
     CharacterUsage usage;
 };
 

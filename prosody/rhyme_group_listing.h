@@ -1,6 +1,5 @@
 #pragma once
 
-#include "prosody/character_forms.h"
 #include "prosody/character_usage.h"
 #include "prosody/rhyme_books.h"
 
@@ -12,9 +11,10 @@ namespace yinjian {
 // The characters one group of a book lists with the given tone (0: either),
 // as a rhyme book lays them out for a poet: the most used first (by how often
 // the Tang and Song poems use them), each with its other forms of the same
-// group beside it (东 東). A character listed in several groups stands in
-// each. Equally used characters keep the book's order.
-QList<QStringList> ListRhymeGroup(const RhymeBooks& books, const CharacterForms& forms,
-                                  const CharacterUsage& usage, RhymeBook book, int group, int tone);
+// group beside it, the simplified one first (东 東). A character listed in
+// several groups stands in each. Equally used characters keep the book's
+// order.
+QList<QStringList> ListRhymeGroup(const RhymeBooks& books, const CharacterUsage& usage, RhymeBook book, int group,
+                                  int tone);
 
 }  // namespace yinjian

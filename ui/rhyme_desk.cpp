@@ -182,7 +182,7 @@ void RhymeDesk::ShowChosenGroup()
     const int tone = book == RhymeBook::Pingshui ? kEitherTone : toneBox->currentData().toInt();
     groupList->clear();
     for (const QStringList& forms :
-         ListRhymeGroup(data_->books, data_->forms, data_->usage, book, groupBox->currentData().toInt(), tone)) {
+         ListRhymeGroup(data_->books, data_->usage, book, groupBox->currentData().toInt(), tone)) {
         groupList->addItem(forms.join(u' '));
     }
 }

@@ -1,3 +1,4 @@
+#include "tests/support/usage_fixture.h"
 #include "tests/ui/writing_window_fixture.h"
 #include "ui/rhyme_desk.h"
 
@@ -15,6 +16,12 @@ using namespace yinjian;
 class RhymeDeskWindow : public WritingWindowTest {
 protected:
     RhymeDesk* desk = nullptr;
+
+    void SetUp() override
+    {
+        WritingWindowTest::SetUp();
+        WriteUsage(dir, {}, {{u'光', 700}, {u'霜', 500}, {u'床', 90}}, {});
+    }
 
     void OpenDesk()
     {
@@ -59,14 +66,15 @@ TEST_F(RhymeDeskWindow, ClickingACharacterOfAGroupLooksItUp)
 {
     OpenDesk();
     desk->ShowGroup(RhymeBook::Pingshui, 23, 0);
-    ASSERT_EQ(GroupListing(), QStringList({QStringLiteral("床"), QStringLiteral("光"), QStringLiteral("霜")}));
+    ASSERT_EQ(GroupListing(), QStringList({QStringLiteral("光"), QStringLiteral("霜"), QStringLiteral("床")}));
     EXPECT_FALSE(desk->toneBox->isEnabled()) << "a Pingshui group is of one tone";
 
     QListWidgetItem* item = desk->groupList->item(2);
     QTest::mouseClick(desk->groupList->viewport(), Qt::LeftButton, {},
                       desk->groupList->visualItemRect(item).center());
-    EXPECT_EQ(desk->lookupBox->text(), QStringLiteral("霜"));
-    EXPECT_TRUE(desk->lookupView->toPlainText().contains(QStringLiteral("霜"))) << desk->lookupView->toPlainText().toStdString();
+    EXPECT_EQ(desk->lookupBox->text(), QStringLiteral("床"));
+    EXPECT_TRUE(desk->lookupView->toPlainText().contains(QStringLiteral("23 阳 平（判）")))
+        << desk->lookupView->toPlainText().toStdString();
 }
 
 TEST_F(RhymeDeskWindow, NewRhymeGroupsAreBrowsedByTone)

@@ -1,6 +1,8 @@
 #include "prosody/rhyme_books.h"
 
 #include "model/data_files.h"
+#include "model/whole_file.h"
+#include "prosody/rhyme_fields.h"
 
 #include <QSet>
 
@@ -13,16 +15,24 @@ RhymeSystem SystemOf(RhymeBook book)
     return book == RhymeBook::Pingshui ? RhymeSystem::Pingshui : RhymeSystem::NewRhyme;
 }
 
-QStringList ListedCharacters(const RhymeDictionary& dictionary, const ReadingIndex& readings)
+// Each character of the text's records once, in the order of its first
+// record. A field of more than one character is no character: it never
+// matches a written one.
+QStringList ListedCharacters(QStringView text, const RhymeDictionary& dictionary)
 {
     QStringList characters;
-    QSet<QString> seen;
-    for (qsizetype i = 0; i < dictionary.count(); ++i) {
-        QString character = dictionary.record(i).character;
-        if (!seen.contains(character) && readings.contains(character)) {
-            seen.insert(character);
-            characters.append(std::move(character));
-        }
+    QSet<char32_t> seen;
+    RhymeFieldScanner scanner(text);
+    while (!scanner.atEnd()) {
+        const QStringView character = scanner.nextRecord().character;
+        const QList<uint> codePoints = character.toUcs4();
+        if (codePoints.size() != 1 || seen.contains(codePoints.front()))
+            continue;
+        const RhymeDictionary::Answer answer = dictionary.answerFor(character);
+        if (answer.tone == 0 && answer.pingshuiGroup == 0)
+            continue;
+        seen.insert(codePoints.front());
+        characters.append(character.toString());
     }
     return characters;
 }
@@ -70,15 +80,16 @@ Result<RhymeBooks> LoadRhymeBooks(const QString& dataDir)
     RhymeBooks books;
     for (const RhymeBook book : kRhymeBooks) {
         // The dictionary as a marking run reads it, so the answer marked is
-        // the literal check's own.
+        // the literal check's own; the readings from the same text.
         RhymeDictionaryLoad dictionary = LoadRhymeDictionary(SystemOf(book), dataDir);
         if (!dictionary.error.isEmpty())
             return Failure(dictionary.error);
-        Result<ReadingIndex> readings = LoadReadings(DataFilePath(dataDir, RhymeBookFileName(book)));
-        if (!readings)
-            return Failure(readings.error());
-        QStringList characters = ListedCharacters(dictionary.dictionary, *readings);
-        books.set(book, {std::move(readings).value(), std::move(dictionary.dictionary), std::move(characters)});
+        const GbkFileRead file = ReadWholeGbkFile(DataFilePath(dataDir, RhymeBookFileName(book)));
+        if (file.failure != GbkFileRead::Failure::None)
+            return Failure(file.detail);
+        ReadingIndex readings = ParseReadings(file.text);
+        QStringList characters = ListedCharacters(file.text, dictionary.dictionary);
+        books.set(book, {std::move(readings), std::move(dictionary.dictionary), std::move(characters)});
     }
     return books;
 }

@@ -54,7 +54,7 @@ BENCHMARK(LookUpALine)->Unit(benchmark::kMicrosecond);
 void CandidatesForAFault(benchmark::State& state)
 {
     const RhymeDeskData& desk = Desk();
-    const FaultSpot spot{QStringLiteral("渭城朝风浥轻尘"), 4, 2, 0};
+    const FaultSpot spot{QStringLiteral("风"), QStringLiteral("朝"), QStringLiteral("浥"), 2, 0, 0};
     for (auto _ : state)
         benchmark::DoNotOptimize(FaultCandidates(spot, desk.books, RhymeBook::Pingshui, desk.usage));
 }
@@ -64,7 +64,7 @@ BENCHMARK(CandidatesForAFault)->Unit(benchmark::kMillisecond);
 void CandidatesForARhyme(benchmark::State& state)
 {
     const RhymeDeskData& desk = Desk();
-    const FaultSpot spot{QStringLiteral("客舍青青柳色新"), 7, 1, 12};
+    const FaultSpot spot{QStringLiteral("新"), QStringLiteral("色"), QString(), 1, 12, 0};
     for (auto _ : state)
         benchmark::DoNotOptimize(FaultCandidates(spot, desk.books, RhymeBook::Pingshui, desk.usage));
 }

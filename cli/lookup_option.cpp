@@ -13,7 +13,15 @@ namespace {
 // The books as --rhyme names them.
 QString BookKey(RhymeBook book)
 {
-    return book == RhymeBook::Pingshui ? QStringLiteral("pingshui") : QStringLiteral("xinyun");
+    switch (book) {
+    case RhymeBook::Pingshui:
+        return QStringLiteral("pingshui");
+    case RhymeBook::NewRhyme:
+        return QStringLiteral("xinyun");
+    case RhymeBook::CiLin:
+        break;
+    }
+    return QStringLiteral("cilin");
 }
 
 QString ToneKey(int tone)
@@ -28,13 +36,15 @@ QString ToneKey(int tone)
     }
 }
 
-QByteArray LookupAsJson(const QList<CharacterLookup>& lookups)
+QByteArray LookupAsJson(const RhymeBookShelf& books, const QList<CharacterLookup>& lookups)
 {
     QJsonArray characters;
     for (const CharacterLookup& lookup : lookups) {
         QJsonObject entry{{QStringLiteral("character"), lookup.character},
                           {QStringLiteral("pinyin"), QJsonArray::fromStringList(lookup.pinyin)}};
-        for (const RhymeBook book : kRhymeBooks) {
+        for (const RhymeBook book : kRhymeBookShelf) {
+            if (!books.has(book))
+                continue;
             QJsonArray readings;
             for (const BookReading& named : lookup.readingsIn(book)) {
                 readings.append(QJsonObject{{QStringLiteral("group"), named.reading.group},
@@ -51,15 +61,32 @@ QByteArray LookupAsJson(const QList<CharacterLookup>& lookups)
            + '\n';
 }
 
+void DeclareLookupOptions(QCommandLineParser& parser)
+{
+    parser.addOption({QStringLiteral("lookup"), QString(), QStringLiteral("字")});
+}
+
+QString ReadLookupOptions(const QCommandLineParser& parser, CheckerOptions& options)
+{
+    if (!parser.isSet(QStringLiteral("lookup")))
+        return QString();
+    options.lookup = parser.value(QStringLiteral("lookup"));
+    if (options.lookup.isEmpty())
+        return QStringLiteral("选项 --lookup 缺少取值。");
+    return QString();
+}
+
 }  // namespace
 
-CheckerOutcome RunLookup(const QString& characters, const QString& dataDir, bool json)
+const CheckerOptionGroup kLookupOptions = {DeclareLookupOptions, ReadLookupOptions, u"[--lookup 字]"};
+
+CheckerOutcome RunLookup(const CheckerOptions& options)
 {
-    const Result<RhymeBooks> books = LoadRhymeBooks(dataDir);
+    const Result<RhymeBookShelf> books = LoadRhymeBookShelf(options.dataDir);
     if (!books)
-        return {kCheckerCannotRun, {}, (books.error() + u'\n').toUtf8()};
-    const QList<CharacterLookup> lookups = LookUpCharacters(*books, characters);
-    return {kCheckerRan, json ? LookupAsJson(lookups) : LookupAsText(lookups).toUtf8(), {}};
+        return CannotRun(books.error());
+    const QList<CharacterLookup> lookups = LookUpCharacters(*books, options.lookup);
+    return {kCheckerRan, options.json ? LookupAsJson(*books, lookups) : LookupAsText(*books, lookups).toUtf8(), {}};
 }
 
 }  // namespace yinjian

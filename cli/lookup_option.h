@@ -1,8 +1,7 @@
 #pragma once
 
 #include "cli/checker_command.h"
-
-#include <QString>
+#include "cli/checker_options.h"
 
 namespace yinjian {
 
@@ -12,8 +11,10 @@ namespace yinjian {
 //   {"characters": [{"character": "胜", "pinyin": ["shēng", "shèng"],
 //     "pingshui": [{"group": 25, "name": "青", "tone": "level",
 //                   "source": "seng 青平", "decides": false}, …],
-//     "xinyun": […]}]}
+//     "xinyun": […], "cilin": […]}]}   ("cilin" when clzy.dat is there)
 // Exit 0 when the books could be read, 2 otherwise.
-CheckerOutcome RunLookup(const QString& characters, const QString& dataDir, bool json);
+extern const CheckerOptionGroup kLookupOptions;
+
+CheckerOutcome RunLookup(const CheckerOptions& options);
 
 }  // namespace yinjian

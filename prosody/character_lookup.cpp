@@ -1,5 +1,6 @@
 #include "prosody/character_lookup.h"
 
+#include "prosody/judged_line.h"
 #include "prosody/pinyin.h"
 
 #include <QSet>
@@ -13,11 +14,13 @@ bool CharacterLookup::listed() const
     });
 }
 
-CharacterLookup LookUpCharacter(const RhymeBooks& books, QStringView character)
+CharacterLookup LookUpCharacter(const RhymeBookShelf& books, QStringView character)
 {
     CharacterLookup lookup;
     lookup.character = character.toString();
-    for (const RhymeBook book : kRhymeBooks) {
+    for (const RhymeBook book : kRhymeBookShelf) {
+        if (!books.has(book))
+            continue;
         const std::optional<Reading> deciding = books.decidingReading(book, character);
         bool decidedYet = false;
         QList<BookReading>& named = lookup.books[static_cast<std::size_t>(book)];
@@ -40,7 +43,7 @@ CharacterLookup LookUpCharacter(const RhymeBooks& books, QStringView character)
     return lookup;
 }
 
-QList<CharacterLookup> LookUpCharacters(const RhymeBooks& books, QStringView text)
+QList<CharacterLookup> LookUpCharacters(const RhymeBookShelf& books, QStringView text)
 {
     QList<CharacterLookup> lookups;
     QSet<char32_t> seen;
@@ -56,19 +59,14 @@ QList<CharacterLookup> LookUpCharacters(const RhymeBooks& books, QStringView tex
     return lookups;
 }
 
-QString ToneName(int tone)
+QString ReadingLabel(RhymeBook book, const Reading& reading)
 {
-    switch (tone) {
-    case 1:
-        return QStringLiteral("平");
-    case 2:
-        return QStringLiteral("仄");
-    default:
-        return {};
-    }
+    const QString number = book == RhymeBook::CiLin ? QString() : QString::number(reading.group);
+    const QString tone = reading.tone == 0 ? QString() : ToneName(reading.tone);
+    return number + RhymeBookGroupName(book, reading.group) + tone;
 }
 
-QString LookupAsText(const QList<CharacterLookup>& lookups)
+QString LookupAsText(const RhymeBookShelf& books, const QList<CharacterLookup>& lookups)
 {
     QString text;
     for (const CharacterLookup& lookup : lookups) {
@@ -76,14 +74,15 @@ QString LookupAsText(const QList<CharacterLookup>& lookups)
         if (!lookup.pinyin.isEmpty())
             text += u' ' + lookup.pinyin.join(u' ');
         text += u'\n';
-        for (const RhymeBook book : kRhymeBooks) {
+        for (const RhymeBook book : kRhymeBookShelf) {
+            if (!books.has(book))
+                continue;
             text += QStringLiteral("  ") + RhymeBookTitle(book);
             const QList<BookReading>& readings = lookup.readingsIn(book);
             if (readings.isEmpty())
                 text += QStringLiteral(" 未收");
             for (const BookReading& named : readings) {
-                const QString reading = QString::number(named.reading.group) + named.groupName
-                                        + ToneName(named.reading.tone);
+                const QString reading = ReadingLabel(book, named.reading);
                 text += named.decidesCheck ? QStringLiteral(" [%1]").arg(reading) : u' ' + reading;
             }
             text += u'\n';

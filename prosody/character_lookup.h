@@ -1,6 +1,6 @@
 #pragma once
 
-#include "prosody/rhyme_books.h"
+#include "prosody/rhyme_book_shelf.h"
 
 #include <QList>
 #include <QString>
@@ -20,10 +20,11 @@ struct BookReading {
     bool decidesCheck = false;
 };
 
-// Every reading of one character in every book, in each book's file order.
+// Every reading of one character in every book loaded, in each book's file
+// order.
 struct CharacterLookup {
     QString character;
-    std::array<QList<BookReading>, kRhymeBooks.size()> books;
+    std::array<QList<BookReading>, kRhymeBookShelf.size()> books;
     // Mandarin readings with tone marks, each once, in the order the new
     // rhyme book lists them.
     QStringList pinyin;
@@ -35,17 +36,20 @@ struct CharacterLookup {
     bool listed() const;
 };
 
-CharacterLookup LookUpCharacter(const RhymeBooks& books, QStringView character);
+CharacterLookup LookUpCharacter(const RhymeBookShelf& books, QStringView character);
 
 // Each character of the text once, in order; spaces, punctuation and
 // symbols are passed over.
-QList<CharacterLookup> LookUpCharacters(const RhymeBooks& books, QStringView text);
+QList<CharacterLookup> LookUpCharacters(const RhymeBookShelf& books, QStringView text);
 
-// "平" or "仄", or "" for an unknown tone.
-QString ToneName(int tone);
+// A reading as a poet names it: "25青平", "11庚仄"; a ci section carries its
+// number in its name: "第十一部平".
+QString ReadingLabel(RhymeBook book, const Reading& reading);
 
-// The look-up as plain text, one line per character and book:
-//   胜 平水韵 蒸(平) 径(仄)* …
-QString LookupAsText(const QList<CharacterLookup>& lookups);
+// The look-up as plain text: the character and its pinyin, then a line per
+// book loaded, the reading the literal check takes in brackets:
+//   胜 shēng shèng
+//     平水韵 25青平 26蒸平 [86径仄]
+QString LookupAsText(const RhymeBookShelf& books, const QList<CharacterLookup>& lookups);
 
 }  // namespace yinjian

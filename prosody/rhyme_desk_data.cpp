@@ -4,7 +4,7 @@ namespace yinjian {
 
 Result<RhymeDeskData> LoadRhymeDeskData(const QString& dataDir)
 {
-    Result<RhymeBooks> books = LoadRhymeBooks(dataDir);
+    Result<RhymeBookShelf> books = LoadRhymeBookShelf(dataDir);
     if (!books)
         return Failure(books.error());
     Result<CharacterUsage> usage = LoadCharacterUsage(dataDir);

@@ -2,7 +2,7 @@
 
 #include "model/result.h"
 #include "prosody/character_usage.h"
-#include "prosody/rhyme_books.h"
+#include "prosody/rhyme_book_shelf.h"
 
 #include <QString>
 
@@ -10,7 +10,7 @@ namespace yinjian {
 
 // Everything the rhyme desk consults, loaded once when it opens.
 struct RhymeDeskData {
-    RhymeBooks books;
+    RhymeBookShelf books;
     CharacterUsage usage;
 };
 

@@ -6,9 +6,11 @@
 
 namespace yinjian {
 
-QList<QStringList> ListRhymeGroup(const RhymeBooks& books, const CharacterUsage& usage, RhymeBook book, int group,
+QList<QStringList> ListRhymeGroup(const RhymeBookShelf& books, const CharacterUsage& usage, RhymeBook book, int group,
                                   int tone)
 {
+    if (!books.has(book))
+        return {};
     const LoadedRhymeBook& loaded = books.book(book);
     struct Entry {
         QStringList forms;

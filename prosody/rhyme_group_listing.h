@@ -1,7 +1,7 @@
 #pragma once
 
 #include "prosody/character_usage.h"
-#include "prosody/rhyme_books.h"
+#include "prosody/rhyme_book_shelf.h"
 
 #include <QList>
 #include <QStringList>
@@ -14,7 +14,7 @@ namespace yinjian {
 // group beside it, the simplified one first (东 東). A character listed in
 // several groups stands in each. Equally used characters keep the book's
 // order.
-QList<QStringList> ListRhymeGroup(const RhymeBooks& books, const CharacterUsage& usage, RhymeBook book, int group,
+QList<QStringList> ListRhymeGroup(const RhymeBookShelf& books, const CharacterUsage& usage, RhymeBook book, int group,
                                   int tone);
 
 }  // namespace yinjian

@@ -22,15 +22,13 @@ constexpr int kEitherTone = 0;
 constexpr int kLevelTone = 1;
 constexpr int kObliqueTone = 2;
 
-QString ReadingsHtml(const QList<BookReading>& readings)
+QString ReadingsHtml(RhymeBook book, const QList<BookReading>& readings)
 {
     if (readings.isEmpty())
         return QStringLiteral("<span style='color:gray'>未收</span>");
     QStringList parts;
     for (const BookReading& named : readings) {
-        QString part = QStringLiteral("%1 %2 %3")
-                           .arg(named.reading.group)
-                           .arg(named.groupName.toHtmlEscaped(), ToneName(named.reading.tone));
+        QString part = ReadingLabel(book, named.reading).toHtmlEscaped();
         if (named.decidesCheck)
             part = QStringLiteral("<b>%1</b>（判）").arg(part);
         parts.append(part);
@@ -38,17 +36,21 @@ QString ReadingsHtml(const QList<BookReading>& readings)
     return parts.join(QStringLiteral("<br>"));
 }
 
-QString LookupHtml(const QList<CharacterLookup>& lookups)
+QString LookupHtml(const RhymeBookShelf& books, const QList<CharacterLookup>& lookups)
 {
     QString html = QStringLiteral("<table border='1' cellspacing='0' cellpadding='4'><tr><th>字</th><th>拼音</th>");
-    for (const RhymeBook book : kRhymeBooks)
-        html += QStringLiteral("<th>%1</th>").arg(RhymeBookTitle(book));
+    for (const RhymeBook book : kRhymeBookShelf) {
+        if (books.has(book))
+            html += QStringLiteral("<th>%1</th>").arg(RhymeBookTitle(book));
+    }
     html += QStringLiteral("</tr>");
     for (const CharacterLookup& lookup : lookups) {
         html += QStringLiteral("<tr><td style='font-size:x-large'>%1</td><td>%2</td>")
                     .arg(lookup.character.toHtmlEscaped(), lookup.pinyin.join(QStringLiteral("<br>")));
-        for (const RhymeBook book : kRhymeBooks)
-            html += QStringLiteral("<td>%1</td>").arg(ReadingsHtml(lookup.readingsIn(book)));
+        for (const RhymeBook book : kRhymeBookShelf) {
+            if (books.has(book))
+                html += QStringLiteral("<td>%1</td>").arg(ReadingsHtml(book, lookup.readingsIn(book)));
+        }
         html += QStringLiteral("</tr>");
     }
     html += QStringLiteral("</table><p>（判）：“判断正误”所取的读音</p>");
@@ -71,8 +73,7 @@ RhymeDesk::RhymeDesk(const QString& dataDir, QWidget* parent) : QWidget(parent)
 
     bookBox = new QComboBox(this);
     bookBox->setObjectName(QStringLiteral("bookBox"));
-    for (const RhymeBook book : kRhymeBooks)
-        bookBox->addItem(RhymeBookTitle(book), static_cast<int>(book));
+    // Filled once the books are read: the ci sections may be missing.
     groupBox = new QComboBox(this);
     groupBox->setObjectName(QStringLiteral("groupBox"));
     groupBox->setMaxVisibleItems(20);
@@ -126,6 +127,10 @@ RhymeDesk::RhymeDesk(const QString& dataDir, QWidget* parent) : QWidget(parent)
         return;
     }
     data_ = std::move(loaded).value();
+    for (const RhymeBook book : kRhymeBookShelf) {
+        if (data_->books.has(book))
+            bookBox->addItem(RhymeBookTitle(book), static_cast<int>(book));
+    }
 
     connect(lookupButton, &QPushButton::clicked, this, [this] { LookUp(lookupBox->text()); });
     connect(lookupBox, &QLineEdit::returnPressed, this, [this] { LookUp(lookupBox->text()); });
@@ -152,7 +157,7 @@ void RhymeDesk::LookUp(const QString& text)
 {
     if (!data_)
         return;
-    lookupView->setHtml(LookupHtml(LookUpCharacters(data_->books, text)));
+    lookupView->setHtml(LookupHtml(data_->books, LookUpCharacters(data_->books, text)));
 }
 
 void RhymeDesk::ShowGroup(RhymeBook book, int group, int tone)

@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 class FaultCandidatesTest : public testing::Test {
 protected:
     TempDataDir dir;
-    RhymeBooks books;
+    RhymeBookShelf books;
     CharacterUsage usage;
 
     void SetUp() override
@@ -31,7 +31,7 @@ protected:
                     {u'天', 50000}, {u'看', 7000}},
                    {{{u'朝', u'雨'}, 25}, {{u'雨', u'浥'}, 10}, {{u'朝', u'日'}, 30}, {{u'朝', u'露'}, 20},
                     {{u'朝', u'云'}, 90}, {{u'柳', u'色'}, 40}, {{u'色', u'春'}, 50}});
-        Result<RhymeBooks> loadedBooks = LoadRhymeBooks(dir.path());
+        Result<RhymeBookShelf> loadedBooks = LoadRhymeBookShelf(dir.path());
         Result<CharacterUsage> loadedUsage = LoadCharacterUsage(dir.path());
         ASSERT_TRUE(loadedBooks.ok()) << loadedBooks.error().toStdString();
         ASSERT_TRUE(loadedUsage.ok()) << loadedUsage.error().toStdString();
@@ -47,89 +47,31 @@ protected:
 
 TEST_F(FaultCandidatesTest, WordsThePoemsUseBesideTheNeighboursComeFirstThenTheMostUsed)
 {
-    // 风 is level where the pattern wants an oblique tone. 朝云 is the most
+    // 渭城朝风浥轻尘: 风 is level where the pattern wants an oblique tone. 朝云 is the most
     // used word, but 云 is level; 看 reads level in the check's last record.
-    EXPECT_EQ(Candidates({u"渭城朝风浥轻尘"_s, 4, 2, 0}), u"雨日露月鸟暮"_s);
-    EXPECT_EQ(Candidates({u"渭城朝风浥轻尘"_s, 4, 2, 0}, 2), u"雨日"_s);
+    EXPECT_EQ(Candidates({u"风"_s, u"朝"_s, u"浥"_s, 2, 0, 0}), u"雨日露月鸟暮"_s);
+    EXPECT_EQ(Candidates({u"风"_s, u"朝"_s, u"浥"_s, 2, 0, 0}, 2), u"雨日"_s);
 }
 
 TEST_F(FaultCandidatesTest, OneFormOfEachCharacterInTheScriptOfTheLine)
 {
-    EXPECT_EQ(Candidates({u"渭城朝風浥輕塵"_s, 4, 2, 0}), u"雨日露月鳥暮"_s);
+    EXPECT_EQ(Candidates({u"風"_s, u"朝"_s, u"浥"_s, 2, 0, 0}), u"雨日露月鳥暮"_s);
 }
 
 TEST_F(FaultCandidatesTest, AtARhymePositionOnlyThePoemsGroup)
 {
-    // 客舍青青柳色新, its rhyme replaced: level characters of group 12 真.
-    EXPECT_EQ(Candidates({u"客舍青青柳色僻"_s, 7, 1, 12}), u"春人新"_s);
+    // 客舍青青柳色僻, its rhyme replaced: level characters of group 12 真.
+    EXPECT_EQ(Candidates({u"僻"_s, u"色"_s, QString(), 1, 12, 0}), u"春人新"_s);
 }
 
-TEST_F(FaultCandidatesTest, NoCandidatesBeyondTheLine)
+TEST_F(FaultCandidatesTest, ACiRhymeJoinsItsSectionInEitherTone)
 {
-    EXPECT_EQ(Candidates({u"渭城朝风浥轻尘"_s, 8, 2, 0}), QString());
-    EXPECT_EQ(Candidates({u"渭城朝风浥轻尘"_s, 0, 2, 0}), QString());
+    // The ci sections put 春 and 人 in the sixth section, 新 in none here.
+    dir.write(RhymeBookFileName(RhymeBook::CiLin), Gbk(u"春,6,0,\r\n人,6,0,\r\n尘,6,0,\r\n僻,17,1,\r\n"_s));
+    Result<RhymeBookShelf> withSections = LoadRhymeBookShelf(dir.path());
+    ASSERT_TRUE(withSections.ok()) << withSections.error().toStdString();
+    EXPECT_EQ(FaultCandidates({u"僻"_s, u"色"_s, QString(), 0, 0, 6}, *withSections, RhymeBook::Pingshui, usage).join(QString()),
+              u"春人"_s);
 }
-
-TEST_F(FaultCandidatesTest, TheSpotOnASheetTakesItsToneFromThePatternAndItsGroupFromTheOtherRhymes)
-{
-    Sheet sheet;
-    const QString lines[] = {u"渭城朝风浥轻尘，"_s, u"客舍青青柳色新。"_s, u"劝君更尽一杯酒，"_s, u"西出阳关无故人。"_s};
-    const QString patterns[] = {u"●⊙○●●○△"_s, u"●●○○●●△"_s, u"⊙●⊙○○●●"_s, u"⊙○⊙●●○△"_s};
-    for (int i = 0; i < 4; ++i) {
-        sheet.lines[static_cast<std::size_t>(i)].text = lines[i];
-        sheet.lines[static_cast<std::size_t>(i)].pattern = patterns[i];
-    }
-    const std::optional<FaultSpot> oblique = FaultSpotOnSheet(sheet, 0, 4, books, RhymeBook::Pingshui);
-    ASSERT_TRUE(oblique);
-    EXPECT_EQ(oblique->line, lines[0]);
-    EXPECT_EQ(oblique->tone, 2);
-    EXPECT_EQ(oblique->rhymeGroup, 0);
-
-    const std::optional<FaultSpot> rhyme = FaultSpotOnSheet(sheet, 1, 7, books, RhymeBook::Pingshui);
-    ASSERT_TRUE(rhyme);
-    EXPECT_EQ(rhyme->tone, 1);
-    EXPECT_EQ(rhyme->rhymeGroup, 12) << "尘 and 人 both rhyme in 真";
-
-    // A free position wants the other tone than the character has (城 is level).
-    const std::optional<FaultSpot> free = FaultSpotOnSheet(sheet, 0, 2, books, RhymeBook::Pingshui);
-    ASSERT_TRUE(free);
-    EXPECT_EQ(free->tone, 2);
-
-    EXPECT_FALSE(FaultSpotOnSheet(sheet, 0, 8, books, RhymeBook::Pingshui));
-    EXPECT_FALSE(FaultSpotOnSheet(sheet, 5, 1, books, RhymeBook::Pingshui));
-}
-
-struct SpanCase {
-    const char* name;
-    const char16_t* line;
-    int position;
-    qsizetype start;  // -1: no such position
-    qsizetype length;
-};
-
-class LineSpans : public testing::TestWithParam<SpanCase> {};
-
-TEST_P(LineSpans, ThePositionTheCheckCountsIsFoundInTheLineAsWritten)
-{
-    const SpanCase& row = GetParam();
-    const std::optional<LineSpan> span = SpanOfPosition(QString::fromUtf16(row.line), row.position);
-    if (row.start < 0) {
-        EXPECT_FALSE(span);
-        return;
-    }
-    ASSERT_TRUE(span);
-    EXPECT_EQ(span->start, row.start);
-    EXPECT_EQ(span->length, row.length);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    FaultCandidates, LineSpans,
-    testing::Values(SpanCase{"plain", u"渭城朝雨浥轻尘", 4, 3, 1},
-                    SpanCase{"after_spaces_and_punctuation", u"  渭城，朝雨浥轻尘", 4, 6, 1},
-                    SpanCase{"after_an_annotation", u"床前(韵)明月光", 3, 5, 1},
-                    SpanCase{"repeat_mark_takes_no_position", u"叠叠山", 1, 2, 1},
-                    SpanCase{"beyond_the_plane", u"𠀀字", 2, 2, 1}, SpanCase{"surrogate_pair", u"字𠀀", 2, 1, 2},
-                    SpanCase{"past_the_end", u"渭城", 3, -1, 0}),
-    [](const testing::TestParamInfo<SpanCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

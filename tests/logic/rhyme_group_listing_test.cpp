@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 class RhymeGroupListing : public testing::Test {
 protected:
     TempDataDir dir;
-    RhymeBooks books;
+    RhymeBookShelf books;
     CharacterUsage usage;
 
     void SetUp() override
@@ -29,7 +29,7 @@ protected:
                    {{u'风', 70000}, {u'中', 50000}, {u'东', 900}, {u'公', 900}, {u'重', 3000}, {u'冬', 800},
                     {u'动', 100}},
                    {});
-        Result<RhymeBooks> loadedBooks = LoadRhymeBooks(dir.path());
+        Result<RhymeBookShelf> loadedBooks = LoadRhymeBookShelf(dir.path());
         Result<CharacterUsage> loadedUsage = LoadCharacterUsage(dir.path());
         ASSERT_TRUE(loadedBooks.ok()) << loadedBooks.error().toStdString();
         ASSERT_TRUE(loadedUsage.ok()) << loadedUsage.error().toStdString();

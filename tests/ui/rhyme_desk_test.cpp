@@ -57,9 +57,9 @@ TEST_F(RhymeDeskWindow, TypingCharactersAndEnterLooksThemUp)
     Type(QStringLiteral("lookupBox"), QStringLiteral("床月"));
     QTest::keyClick(desk->lookupBox, Qt::Key_Return);
     const QString shown = desk->lookupView->toPlainText();
-    EXPECT_TRUE(shown.contains(QStringLiteral("23 阳 平（判）"))) << shown.toStdString();
-    EXPECT_TRUE(shown.contains(QStringLiteral("97 月 仄（判）"))) << shown.toStdString();
-    EXPECT_TRUE(shown.contains(QStringLiteral("10 唐 平（判）"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("23阳平（判）"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("97月仄（判）"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("10唐平（判）"))) << shown.toStdString();
 }
 
 TEST_F(RhymeDeskWindow, ClickingACharacterOfAGroupLooksItUp)
@@ -73,7 +73,7 @@ TEST_F(RhymeDeskWindow, ClickingACharacterOfAGroupLooksItUp)
     QTest::mouseClick(desk->groupList->viewport(), Qt::LeftButton, {},
                       desk->groupList->visualItemRect(item).center());
     EXPECT_EQ(desk->lookupBox->text(), QStringLiteral("床"));
-    EXPECT_TRUE(desk->lookupView->toPlainText().contains(QStringLiteral("23 阳 平（判）")))
+    EXPECT_TRUE(desk->lookupView->toPlainText().contains(QStringLiteral("23阳平（判）")))
         << desk->lookupView->toPlainText().toStdString();
 }
 

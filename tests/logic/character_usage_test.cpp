@@ -3,18 +3,13 @@
 #include "tests/support/temp_data_dir.h"
 #include "tests/support/usage_fixture.h"
 
-#include <map>
-#include <utility>
-
-#include <QtEndian>
-
 #include <gtest/gtest.h>
 
 namespace {
 
 using yinjian::CharacterUsage;
 
-const std::map<char16_t, char16_t> kFolds = {{u'風', u'风'}, {u'明', u'明'}, {u'東', u'东'}};
+const std::map<char16_t, char16_t> kFolds = {{u'東', u'东'}, {u'風', u'风'}};
 const std::map<char16_t, quint32> kCounts = {{u'东', 900}, {u'风', 70000}, {u'明', 5}, {u'月', 123456}};
 const std::map<std::pair<char16_t, char16_t>, quint16> kPairs = {
     {{u'东', u'风'}, 812}, {{u'明', u'月'}, 4000}, {{u'明', u'东'}, 3}, {{u'风', u'月'}, 65535}};

@@ -414,7 +414,7 @@ void Form2::ShowWorksListFromStart()
 
 void Form2::RecognisePatternCommand()
 {
-    const Result<QString> said = LayRecognisedPattern(state_, dataDir_);
+    const Result<QString> said = LayRecognisedPattern(state_, folders_.shippedDir);
     ShowSheet();
     Report(said.ok() ? *said : said.error());
 }

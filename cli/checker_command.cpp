@@ -196,10 +196,10 @@ CheckerOutcome RunChecker(const QStringList& arguments, const QString& executabl
         return CannotRun(poem.error);
     PoemCheckRequest request = options.request;
     request.lines = poem.lines;
-    const PoemCheck check = RunPoemCheck(request);
-    if (!check.error.isEmpty())
-        return CannotRun(check.error);
-    return {kCheckerRan, options.json ? JsonReport(check, options.rhymeName) : TextReport(check), {}};
+    const Result<PoemCheck> check = RunPoemCheck(request);
+    if (!check)
+        return CannotRun(check.error());
+    return {kCheckerRan, options.json ? JsonReport(*check, options.rhymeName) : TextReport(*check), {}};
 }
 
 }  // namespace yinjian

@@ -14,52 +14,41 @@ namespace yinjian {
 
 namespace {
 
-struct PatternChoice {
-    Pattern pattern;
-    QString error;
-};
-
-PatternChoice ChoosePattern(const PoemCheckRequest& request)
+Result<Pattern> ChoosePattern(const PoemCheckRequest& request)
 {
     if (request.patternName.isEmpty())
-        return {{request.rhythmTable, request.rhythmTable, QString()}, QString()};
+        return Pattern{request.rhythmTable, request.rhythmTable, QString()};
     const QString path = DataFilePath(request.dataDir, kPatternFileName);
     if (!QFileInfo::exists(path))
-        return {{}, QStringLiteral("找不到格律库文件“%1”。").arg(QDir::toNativeSeparators(path))};
+        return Failure(QStringLiteral("找不到格律库文件“%1”。").arg(QDir::toNativeSeparators(path)));
     PatternLibrary library;
-    if (const Status status = LoadPatternLibrary(library, request.dataDir); !status.ok())
-        return {{}, status.error};
+    if (const Result<void> loaded = LoadPatternLibrary(library, request.dataDir); !loaded)
+        return Failure(loaded.error());
     for (const Pattern& pattern : library.patterns) {
         if (pattern.name == request.patternName)
-            return {pattern, QString()};
+            return pattern;
     }
-    return {{}, QStringLiteral("格律库中没有名为“%1”的格律。").arg(request.patternName)};
+    return Failure(QStringLiteral("格律库中没有名为“%1”的格律。").arg(request.patternName));
 }
 
 }  // namespace
 
-PoemCheck RunPoemCheck(const PoemCheckRequest& request)
+Result<PoemCheck> RunPoemCheck(const PoemCheckRequest& request)
 {
-    PoemCheck check;
-    if (request.lines.size() > kSheetLines) {
-        check.error = QStringLiteral("诗有%1行，写作栏只有%2行。").arg(request.lines.size()).arg(kSheetLines);
-        return check;
-    }
-    const PatternChoice choice = ChoosePattern(request);
-    if (!choice.error.isEmpty()) {
-        check.error = choice.error;
-        return check;
-    }
+    if (request.lines.size() > kSheetLines)
+        return Failure(QStringLiteral("诗有%1行，写作栏只有%2行。").arg(request.lines.size()).arg(kSheetLines));
+    const Result<Pattern> pattern = ChoosePattern(request);
+    if (!pattern)
+        return Failure(pattern.error());
 
+    PoemCheck check;
     Sheet& sheet = check.sheet;
-    LayPattern(sheet, choice.pattern);
+    LayPattern(sheet, *pattern);
     for (qsizetype i = 0; i < request.lines.size(); ++i)
         sheet.lines[static_cast<std::size_t>(i)].text = request.lines.at(i);
     sheet.source = TextSource::Lines;
-    if (const Status status = MarkSheet(sheet, request.system, request.dataDir); !status.ok()) {
-        check.error = status.error;
-        return check;
-    }
+    if (const Result<void> marked = MarkSheet(sheet, request.system, request.dataDir); !marked)
+        return Failure(marked.error());
     for (std::size_t i = 0; i < sheet.lines.size(); ++i)
         check.rhymes[i] = sheet.lines[i].result;
     if (sheet.title.isEmpty())

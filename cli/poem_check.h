@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/result.h"
 #include "model/sheet.h"
 #include "prosody/rhyme_dictionary.h"
 
@@ -25,9 +26,8 @@ struct PoemCheck {
     std::array<QString, kSheetLines> rhymes;    // the result rows of the marking run
     int judged = 0;                             // positions judged
     int fits = 0;                               // of them, those that fit
-    QString error;
 };
 
-PoemCheck RunPoemCheck(const PoemCheckRequest& request);
+Result<PoemCheck> RunPoemCheck(const PoemCheckRequest& request);
 
 }  // namespace yinjian

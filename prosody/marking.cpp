@@ -66,7 +66,7 @@ QString CleanLine(const QString& line, MarkingPass pass)
     return text;
 }
 
-Status MarkSheet(Sheet& sheet, RhymeSystem system, const QString& dataDir)
+Result<void> MarkSheet(Sheet& sheet, RhymeSystem system, const QString& dataDir)
 {
     std::array<QString, kSheetLines> toneTexts;
     QStringList rhymeTexts;
@@ -76,10 +76,10 @@ Status MarkSheet(Sheet& sheet, RhymeSystem system, const QString& dataDir)
         rhymeTexts.append(CleanLine(text, MarkingPass::Rhyme));
     }
     // The rhyme pass sees every character the tone pass sees.
-    const RhymeDictionaryLoad load = LoadRhymeDictionary(system, dataDir, &rhymeTexts);
-    if (!load.error.isEmpty())
-        return Status::Failed(load.error);
-    const RhymeDictionary& dictionary = load.dictionary;
+    const Result<RhymeDictionary> load = LoadRhymeDictionary(system, dataDir, &rhymeTexts);
+    if (!load)
+        return Failure(load.error());
+    const RhymeDictionary& dictionary = *load;
 
     sheet.toneHeading = kToneHeading;
     for (std::size_t i = 0; i < sheet.lines.size(); ++i) {
@@ -91,7 +91,7 @@ Status MarkSheet(Sheet& sheet, RhymeSystem system, const QString& dataDir)
         sheet.lines[i].result = MarkCharacters(rhymeTexts.at(static_cast<qsizetype>(i)),
                                                [&](QStringView c) { return GroupNameOf(dictionary, system, c); });
     }
-    return Status::Ok();
+    return {};
 }
 
 }  // namespace yinjian

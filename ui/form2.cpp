@@ -341,10 +341,10 @@ void Form2::ModifyCommand()
         return Report(refusal);
     if (!CurrentDialogs().Ask(this, kModifyQuestion))
         return;
-    const Status modified = ModifyWork(state_.sheet, state_.works, dataDir_);
+    const Result<void> modified = ModifyWork(state_.sheet, state_.works, dataDir_);
     ShowWorksListFromStart();
     if (!modified.ok())
-        Report(modified.error);
+        Report(modified.error());
 }
 
 void Form2::DeleteCommand()
@@ -353,34 +353,34 @@ void Form2::DeleteCommand()
         return Report(refusal);
     if (!CurrentDialogs().Ask(this, kDeleteQuestion))
         return;
-    const Status deleted = DeleteWork(state_.sheet, state_.works, dataDir_);
+    const Result<void> deleted = DeleteWork(state_.sheet, state_.works, dataDir_);
     ShowWorksListFromStart();
     ShowSheet();
-    Report(deleted.ok() ? kDeletedReport : deleted.error);
+    Report(deleted.ok() ? kDeletedReport : deleted.error());
 }
 
 void Form2::StoreCommand()
 {
     if (!CanStoreWork(state_.sheet) || !CurrentDialogs().Ask(this, kStoreQuestion))
         return;
-    const Status stored = StoreWork(state_.sheet, state_.works, dataDir_);
+    const Result<void> stored = StoreWork(state_.sheet, state_.works, dataDir_);
     ShowWorksListFromStart();
     ShowSheet();
-    Report(stored.ok() ? kStoredReport : stored.error);
+    Report(stored.ok() ? kStoredReport : stored.error());
 }
 
 void Form2::MarkCommand(RhymeSystem system)
 {
-    const Status marked = MarkSheet(state_.sheet, system, dataDir_);
+    const Result<void> marked = MarkSheet(state_.sheet, system, dataDir_);
     ShowSheet();
     if (!marked.ok())
-        Report(marked.error);
+        Report(marked.error());
 }
 
 void Form2::SaveAsTextCommand()
 {
-    const Status saved = SaveSheetAsText(state_.sheet.title, SheetLineTexts(state_.sheet), dataDir_);
-    Report(saved.ok() ? kTextSavedReport : saved.error);
+    const Result<void> saved = SaveSheetAsText(state_.sheet.title, SheetLineTexts(state_.sheet), dataDir_);
+    Report(saved.ok() ? kTextSavedReport : saved.error());
 }
 
 Form2::ListBinding Form2::ListOf(QObject* control)

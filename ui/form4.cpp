@@ -91,11 +91,11 @@ Form4::Form4(QString dataDir, QWidget* parent) : QWidget(parent), manager_(std::
     BuildControls();
     BuildButtons();
 
-    const Status opened = manager_.Open();
+    const Result<void> opened = manager_.Open();
     ShowNames();
     PlaceThumb();
     if (!opened.ok())
-        CurrentDialogs().Report(this, opened.error);
+        CurrentDialogs().Report(this, opened.error());
 }
 
 void Form4::BuildControls()
@@ -280,35 +280,41 @@ void Form4::ReplaceInRhythmTableBox()
     });
 }
 
-void Form4::Finish(const PatternCommandResult& result)
+void Form4::Finish(const Result<void>& done, const QString& successReport)
 {
-    if (result.done) {
-        ShowNames();
-        PlaceThumb();
+    if (!done) {
+        CurrentDialogs().Report(this, done.error());
+        return;
     }
-    if (!result.report.isEmpty())
-        CurrentDialogs().Report(this, result.report);
+    ShowNames();
+    PlaceThumb();
+    CurrentDialogs().Report(this, successReport);
 }
 
 void Form4::Add()
 {
-    Finish(manager_.AddPattern(Boxes()));
+    Finish(manager_.AddPattern(Boxes()), pattern_messages::Added);
 }
 
 void Form4::Modify()
 {
-    Finish(manager_.ModifyPattern(Boxes()));
+    Finish(manager_.ModifyPattern(Boxes()), pattern_messages::Modified);
 }
 
 void Form4::Delete()
 {
-    const PatternCommandResult result =
-        manager_.DeletePattern([this](const QString& question) { return CurrentDialogs().Ask(this, question); });
-    if (result.done) {
+    if (const QString refusal = manager_.DeleteRefusal(); !refusal.isEmpty()) {
+        CurrentDialogs().Report(this, refusal);
+        return;
+    }
+    if (!CurrentDialogs().Ask(this, pattern_messages::ConfirmDelete))
+        return;
+    const Result<void> deleted = manager_.DeletePattern();
+    if (deleted) {
         rhythmTableBox_->clear();
         modelTextBox_->clear();
     }
-    Finish(result);
+    Finish(deleted, pattern_messages::Deleted);
 }
 
 }  // namespace yinjian

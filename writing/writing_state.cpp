@@ -9,11 +9,11 @@ QStringList OpenWritingWindow(WritingState& state, const QString& dataDir)
 {
     state = WritingState{};
     QStringList problems;
-    if (Status works = LoadWorksLibrary(state.works, dataDir); !works.ok())
-        problems.append(works.error);
+    if (const Result<void> works = LoadWorksLibrary(state.works, dataDir); !works)
+        problems.append(works.error());
     RedrawWorksList(state);
-    if (Status patterns = LoadPatternLibrary(state.patterns, dataDir); !patterns.ok())
-        problems.append(patterns.error);
+    if (const Result<void> patterns = LoadPatternLibrary(state.patterns, dataDir); !patterns)
+        problems.append(patterns.error());
     ScrollList(state.patternList, PatternNames(state.patterns), 0);
     return problems;
 }

@@ -36,6 +36,7 @@ public:
     Result<void> Open();
 
     const PatternLibrary& library() const { return library_; }
+    const QString& dataDir() const { return dataDir_; }
     // The position the boxes were filled from, -1 for none.
     qsizetype currentPatternIndex() const { return currentPatternIndex_; }
     // The position shown in slot 0.
@@ -49,6 +50,8 @@ public:
     void RedrawNameList();
     // The first shown index from the thumb's top.
     void ScrollNameList();
+    // Moves the thumb to show this position in slot 0, as far as it goes.
+    void ScrollToShow(qsizetype firstShown);
 
     // Thumb drag, pointer positions in window twips. A move that is part of
     // a drag scrolls the list and returns true.
@@ -59,6 +62,8 @@ public:
     // A click on a slot: the boxes' new texts; that position becomes current,
     // also when it holds no pattern.
     PatternBoxes ShowPattern(int slot);
+    // The same for a library position, as a search finds it.
+    PatternBoxes ShowPatternAt(qsizetype position);
 
     // The library commands read gl.dat again and rewrite it whole; on
     // success the library and the name list are renewed (the window reports

@@ -1,0 +1,263 @@
+// How the judgement fares on real regulated Tang poems and on the same poems
+// with one fault put in: the share judged 合律, and the share of injected
+// faults it catches. Not a timing benchmark; run by tools/judgement/survey.sh.
+//   judgement_survey DATA_DIR SAMPLE_FILE [SEED]
+// A sample line is "author<TAB>title<TAB>line|line|…" (tools/judgement/sample.js).
+
+#include "model/pattern_library.h"
+#include "prosody/judgement.h"
+#include "prosody/pattern_layout.h"
+
+#include <QFile>
+#include <QMap>
+#include <QTextStream>
+
+#include <cstdio>
+#include <random>
+
+using namespace yinjian;
+
+namespace {
+
+struct Poem {
+    QString label;
+    QStringList lines;
+};
+
+struct Judged {
+    Verdict verdict;
+    QString pattern;
+};
+
+int Count(const Verdict& verdict, VerdictItem::Kind kind)
+{
+    return static_cast<int>(std::count_if(verdict.items.cbegin(), verdict.items.cend(),
+                                          [kind](const VerdictItem& item) { return item.kind == kind; }));
+}
+
+// The form's pattern that the poem fits best: fewest faults, then fewest
+// excused deviations, then fewest notes.
+Judged JudgeBest(const QStringList& lines, const QList<Pattern>& form, const RhymeBooks& books)
+{
+    Judged best;
+    int bestCost = -1;
+    for (const Pattern& pattern : form) {
+        Verdict verdict = JudgePoem(CutRhythmTable(pattern.rhythmTable), lines, books);
+        const int cost = Count(verdict, VerdictItem::Fault) * 1000 + Count(verdict, VerdictItem::Excused) * 10
+                         + Count(verdict, VerdictItem::Note);
+        if (bestCost < 0 || cost < bestCost) {
+            bestCost = cost;
+            best = {verdict, pattern.name};
+        }
+    }
+    return best;
+}
+
+QSet<int> TonesOf(const ReadingIndex& readings, const QString& character)
+{
+    QSet<int> tones;
+    for (const Reading& reading : readings.readingsOf(character)) {
+        if (reading.tone != 0)
+            tones.insert(reading.tone);
+    }
+    return tones;
+}
+
+QSet<int> LevelGroupsOf(const ReadingIndex& readings, const QString& character)
+{
+    QSet<int> groups;
+    for (const Reading& reading : readings.readingsOf(character)) {
+        if (reading.tone == 1)
+            groups.insert(reading.group);
+    }
+    return groups;
+}
+
+// The deciding reading of the literal check: the last one with a tone.
+int LiteralTone(const ReadingIndex& readings, const QString& character)
+{
+    int tone = 0;
+    for (const Reading& reading : readings.readingsOf(character)) {
+        if (reading.tone != 0)
+            tone = reading.tone;
+    }
+    return tone;
+}
+
+QString At(const QString& line, int position)
+{
+    return line.mid(position - 1, 1);
+}
+
+void Print(const QString& text)
+{
+    std::fputs(text.toUtf8().constData(), stdout);
+    std::fputc('\n', stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fputs("usage: judgement_survey DATA_DIR SAMPLE_FILE [SEED]\n", stderr);
+        return 2;
+    }
+    const QString dataDir = QString::fromLocal8Bit(argv[1]);
+    const unsigned seed = argc > 3 ? static_cast<unsigned>(std::stoul(argv[3])) : 11u;
+    Result<RhymeBooks> books = LoadRhymeBooks(RhymeSystem::Pingshui, dataDir);
+    PatternLibrary library;
+    if (!books || !LoadPatternLibrary(library, dataDir).ok()) {
+        std::fputs("cannot read the data folder\n", stderr);
+        return 2;
+    }
+    QMap<QString, QList<Pattern>> forms;  // 五绝, 五律, 七绝, 七律
+    for (const Pattern& pattern : library.patterns) {
+        const QString form = pattern.name.left(2);
+        if (pattern.name.size() > 2 && pattern.name.at(2) == u'·' && (form.endsWith(u'绝') || form.endsWith(u'律')))
+            forms[form].append(pattern);
+    }
+    const ReadingIndex& readings = books->readings;
+
+    QFile file(QString::fromLocal8Bit(argv[2]));
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fputs("cannot read the sample\n", stderr);
+        return 2;
+    }
+    // Regulated verse rhymes on level tones: poems whose even lines do not
+    // all end on a level character (as the literal check reads it) are 古体.
+    QList<Poem> poems;
+    int shaped = 0;
+    for (const QString& row : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = row.split(u'\t');
+        if (fields.size() != 3)
+            continue;
+        ++shaped;
+        Poem poem{fields.at(0) + QStringLiteral("《") + fields.at(1) + QStringLiteral("》"), fields.at(2).split(u'|')};
+        bool levelRhymes = true;
+        for (qsizetype i = 1; i < poem.lines.size(); i += 2)
+            levelRhymes = levelRhymes && LiteralTone(readings, poem.lines.at(i).right(1)) == 1;
+        if (levelRhymes)
+            poems.append(poem);
+    }
+
+    // Characters of one tone only, from the sample itself, to put in.
+    QStringList oneTone[3];
+    QSet<QString> seen;
+    for (const Poem& poem : poems) {
+        for (const QString& line : poem.lines) {
+            for (qsizetype i = 0; i < line.size(); ++i) {
+                const QString character = line.mid(i, 1);
+                if (seen.contains(character))
+                    continue;
+                seen.insert(character);
+                const QSet<int> tones = TonesOf(readings, character);
+                if (tones.size() == 1)
+                    oneTone[*tones.begin()].append(character);
+            }
+        }
+    }
+
+    std::mt19937 random(seed);
+    const auto pick = [&random](qsizetype size) {
+        return static_cast<qsizetype>(std::uniform_int_distribution<qsizetype>(0, size - 1)(random));
+    };
+    int fits = 0;
+    int toneInjected = 0, toneCaught = 0, rhymeInjected = 0, rhymeCaught = 0;
+    QMap<QString, int> faultRules, excusedRules, noteRules;
+    QStringList misses;
+    for (const Poem& poem : poems) {
+        const int length = static_cast<int>(poem.lines.first().size());
+        const QString form = QString(length == 5 ? u'五' : u'七') + (poem.lines.size() == 4 ? u'绝' : u'律');
+        const Judged judged = JudgeBest(poem.lines, forms.value(form), *books);
+        for (const VerdictItem& item : judged.verdict.items) {
+            QMap<QString, int>& rules = item.kind == VerdictItem::Fault     ? faultRules
+                                        : item.kind == VerdictItem::Excused ? excusedRules
+                                                                            : noteRules;
+            ++rules[item.rule];
+        }
+        if (const QString rule = qEnvironmentVariable("SURVEY_RULE"); !rule.isEmpty()) {
+            for (const VerdictItem& item : judged.verdict.items) {
+                if (item.rule == rule)
+                    Print(QStringLiteral("%1 %2 [%3] %4: %5").arg(rule, poem.label, judged.pattern, poem.lines.join(u'，'), item.message));
+            }
+        }
+        if (!judged.verdict.ok) {
+            if (qEnvironmentVariableIsSet("SURVEY_FAILS")) {
+                Print(QStringLiteral("出律 %1 [%2] %3").arg(poem.label, judged.pattern, poem.lines.join(u'，')));
+                for (const VerdictItem& item : judged.verdict.items) {
+                    if (item.kind == VerdictItem::Fault)
+                        Print(QStringLiteral("    ") + item.message);
+                }
+            }
+            continue;
+        }
+        ++fits;
+
+        // A strict position's character of one tone, replaced by one of the other.
+        QList<std::pair<int, int>> places;
+        for (int line = 0; line < poem.lines.size(); ++line) {
+            for (int position = 2; position < length; position += 2) {
+                if (TonesOf(readings, At(poem.lines.at(line), position)).size() == 1)
+                    places.append({line, position});
+            }
+        }
+        if (!places.isEmpty()) {
+            const auto [line, position] = places.at(pick(places.size()));
+            const int tone = *TonesOf(readings, At(poem.lines.at(line), position)).begin();
+            const QStringList& pool = oneTone[3 - tone];
+            QStringList mutated = poem.lines;
+            mutated[line].replace(position - 1, 1, pool.at(pick(pool.size())));
+            ++toneInjected;
+            const Judged injected = JudgeBest(mutated, forms.value(form), *books);
+            if (!injected.verdict.ok)
+                ++toneCaught;
+            else
+                misses.append(QStringLiteral("平仄 %1: %2").arg(poem.label, mutated.join(u'，')));
+        }
+
+        // A rhyme replaced by a level character that shares no group with the
+        // poem's other rhymes.
+        QSet<int> rhymeGroups;
+        for (qsizetype i = 1; i < poem.lines.size(); i += 2)
+            rhymeGroups += LevelGroupsOf(readings, poem.lines.at(i).right(1));
+        QStringList pool;
+        for (const QString& character : oneTone[1]) {
+            if (!LevelGroupsOf(readings, character).intersects(rhymeGroups))
+                pool.append(character);
+        }
+        const int line = static_cast<int>(2 * pick(poem.lines.size() / 2) + 1);
+        QStringList mutated = poem.lines;
+        mutated[line].replace(length - 1, 1, pool.at(pick(pool.size())));
+        ++rhymeInjected;
+        const Judged injected = JudgeBest(mutated, forms.value(form), *books);
+        if (!injected.verdict.ok)
+            ++rhymeCaught;
+        else
+            misses.append(QStringLiteral("押韵 %1: %2").arg(poem.label, mutated.join(u'，')));
+    }
+
+    const auto share = [](int part, int whole) { return QString::number(whole == 0 ? 0.0 : 100.0 * part / whole, 'f', 1); };
+    Print(QStringLiteral("poems in the sample: %1; rhyming on level tones (judged): %2").arg(shaped).arg(poems.size()));
+    Print(QStringLiteral("judged 合律: %1 of %2 (%3%)").arg(fits).arg(poems.size()).arg(share(fits, static_cast<int>(poems.size()))));
+    Print(QStringLiteral("tone faults caught: %1 of %2 (%3%)").arg(toneCaught).arg(toneInjected).arg(share(toneCaught, toneInjected)));
+    Print(QStringLiteral("rhyme faults caught: %1 of %2 (%3%)").arg(rhymeCaught).arg(rhymeInjected).arg(share(rhymeCaught, rhymeInjected)));
+    Print(QStringLiteral("all injected faults caught: %1 of %2 (%3%)")
+              .arg(toneCaught + rhymeCaught)
+              .arg(toneInjected + rhymeInjected)
+              .arg(share(toneCaught + rhymeCaught, toneInjected + rhymeInjected)));
+    const auto printRules = [](const QString& heading, const QMap<QString, int>& rules) {
+        QString text = heading;
+        for (auto it = rules.cbegin(); it != rules.cend(); ++it)
+            text += QStringLiteral(" %1 %2;").arg(it.key()).arg(it.value());
+        Print(text);
+    };
+    printRules(QStringLiteral("faults by rule:"), faultRules);
+    printRules(QStringLiteral("excused by rule:"), excusedRules);
+    printRules(QStringLiteral("notes by rule:"), noteRules);
+    if (qEnvironmentVariableIsSet("SURVEY_MISSES")) {
+        for (const QString& miss : misses)
+            Print(QStringLiteral("missed ") + miss);
+    }
+    return 0;
+}

@@ -1,0 +1,206 @@
+#include "prosody/judgement.h"
+
+#include "prosody/mandarin_sound.h"
+#include "prosody/pattern_layout.h"
+#include "tests/support/temp_data_dir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace yinjian;
+
+// Real poems against the shipped Pingshui dictionary (read only).
+const yinjian::RhymeBooks& ShippedBooks()
+{
+    static const yinjian::RhymeBooks books = [] {
+        auto loaded = yinjian::LoadRhymeBooks(RhymeSystem::Pingshui, QStringLiteral(YINJIAN_SOURCE_DIR "/data"));
+        EXPECT_TRUE(loaded.ok()) << loaded.error().toStdString();
+        return loaded.ok() ? std::move(loaded).value() : yinjian::RhymeBooks{};
+    }();
+    return books;
+}
+
+const QString k5PingNot = QStringLiteral("⊙○○●●-⊙●●○△-⊙●○○●-○○●●△");
+const QString k5ZeNot = QStringLiteral("⊙●○○●-○○●●△-⊙○○●●-⊙●●○△");
+const QString k7PingIn = QStringLiteral("⊙○⊙●●○△-⊙●○○●●△-⊙●⊙○○●●-⊙○⊙●●○△");
+const QString k7ZeIn = QStringLiteral("⊙●○○●●△-⊙○⊙●●○△-⊙○⊙●○○●-⊙●○○●●△");
+const QString k5LvZeNot = QStringLiteral("⊙●○○●-○○●●△-⊙○○●●-⊙●●○△-⊙●○○●-○○●●△-⊙○○●●-⊙●●○△");
+const QString k7LvZeIn = QStringLiteral(
+    "⊙●○○●●△-⊙○⊙●●○△-⊙○⊙●○○●-⊙●○○●●△-⊙●⊙○○●●-⊙○⊙●●○△-⊙○⊙●○○●-⊙●○○●●△");
+const QString kPusaman = QStringLiteral("⊙○⊙●○○▲-⊙○⊙●○○▲-⊙●●○△-⊙○⊙●△-⊙○○●▲-⊙●○○▲-⊙●●○△-⊙○⊙●△");
+const QString kShuidiao = QStringLiteral(
+    "⊙●⊙○●-⊙●●○△-⊙○⊙●⊙●-⊙●●○△-⊙●⊙○⊙●-⊙●⊙○⊙●-⊙●●○△-⊙●⊙○●-⊙●●○△-⊙○⊙-○⊙●-●○△-"
+    "⊙○⊙●⊙●-⊙●●○△-⊙●⊙○⊙●-⊙●⊙○⊙●-⊙●●○△-⊙●⊙○●-⊙●●○△");
+
+struct Expected {
+    int line;
+    int pos;
+    VerdictItem::Kind kind;
+    const char16_t* rule;
+    const char16_t* words = u"";  // the message holds these
+};
+
+struct Case {
+    const char* name;
+    QString table;
+    QString poem;  // lines joined by "，"
+    bool ok;
+    std::vector<Expected> items;
+};
+
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class JudgementOfRealLines : public testing::TestWithParam<Case> {};
+
+TEST_P(JudgementOfRealLines, GivesTheTeachersVerdict)
+{
+    const Case& c = GetParam();
+    const Verdict verdict = yinjian::JudgePoem(CutRhythmTable(c.table), c.poem.split(u'，'), ShippedBooks());
+    QString all;
+    for (const VerdictItem& item : verdict.items)
+        all += QStringLiteral("\n%1:%2 %3 %4").arg(item.line).arg(item.pos).arg(item.rule, item.message);
+    SCOPED_TRACE(all.toStdString());
+    EXPECT_EQ(verdict.ok, c.ok);
+    for (const Expected& expected : c.items) {
+        const bool found = std::any_of(verdict.items.cbegin(), verdict.items.cend(), [&](const VerdictItem& item) {
+            return item.line == expected.line && item.pos == expected.pos && item.kind == expected.kind
+                   && item.rule == QString::fromUtf16(expected.rule)
+                   && item.message.contains(QString::fromUtf16(expected.words));
+        });
+        EXPECT_TRUE(found) << "missing " << QString::fromUtf16(expected.rule).toStdString() << " at " << expected.line
+                           << ":" << expected.pos;
+    }
+}
+
+constexpr auto Fault = VerdictItem::Fault;
+constexpr auto Excused = VerdictItem::Excused;
+constexpr auto Note = VerdictItem::Note;
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, JudgementOfRealLines,
+    testing::Values(
+        // 杜牧《清明》: 纷 (文) beside 魂, 村 (元).
+        Case{"first_line_borrows_a_neighbour_rhyme", k7PingIn, QStringLiteral("清明时节雨纷纷，路上行人欲断魂，借问酒家何处有，牧童遥指杏花村"),
+             true, {{1, 7, Excused, u"首句借邻韵", u"“纷”属文韵，全诗押元韵"}}},
+        Case{"first_line_in_another_group_is_a_fault", k7PingIn, QStringLiteral("清明时节雨纷纷，路上行人欲断肠，借问酒家何处有，牧童遥指杏花香"),
+             false, {{1, 7, Fault, u"押韵", u"“纷”属文韵"}}},
+        // 杜甫《复愁》十: 火云终不移.
+        Case{"lone_level_rescued", k5ZeNot, QStringLiteral("江上亦秋色，火云终不移，巫山犹锦树，南国且黄鹂"),
+             true, {{2, 1, Excused, u"孤平拗救", u"“仄平平仄平”"}}},
+        Case{"lone_level_without_rescue", k5ZeNot, QStringLiteral("江上亦秋色，火云始不移，巫山犹锦树，南国且黄鹂"),
+             false, {{2, 1, Fault, u"孤平", u"“仄平仄仄平”"}}},
+        // 李白《巴陵赠贾舍人》: 圣主恩深汉文帝.
+        Case{"special_inversion", k7PingIn, QStringLiteral("贾生西望忆京华，湘浦南迁莫怨嗟，圣主恩深汉文帝，怜君不遣到长沙"),
+             true, {{3, 6, Excused, u"特拗"}}},
+        Case{"inversion_without_its_form", k7PingIn, QStringLiteral("贾生西望忆京华，湘浦南迁莫怨嗟，圣主恩深秦文帝，怜君不遣到长沙"),
+             false, {{3, 6, Fault, u"平仄", u"第三句第六字“文”应仄而平"}}},
+        // 高适《途中寄徐录事》: 落日风雨至，秋天鸿雁初.
+        Case{"rescue_in_the_next_line", k5LvZeNot,
+             QStringLiteral("落日风雨至，秋天鸿雁初，离忧不堪比，旅馆复何如，君又几时去，我知音信疏，空多箧中赠，长见右军书"),
+             true, {{1, 4, Excused, u"对句相救", u"首句“仄仄平仄仄”第四字拗，第二句第三字“鸿”用平声相救，可"}}},
+        Case{"no_rescue_in_the_next_line", k5LvZeNot,
+             QStringLiteral("落日风雨至，秋天落雁初，离忧不堪比，旅馆复何如，君又几时去，我知音信疏，空多箧中赠，长见右军书"),
+             false, {{1, 4, Fault, u"拗而未救"}}},
+        // 李商隐《登乐游原》: 向晚意不适 (all oblique), saved by 登.
+        Case{"all_oblique_line_rescued", k5ZeNot, QStringLiteral("向晚意不适，驱车登古原，夕阳无限好，只是近黄昏"),
+             true, {{1, 4, Excused, u"对句相救"}}},
+        Case{"three_level_tail", k5ZeNot, QStringLiteral("向晚意不适，驱车登古原，夕阳无限好，只是登黄昏"),
+             false, {{4, 3, Fault, u"三平尾"}}},
+        // 王维《送元二使安西》: built on 失粘 between its couplets.
+        Case{"broken_waist_form", k7PingIn, QStringLiteral("渭城朝雨浥轻尘，客舍青青柳色新，劝君更尽一杯酒，西出阳关无故人"),
+             true, {{0, 0, Note, u"折腰体"}}},
+        // 严维《酬诸公宿镜水宅》: one couplet breaks from the one before.
+        Case{"broken_join", k7LvZeIn,
+             QStringLiteral("幸免低头向府中，贵将藜藿与君同，阳雁叫霜来枕上，寒山映月在湖中，诗书何德名夫子，草木推年长数公，闻道汉家偏尚少，此身那此访芝翁"),
+             false, {{3, 2, Fault, u"失粘"}}},
+        // 杜甫《忆弟》二: the first couplet does not oppose.
+        Case{"broken_couplet", k5LvZeNot,
+             QStringLiteral("且喜河南定，不问邺城围，百战今谁在，三年望汝归，故园花自发，春日鸟还飞，断绝人烟久，东西消息稀"),
+             false, {{2, 2, Fault, u"失对"}}},
+        // 杜甫《春望》: 浑欲不胜簪 takes 胜 level; 孟浩然《与诸子登岘山》: 江山留胜迹 oblique.
+        Case{"polyphone_read_level", k5LvZeNot,
+             QStringLiteral("国破山河在，城春草木深，感时花溅泪，恨别鸟惊心，烽火连三月，家书抵万金，白头搔更短，浑欲不胜簪"),
+             true, {{8, 4, Note, u"多音字", u"“胜”为多音字，此处读平声 shēng（蒸韵），合"}}},
+        Case{"polyphone_read_oblique", k5LvZeNot,
+             QStringLiteral("人事有代谢，往来成古今，江山留胜迹，我辈复登临，水落鱼梁浅，天寒梦泽深，羊公碑尚在，读罢泪沾襟"),
+             true, {{1, 4, Excused, u"对句相救"}}},
+        // 柳宗元《江雪》.
+        Case{"oblique_rhymes_are_an_old_quatrain", k5PingNot, QStringLiteral("千山鸟飞绝，万径人踪灭，孤舟蓑笠翁，独钓寒江雪"),
+             true, {{0, 0, Note, u"仄韵古绝", u"屑韵"}}},
+        Case{"rhyme_outside_the_group", k7PingIn, QStringLiteral("清明时节雨纷纷，路上行人欲断魂，借问酒家何处有，牧童遥指杏花香"),
+             false, {{4, 7, Fault, u"押韵", u"“香”属阳韵"}}},
+        Case{"character_not_listed", k5ZeNot, QStringLiteral("白日依山尽，黄河入海流，欲穷千里目，更上一层㐀"),
+             true, {{4, 5, Note, u"未收字"}}},
+        // 李白《菩萨蛮》: four runs of rhymes, oblique, level, oblique, level.
+        Case{"ci_changes_rhyme", kPusaman,
+             QStringLiteral("平林漠漠烟如织，寒山一带伤心碧，暝色入高楼，有人楼上愁，玉阶空伫立，宿鸟归飞急，何处是归程，长亭更短亭"),
+             true, {}},
+        Case{"ci_rhyme_out_of_its_run", kPusaman,
+             QStringLiteral("平林漠漠烟如织，寒山一带伤心碧，暝色入高楼，有人楼上天，玉阶空伫立，宿鸟归飞急，何处是归程，长亭更短亭"),
+             false, {{4, 5, Fault, u"押韵", u"“天”"}}},
+        // 苏轼《水调歌头》: 高处不胜寒.
+        Case{"ci_polyphone", kShuidiao,
+             QStringLiteral("明月几时有，把酒问青天，不知天上宫阙，今夕是何年，我欲乘风归去，又恐琼楼玉宇，高处不胜寒，起舞弄清影，何似在人间，"
+                            "转朱阁，低绮户，照无眠，不应有恨何事，长向别时圆，人有悲欢离合，月有阴晴圆缺，此事古难全，但愿人长久，千里共婵娟"),
+             true, {{7, 4, Note, u"多音字", u"“胜”为多音字，此处读平声 shēng"}}}),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+TEST(Judgement, MissingAndExcessLinesAreFaults)
+{
+    const Verdict verdict = yinjian::JudgePoem(CutRhythmTable(k5ZeNot),
+                                               {QStringLiteral("白日依山尽"), QStringLiteral("黄河入海")}, ShippedBooks());
+    EXPECT_FALSE(verdict.ok);
+    QStringList rules;
+    for (const VerdictItem& item : verdict.items)
+        rules.append(QStringLiteral("%1 %2").arg(item.line).arg(item.rule));
+    EXPECT_TRUE(rules.contains(QStringLiteral("2 字数"))) << rules.join(u',').toStdString();
+    EXPECT_TRUE(rules.contains(QStringLiteral("3 句数"))) << rules.join(u',').toStdString();
+}
+
+TEST(Judgement, NewRhymesUseTheirOwnGroupsWithoutNeighbours)
+{
+    TempDataDir dir;
+    dir.write(QStringLiteral("zhxy.dat"),
+              Gbk(QStringLiteral("东,11,0,dong1\r\n风,11,0,feng1\r\n中,11,0,zhong1\r\n红,11,0,hong2\r\n春,9,0,chun1\r\n"
+                                 "雨,14,1,yu3\r\n好,6,1,hao3\r\n")));
+    const auto books = yinjian::LoadRhymeBooks(RhymeSystem::NewRhyme, dir.path());
+    ASSERT_TRUE(books.ok()) << books.error().toStdString();
+    const QStringList rows = {QStringLiteral("△"), QStringLiteral("△"), QStringLiteral("△")};
+    EXPECT_TRUE(yinjian::JudgePoem(rows, {QStringLiteral("东"), QStringLiteral("风"), QStringLiteral("红")}, *books).ok);
+    const Verdict verdict = yinjian::JudgePoem(rows, {QStringLiteral("东"), QStringLiteral("春"), QStringLiteral("红")}, *books);
+    ASSERT_FALSE(verdict.ok);
+    EXPECT_EQ(verdict.items.first().line, 2);
+    EXPECT_EQ(verdict.items.first().rule, QStringLiteral("押韵"));
+}
+
+TEST(Judgement, CiSectionsComeFromTheirOwnFileWhenThere)
+{
+    TempDataDir dir;
+    dir.write(QStringLiteral("psy.dat"), Gbk(QStringLiteral("天,17,0,a\r\n寒,15,0,b\r\n东,1,0,c\r\n")));
+    const QStringList rows = {QStringLiteral("△"), QStringLiteral("△")};
+    const QStringList lines = {QStringLiteral("天"), QStringLiteral("寒")};
+    const auto fromGroups = yinjian::LoadRhymeBooks(RhymeSystem::Pingshui, dir.path());
+    ASSERT_TRUE(fromGroups.ok());
+    const Verdict merged = yinjian::JudgePoem(rows, lines, *fromGroups);
+    EXPECT_TRUE(merged.ok);
+    EXPECT_EQ(merged.items.last().rule, QStringLiteral("词韵"));
+
+    dir.write(QStringLiteral("clzy.dat"), Gbk(QStringLiteral("天,7,0,a\r\n寒,8,0,b\r\n")));
+    const auto fromSections = yinjian::LoadRhymeBooks(RhymeSystem::Pingshui, dir.path());
+    ASSERT_TRUE(fromSections.ok());
+    EXPECT_FALSE(yinjian::JudgePoem(rows, lines, *fromSections).ok);
+}
+
+TEST(Judgement, PinyinTakesItsToneMark)
+{
+    const std::pair<const char16_t*, const char16_t*> cases[] = {
+        {u"sheng1", u"shēng"}, {u"lv4", u"lǜ"}, {u"gou3", u"gǒu"}, {u"gui4", u"guì"}, {u"liu2", u"liú"}, {u"de5", u"de"}};
+    for (const auto& [numbered, marked] : cases)
+        EXPECT_EQ(yinjian::PinyinWithToneMark(QString::fromUtf16(numbered)), QString::fromUtf16(marked));
+}
+
+}  // namespace

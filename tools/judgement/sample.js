@@ -1,0 +1,84 @@
+'use strict';
+// Two disjoint random samples of Tang poems shaped as regulated verse (four
+// or eight lines, all of five or all of seven characters) from the 全唐诗 of
+// chinese-poetry: one to look at while working on the judgement, one held
+// out and judged only for the report. Fixed seeds, so every run is the same.
+//   node sample.js OUT_DIR [COUNT]
+
+const fs = require('fs');
+const path = require('path');
+
+const CORPUS_DIR = path.join(__dirname, 'node_modules', 'chinese-poetry', 'dist', 'quantangshi');
+const TUNING_SEED = 20261213;
+const HELD_OUT_SEED = 1213;
+
+function mulberry32(seed) {
+  let state = seed >>> 0;
+  return () => {
+    state = (state + 0x6d2b79f5) >>> 0;
+    let t = state;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+}
+
+function shuffled(items, seed) {
+  const random = mulberry32(seed);
+  const copy = [...items];
+  for (let i = copy.length - 1; i > 0; --i) {
+    const j = Math.floor(random() * (i + 1));
+    [copy[i], copy[j]] = [copy[j], copy[i]];
+  }
+  return copy;
+}
+
+// The lines of a poem cut at its sentence marks, or null when anything but
+// Han characters and those marks is in it.
+function linesOf(paragraphs) {
+  const lines = [];
+  let current = '';
+  for (const character of paragraphs.join('')) {
+    if ('，。？！；'.includes(character)) {
+      if (!current) return null;
+      lines.push(current);
+      current = '';
+    } else if (/\p{Script=Han}/u.test(character) && character !== '□') {
+      current += character;
+    } else {
+      return null;
+    }
+  }
+  return current ? null : lines;
+}
+
+function shapedPoems() {
+  const files = fs.readdirSync(CORPUS_DIR).filter((name) => /^poet\.tang\.\d+\.json$/.test(name))
+    .sort((a, b) => Number(a.match(/\d+/)[0]) - Number(b.match(/\d+/)[0]));
+  const poems = [];
+  for (const file of files) {
+    for (const poem of JSON.parse(fs.readFileSync(path.join(CORPUS_DIR, file), 'utf8'))) {
+      const lines = linesOf(poem.paragraphs || []);
+      if (!lines || (lines.length !== 4 && lines.length !== 8)) continue;
+      const length = [...lines[0]].length;
+      if ((length !== 5 && length !== 7) || lines.some((line) => [...line].length !== length)) continue;
+      poems.push(`${poem.author}\t${poem.title}\t${lines.join('|')}`);
+    }
+  }
+  return poems;
+}
+
+function main() {
+  const outDir = process.argv[2];
+  const count = Number(process.argv[3] || 900);
+  const pool = shapedPoems();
+  const tuning = shuffled(pool, TUNING_SEED).slice(0, count);
+  const taken = new Set(tuning);
+  const heldOut = shuffled(pool.filter((poem) => !taken.has(poem)), HELD_OUT_SEED).slice(0, count);
+  fs.mkdirSync(outDir, { recursive: true });
+  fs.writeFileSync(path.join(outDir, 'tuning.txt'), tuning.join('\n') + '\n');
+  fs.writeFileSync(path.join(outDir, 'held-out.txt'), heldOut.join('\n') + '\n');
+  console.log(`${pool.length} poems shaped as regulated verse; ${tuning.length} + ${heldOut.length} sampled`);
+}
+
+main();

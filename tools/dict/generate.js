@@ -19,8 +19,11 @@ const { readSplitTable, buildCiRhymeTable, ciRhymeRecords } = require('./src/ci_
 const { readSongCiRhymes, measureCiRhymes, readingsFromRecords } = require('./src/ci_rhyme_check');
 const usageData = require('./src/usage_data');
 
-const REPO = path.resolve(__dirname, '..', '..');
-const DATA_DIR = path.join(REPO, 'data');
+// Written where they belong, or all into one folder given as the argument
+// (the regeneration check compares that folder with the committed files).
+const OUT_DIR = process.argv[2];
+const DATA_DIR = OUT_DIR || path.resolve(__dirname, '..', '..', 'data');
+const TOOL_DIR = OUT_DIR || __dirname;
 
 function inputVersions() {
   const versions = {};
@@ -31,11 +34,11 @@ function inputVersions() {
   return versions;
 }
 
-function buildPsy(sources, overrides) {
+function buildPsy(sources, overrides, isHeldOut) {
   const { table, contributors } = buildPingshuiTable({ ...sources, overrides });
   // Learn on Song poems and measure on Tang ones, which that order never
   // saw; the shipped order falls back on Tang usage where Song has none.
-  const tangPoems = readShi('tang');
+  const tangPoems = readShi('tang', isHeldOut);
   const song = learnUsage(readShi('song'), table);
   const tang = learnUsage(tangPoems, table);
   const recordsBy = (groupScore) => pingshuiRecords(table, isGbkHan, groupScore);
@@ -67,9 +70,8 @@ function buildClzy(sources, psy, psyTable) {
 
 // charfreq.dat and charpairs.dat: how often the Tang and Song poems use each
 // character and each pair of neighbours.
-function buildUsage(tsTable) {
-  const fold = usageData.foldTable(tsTable);
-  const { texts, heldOutCopies } = usageData.readUsageTexts(fold);
+function buildUsage(fold, isHeldOut) {
+  const { texts, heldOutCopies } = usageData.readUsageTexts(isHeldOut);
   const { frequency, pairs } = usageData.countUsage(texts, fold);
   const files = { 'charfreq.dat': usageData.frequencyBytes(fold, frequency), 'charpairs.dat': usageData.pairBytes(pairs) };
   for (const [name, bytes] of Object.entries(files)) fs.writeFileSync(path.join(DATA_DIR, name), bytes);
@@ -90,24 +92,28 @@ function main() {
     tsTable: inputs.readOpenccTable('TSCharacters'),
     stTable: inputs.readOpenccTable('STCharacters'),
   };
-  const { psy, table: psyTable, order } = buildPsy(sources, overrides);
+  // The 五代 ci of the corpus are the tune recognition's test set: their
+  // copies among the Tang poems are left out of every count.
+  const fold = usageData.foldTable(sources.tsTable);
+  const isHeldOut = usageData.heldOutFilter(fold);
+  const { psy, table: psyTable, order } = buildPsy(sources, overrides, isHeldOut);
   writeDatFile(path.join(DATA_DIR, 'psy.dat'), psy);
   const ci = buildClzy(sources, psy, psyTable);
   writeDatFile(path.join(DATA_DIR, 'clzy.dat'), ci.clzy);
-  const usage = buildUsage(sources.tsTable);
+  const usage = buildUsage(fold, isHeldOut);
 
   const preferences = parsePreferences(fs.readFileSync(path.join(__dirname, 'zhxy-preferred.txt'), 'utf8'));
   const zhxy = zhxyRecords(gbkHanCharacters(), pinyin, preferences);
   writeDatFile(path.join(DATA_DIR, 'zhxy.dat'), zhxy);
   const review = mandarinDisagreements(zhxy, commonList, inputs.readMandarin());
-  fs.writeFileSync(path.join(__dirname, 'zhxy-review.txt'), [
+  fs.writeFileSync(path.join(TOOL_DIR, 'zhxy-review.txt'), [
     '# Common characters whose deciding zhxy.dat record (pinyin-pro\'s default reading) differs from',
     '# Unihan kMandarin\'s first toned reading, as group/tone. zhxy.dat keeps pinyin-pro\'s choice;',
     '# written by generate.js, for review.',
     ...review, ''].join('\n'));
 
   // The test suite checks both files against this list; Unihan is not there.
-  fs.writeFileSync(path.join(__dirname, 'common-3500.txt'), `${commonList.join('')}\n`);
+  fs.writeFileSync(path.join(TOOL_DIR, 'common-3500.txt'), `${commonList.join('')}\n`);
 
   const report = dataReport({ versions: inputVersions(), psy, zhxy, ci, usage, commonList, overrides, order, reviewCount: review.length });
   fs.writeFileSync(path.join(DATA_DIR, 'README.md'), report);

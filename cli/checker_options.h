@@ -18,6 +18,7 @@ struct CheckerOptions {
     QString rhythmTable;
     bool json = false;
     bool batch = false;
+    bool judge = false;
     bool help = false;
     QString file;  // empty: standard input
 };

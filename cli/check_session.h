@@ -4,6 +4,7 @@
 #include "model/data_location.h"
 #include "model/pattern_library.h"
 #include "model/result.h"
+#include "prosody/judgement.h"
 #include "prosody/recognition.h"
 #include "prosody/rhyme_dictionary.h"
 #include "prosody/tone_table.h"
@@ -26,6 +27,7 @@ struct PoemRequest {
 struct CheckedPoem {
     PoemCheck check;
     std::optional<Recognition> recognition;  // set when the pattern was recognised
+    std::optional<Verdict> verdict;          // set when judged
 };
 
 // The dictionary, the pattern library and the recogniser, read once for
@@ -35,6 +37,7 @@ public:
     struct Needs {
         bool library = false;      // patterns by name
         bool recognition = false;  // implies the library and the Pingshui tones
+        bool judgement = false;    // the books of the expert judgement
     };
     // The dictionaries and the tune index from folders.shippedDir, the
     // pattern library from folders.userDir.
@@ -52,6 +55,7 @@ private:
     QHash<QString, qsizetype> firstOfName_;
     std::optional<ToneTable> tones_;
     std::optional<PatternRecogniser> recogniser_;
+    std::optional<RhymeBooks> books_;
 };
 
 }  // namespace yinjian

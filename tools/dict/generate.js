@@ -16,7 +16,7 @@ const { learnUsage, makeGroupScore, measureToneOrder } = require('./src/order');
 const { dataReport } = require('./src/report');
 const { simplificationPairs } = require('./src/readings');
 const { readSplitTable, buildCiRhymeTable, ciRhymeRecords } = require('./src/ci_rhyme');
-const { readSongCiRhymes, measureCiRhymes, readingsFromRecords } = require('./src/ci_rhyme_check');
+const { readSongCiRhymes, measureCiRhymes, readingsFromRecords, pingshuiReadingsFromRecords } = require('./src/ci_rhyme_check');
 const usageData = require('./src/usage_data');
 
 // Written where they belong, or all into one folder given as the argument
@@ -64,8 +64,10 @@ function buildClzy(sources, psy, psyTable) {
   const clzy = ciRhymeRecords(table, isGbkHan, psy);
   const listed = new Set(clzy.map(([character]) => character));
   const expected = guangyunCharacters(psyTable);
-  const check = measureCiRhymes(readSongCiRhymes(), readingsFromRecords(clzy));
-  return { clzy, splitTable, coverage: { expected: expected.length, missing: expected.filter((c) => !listed.has(c)) }, check };
+  const songCi = readSongCiRhymes();
+  const check = measureCiRhymes(songCi, readingsFromRecords(clzy));
+  const pingshuiCheck = measureCiRhymes(songCi, pingshuiReadingsFromRecords(psy));
+  return { clzy, splitTable, coverage: { expected: expected.length, missing: expected.filter((c) => !listed.has(c)) }, check, pingshuiCheck };
 }
 
 // charfreq.dat and charpairs.dat: how often the Tang and Song poems use each

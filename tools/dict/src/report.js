@@ -87,6 +87,8 @@ Check against the Song ci (the ${check.ci} ci of chinese-poetry's \`songci/ci.so
 |---|---|---|
 | ci whose runs all agree by section | ${check.agreeing} / ${check.measured} | **${percent(check.agreeing, check.measured)}** |
 | runs that agree | ${check.agreeingRuns} / ${check.runs} | ${percent(check.agreeingRuns, check.runs)} |
+| for comparison, psy.dat's Pingshui groups (rising and departing with their level group): ci | ${ci.pingshuiCheck.agreeing} / ${ci.pingshuiCheck.measured} | ${percent(ci.pingshuiCheck.agreeing, ci.pingshuiCheck.measured)} |
+| the same, runs | ${ci.pingshuiCheck.agreeingRuns} / ${ci.pingshuiCheck.runs} | ${percent(ci.pingshuiCheck.agreeingRuns, ci.pingshuiCheck.runs)} |
 
 Rhyme characters with no reading in clzy.dat: ${check.withoutReading} of ${check.rhymeCharacters} (most often: ${check.missing.map(([c, n]) => `${c} ${n}`).join(', ')}).
 

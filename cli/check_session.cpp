@@ -69,6 +69,12 @@ Result<CheckSession> CheckSession::Open(const QString& dataDir, RhymeSystem syst
         Result<TuneIndex> tunes = LoadTuneIndex(dataDir);
         session.recogniser_.emplace(session.patterns_, tunes ? std::move(*tunes) : TuneIndex());
     }
+    if (needs.judgement) {
+        Result<RhymeBooks> books = LoadRhymeBooks(system, dataDir);
+        if (!books)
+            return Failure(books.error());
+        session.books_ = std::move(*books);
+    }
     return session;
 }
 
@@ -120,6 +126,15 @@ Result<CheckedPoem> CheckSession::checkPoem(const PoemRequest& request) const
         checked.recognition = std::move(recognition);
     }
     checked.check = CheckPoem(pattern, lines, dictionary_, system_);
+    if (books_) {
+        QStringList rows;
+        QStringList written;
+        for (const SheetLine& slot : checked.check.sheet.lines) {
+            rows.append(slot.pattern);
+            written.append(slot.text);
+        }
+        checked.verdict = JudgePoem(rows, written, *books_);
+    }
     return checked;
 }
 

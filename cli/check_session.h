@@ -3,6 +3,7 @@
 #include "cli/poem_check.h"
 #include "model/pattern_library.h"
 #include "model/result.h"
+#include "prosody/judgement.h"
 #include "prosody/recognition.h"
 #include "prosody/rhyme_dictionary.h"
 #include "prosody/tone_table.h"
@@ -25,6 +26,7 @@ struct PoemRequest {
 struct CheckedPoem {
     PoemCheck check;
     std::optional<Recognition> recognition;  // set when the pattern was recognised
+    std::optional<Verdict> verdict;          // set when judged
 };
 
 // The dictionary, the pattern library and the recogniser, read once for
@@ -34,6 +36,7 @@ public:
     struct Needs {
         bool library = false;      // patterns by name
         bool recognition = false;  // implies the library and the Pingshui tones
+        bool judgement = false;    // the books of the expert judgement
     };
     static Result<CheckSession> Open(const QString& dataDir, RhymeSystem system, Needs needs);
 
@@ -49,6 +52,7 @@ private:
     QHash<QString, qsizetype> firstOfName_;
     std::optional<ToneTable> tones_;
     std::optional<PatternRecogniser> recogniser_;
+    std::optional<RhymeBooks> books_;
 };
 
 }  // namespace yinjian

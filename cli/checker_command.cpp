@@ -23,7 +23,7 @@ CheckerOutcome CheckOnePoem(const CheckerOptions& options, QIODevice& standardIn
         return CannotRun(u"诗有%1行，写作栏只有%2行。"_s.arg(lines).arg(kSheetLines));
     const bool recognising = options.patternName.isEmpty() && options.rhythmTable.isEmpty();
     const Result<CheckSession> session = CheckSession::Open(
-        options.dataDir, options.system, {!options.patternName.isEmpty(), recognising});
+        options.dataDir, options.system, {!options.patternName.isEmpty(), recognising, options.judge});
     if (!session)
         return CannotRun(session.error());
     const Result<CheckedPoem> poem = session->checkPoem({*text, options.patternName, options.rhythmTable});

@@ -9,7 +9,7 @@ namespace yinjian {
 
 // The command-line checker yinjian-check:
 //   yinjian-check [--data-dir DIR] [--rhyme pingshui|xinyun]
-//                 [--pattern NAME | --rhythm TABLE] [--json] [--batch] [FILE]
+//                 [--pattern NAME | --rhythm TABLE] [--json] [--batch] [--judge] [FILE]
 // reads a poem (UTF-8, one line per text line, at most 28) from FILE or
 // standard input and prints every line with its pattern, tone, rhyme and
 // result rows, or one JSON object. Without a pattern or a rhythm table the

@@ -245,6 +245,24 @@ TEST_F(CheckerTest, BatchGoesOnPastBadLinesAndSaysSoInItsExitStatus)
     EXPECT_EQ(good.standardOutput.count('\n'), 1);
 }
 
+TEST_F(CheckerTest, JudgeAddsTheVerdictToEveryReport)
+{
+    const QByteArray line = "{\"text\": \"床前明月光，疑是地上霜。\", \"pattern\": \"五绝\"}\n";
+    const CheckerOutcome judged = run({QStringLiteral("--batch"), QStringLiteral("--judge")}, line + line);
+    ASSERT_EQ(judged.exitCode, 0) << judged.standardError.toStdString();
+    for (const QByteArray& row : judged.standardOutput.trimmed().split('\n')) {
+        const QJsonObject verdict = QJsonDocument::fromJson(row).object().value(QStringLiteral("verdict")).toObject();
+        EXPECT_TRUE(verdict.contains(QStringLiteral("ok")));
+        EXPECT_TRUE(verdict.value(QStringLiteral("items")).isArray());
+        EXPECT_EQ(verdict.value(QStringLiteral("summary")).toString(),
+                  verdict.value(QStringLiteral("ok")).toBool() ? QStringLiteral("合律") : QStringLiteral("出律"));
+    }
+    const CheckerOutcome plain = run({QStringLiteral("--batch")}, line);
+    EXPECT_FALSE(QJsonDocument::fromJson(plain.standardOutput).object().contains(QStringLiteral("verdict")));
+    const CheckerOutcome text = run({QStringLiteral("--judge"), QStringLiteral("--pattern"), QStringLiteral("五绝")});
+    EXPECT_TRUE(text.standardOutput.contains("\nverdict ")) << text.standardOutput.toStdString();
+}
+
 // The executable itself, as a script would run it.
 TEST_F(CheckerTest, ExecutableRunsBesideTheProgram)
 {

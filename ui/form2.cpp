@@ -9,6 +9,7 @@
 #include "ui/twips.h"
 #include "writing/pasted_lines.h"
 #include "writing/pattern_key_sources.h"
+#include "writing/pattern_recognition.h"
 #include "writing/sheet_edits.h"
 #include "writing/text_export.h"
 #include "writing/work_commands.h"
@@ -142,12 +143,12 @@ bool IsEnter(const QKeyEvent* key)
 
 }  // namespace
 
-Form2::Form2(QString dataDir, QWidget* parent) : PaperWindow(parent), dataDir_(std::move(dataDir))
+Form2::Form2(DataFolders folders, QWidget* parent) : PaperWindow(parent), folders_(std::move(folders))
 {
     setWindowTitle(QStringLiteral("古典诗词写作"));
     setWindowIcon(QIcon(SealPicture(QSize(32, 32))));
     CreateControls();
-    openingProblems_ = OpenWritingWindow(state_, dataDir_);
+    openingProblems_ = OpenWritingWindow(state_, folders_.userDir);
     ShowSheet();
     ShowLists();
     ConnectControls();
@@ -358,6 +359,8 @@ void Form2::ConnectControls()
         ShowSheet();
     });
     connect(Command5, &QPushButton::clicked, this, &Form2::StoreCommand);
+    connect(AddCommand(QStringLiteral("CommandRecognise"), QStringLiteral("识别格律")), &QPushButton::clicked, this,
+            &Form2::RecognisePatternCommand);
     connect(Command2, &QPushButton::clicked, this, [this] { CloseChild(this); });
 }
 
@@ -409,6 +412,13 @@ void Form2::ShowWorksListFromStart()
     ShowLists();
 }
 
+void Form2::RecognisePatternCommand()
+{
+    const Result<QString> said = LayRecognisedPattern(state_, folders_.shippedDir);
+    ShowSheet();
+    Report(said.ok() ? *said : said.error());
+}
+
 void Form2::Report(const QString& text)
 {
     CurrentDialogs().Report(this, text);
@@ -420,12 +430,12 @@ void Form2::ModifyCommand()
         return Report(refusal);
     if (!CurrentDialogs().Ask(this, ModifyQuestion(state_.sheet, state_.works), Dialogs::Preselect::No))
         return;
-    const Status modified = ModifyWork(state_.sheet, state_.works, dataDir_);
+    const Result<void> modified = ModifyWork(state_.sheet, state_.works, folders_.userDir);
     if (modified.ok())
         KeepWriting(state_);
     ShowWorksListFromStart();
     if (!modified.ok())
-        Report(modified.error);
+        Report(modified.error());
 }
 
 void Form2::DeleteCommand()
@@ -434,36 +444,36 @@ void Form2::DeleteCommand()
         return Report(refusal);
     if (!CurrentDialogs().Ask(this, DeleteQuestion(state_.sheet, state_.works), Dialogs::Preselect::No))
         return;
-    const Status deleted = DeleteWork(state_.sheet, state_.works, dataDir_);
+    const Result<void> deleted = DeleteWork(state_.sheet, state_.works, folders_.userDir);
     ShowWorksListFromStart();
     ShowSheet();
-    Report(deleted.ok() ? kDeletedReport : deleted.error);
+    Report(deleted.ok() ? kDeletedReport : deleted.error());
 }
 
 void Form2::StoreCommand()
 {
     if (!CanStoreWork(state_.sheet) || !CurrentDialogs().Ask(this, kStoreQuestion))
         return;
-    const Status stored = StoreWork(state_.sheet, state_.works, dataDir_);
+    const Result<void> stored = StoreWork(state_.sheet, state_.works, folders_.userDir);
     if (stored.ok())
         KeepWriting(state_);
     ShowWorksListFromStart();
     ShowSheet();
-    Report(stored.ok() ? kStoredReport : stored.error);
+    Report(stored.ok() ? kStoredReport : stored.error());
 }
 
 void Form2::MarkCommand(RhymeSystem system)
 {
-    const Status marked = MarkSheet(state_.sheet, system, dataDir_);
+    const Result<void> marked = MarkSheet(state_.sheet, system, folders_.shippedDir);
     ShowSheet();
     if (!marked.ok())
-        Report(marked.error);
+        Report(marked.error());
 }
 
 void Form2::SaveAsTextCommand()
 {
-    const Status saved = SaveSheetAsText(state_.sheet.title, SheetLineTexts(state_.sheet), dataDir_);
-    Report(saved.ok() ? TextSavedReport(state_.sheet.title, dataDir_) : saved.error);
+    const Result<void> saved = SaveSheetAsText(state_.sheet.title, SheetLineTexts(state_.sheet), folders_.userDir);
+    Report(saved.ok() ? TextSavedReport(state_.sheet.title, folders_.userDir) : saved.error());
 }
 
 Form2::ListBinding Form2::ListOf(QObject* control)
@@ -491,22 +501,21 @@ void Form2::ScrollListTo(QScrollBar* bar, qsizetype firstShown)
     bar->setValue(PositionShowing(count, std::clamp<qsizetype>(firstShown, 0, count)));
 }
 
-// The arrows move a list by one slot and the track by a page of slots,
-// exactly, whatever the size of the library.
+// The arrows move a list by one slot and the track by a page of slots.
 void Form2::StepList(QScrollBar* bar, int action)
 {
-    const ListBinding binding = ListOf(bar);
-    qsizetype step = 0;
+    ListStep step{};
     switch (action) {
-    case QAbstractSlider::SliderSingleStepAdd: step = 1; break;
-    case QAbstractSlider::SliderSingleStepSub: step = -1; break;
-    case QAbstractSlider::SliderPageStepAdd: step = binding.list->slotCount; break;
-    case QAbstractSlider::SliderPageStepSub: step = -binding.list->slotCount; break;
+    case QAbstractSlider::SliderSingleStepAdd: step = ListStep::Down; break;
+    case QAbstractSlider::SliderSingleStepSub: step = ListStep::Up; break;
+    case QAbstractSlider::SliderPageStepAdd: step = ListStep::PageDown; break;
+    case QAbstractSlider::SliderPageStepSub: step = ListStep::PageUp; break;
     default: return;
     }
+    const ListBinding binding = ListOf(bar);
     const qsizetype count = binding.entries.size();
-    const qsizetype target = std::clamp<qsizetype>(binding.list->firstShown + step, 0, count);
-    bar->setSliderPosition(PositionShowing(count, target));
+    bar->setSliderPosition(
+        PositionShowing(count, FirstShownAfterStep(binding.list->firstShown, step, count, binding.list->slotCount)));
 }
 
 void Form2::TurnWheel(const ListBinding& binding, int angleDelta)
@@ -568,7 +577,7 @@ bool Form2::ListKey(QScrollBar* bar, const QKeyEvent* key)
 PatternSearch& Form2::Searcher()
 {
     if (!patternSearch_)
-        patternSearch_.emplace(PatternSearchKeysOf(state_.patterns, PatternKeySourcesIn(dataDir_)));
+        patternSearch_.emplace(PatternSearchKeysOf(state_.patterns, PatternKeySourcesIn(folders_.shippedDir)));
     return *patternSearch_;
 }
 

@@ -29,8 +29,8 @@ protected:
 
 }  // namespace
 
-MDIForm1::MDIForm1(QString dataDir, QWidget* parent)
-    : QMainWindow(parent), dataDir_(std::move(dataDir))
+MDIForm1::MDIForm1(DataFolders folders, QWidget* parent)
+    : QMainWindow(parent), folders_(std::move(folders))
 {
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("吟笺"));
@@ -44,6 +44,8 @@ MDIForm1::MDIForm1(QString dataDir, QWidget* parent)
     gdscgl->setObjectName(QStringLiteral("gdscgl"));
     gdscxz = menuBar()->addAction(QStringLiteral("古典诗词写作"));
     gdscxz->setObjectName(QStringLiteral("gdscxz"));
+    yscx = menuBar()->addAction(QStringLiteral("韵书查询"));
+    yscx->setObjectName(QStringLiteral("yscx"));
 
     resize(TwipsToPixels(12105), TwipsToPixels(9000) + menuBar()->sizeHint().height());
 }

@@ -137,9 +137,9 @@ private:
     Shipped()
     {
         EXPECT_TRUE(LoadPatternLibrary(library, kDataDir).ok());
-        const RhymeDictionaryLoad load = LoadRhymeDictionary(RhymeSystem::Pingshui, kDataDir);
-        EXPECT_TRUE(load.error.isEmpty()) << load.error.toStdString();
-        tones = ToneTable::FromDictionary(load.dictionary);
+        const Result<RhymeDictionary> load = LoadRhymeDictionary(RhymeSystem::Pingshui, kDataDir);
+        EXPECT_TRUE(load.error().isEmpty()) << load.error().toStdString();
+        tones = ToneTable::FromDictionary(*load);
         auto index = LoadTuneIndex(kDataDir);
         EXPECT_TRUE(index.ok()) << index.error().toStdString();
         if (index.ok())

@@ -205,7 +205,9 @@ TEST_P(DamagedWorksFile, OpensAndTheNextStoreKeepsEveryLine)
     ASSERT_TRUE(StoreWork(state.sheet, state.works, dir.path()).ok());
 
     const QStringList before = ContentLines(old);
-    const QStringList after = ContentLines(dir.read(kWorksFileName));
+    const std::optional<QByteArray> stored = dir.read(kWorksFileName);
+    ASSERT_TRUE(stored);
+    const QStringList after = ContentLines(*stored);
     ASSERT_EQ(after.size(), before.size() + 3);
     EXPECT_TRUE(after.mid(0, before.size()) == before) << "a line of the old file was lost or changed";
     EXPECT_EQ(after[before.size()], QStringLiteral("新作"));
@@ -235,7 +237,9 @@ TEST(DamagedPatternFile, OneLineOfTwoMegabytesIsShownLaidAndKept)
     const PatternBoxes shown = manager.ShowPattern(0);
     EXPECT_EQ(shown.rhythmTable.count(kCrLf), 512 * 1024);
     ASSERT_TRUE(manager.AddPattern({QStringLiteral("新调"), QStringLiteral("○●"), QString()}).ok());
-    const QStringList after = ContentLines(dir.read(kPatternFileName));
+    const std::optional<QByteArray> stored = dir.read(kPatternFileName);
+    ASSERT_TRUE(stored);
+    const QStringList after = ContentLines(*stored);
     ASSERT_EQ(after.size(), 5);
     EXPECT_EQ(after[1], TrimSpaces(longRows));
 }

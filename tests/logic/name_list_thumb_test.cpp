@@ -1,40 +1,56 @@
 #include "patterns/name_list_thumb.h"
 
+#include <QString>
+
 #include <gtest/gtest.h>
+
+#include <string>
 
 using namespace yinjian;
 
 namespace {
 
-TEST(FirstShownIndexAt, SinglePrecisionArithmetic)
+struct ThumbCase {
+    float belowTrackTop;  // twips between the track's top and the thumb's top
+    qsizetype count;
+    qsizetype firstShown;
+};
+
+class ThumbPosition : public testing::TestWithParam<ThumbCase> {};
+
+TEST_P(ThumbPosition, SinglePrecisionArithmetic)
 {
-    struct Case {
-        float belowTrackTop;  // twips between the track's top and the thumb's top
-        qsizetype count;
-        qsizetype firstShown;
-    };
-    const std::vector<Case> cases = {
-        {0, 100, 0},
-        {60, 100, 0},
-        {120.2f, 100, 0},
-        {120.29f, 100, 0},
-        {120.3f, 100, 1},
-        {180.4f, 100, 1},
-        {180.45f, 100, 1},
-        {180.46f, 100, 2},
-        {3007.5f, 100, 49},
-        {6014, 100, 98},
-        {6015, 100, 99},  // the bottom edge: slot 0 shows the last pattern
-        {6015, 5, 4},
-        {3007.5f, 1, 0},
-        {6015, 0, 0},
-        {3007.5f, 0, 0},
-        {6015, 2000, 1999},  // no upper limit of 1001 patterns
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(FirstShownIndexAt(thumb::kTrackTop + c.belowTrackTop, c.count), c.firstShown)
-            << c.belowTrackTop << " twips, " << c.count << " patterns";
+    EXPECT_EQ(FirstShownIndexAt(thumb::kTrackTop + GetParam().belowTrackTop, GetParam().count),
+              GetParam().firstShown);
 }
+
+// Named by the thumb's place and the list's length, e.g. 120_29_twips_100_patterns.
+std::string ThumbRowName(const testing::TestParamInfo<ThumbCase>& info)
+{
+    return QString::number(info.param.belowTrackTop).replace(u'.', u'_').toStdString() + "_twips_"
+        + std::to_string(info.param.count) + "_patterns";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FirstShownIndexAt, ThumbPosition,
+    testing::Values(
+        ThumbCase{0, 100, 0},
+        ThumbCase{60, 100, 0},
+        ThumbCase{120.2f, 100, 0},
+        ThumbCase{120.29f, 100, 0},
+        ThumbCase{120.3f, 100, 1},
+        ThumbCase{180.4f, 100, 1},
+        ThumbCase{180.45f, 100, 1},
+        ThumbCase{180.46f, 100, 2},
+        ThumbCase{3007.5f, 100, 49},
+        ThumbCase{6014, 100, 98},
+        ThumbCase{6015, 100, 99},  // the bottom edge: slot 0 shows the last pattern
+        ThumbCase{6015, 5, 4},
+        ThumbCase{3007.5f, 1, 0},
+        ThumbCase{6015, 0, 0},
+        ThumbCase{3007.5f, 0, 0},
+        ThumbCase{6015, 2000, 1999}),  // no upper limit of 1001 patterns
+    ThumbRowName);
 
 TEST(NameListThumb, DragKeepsTheGrabbedPointUnderThePointerWithinTheTrack)
 {

@@ -110,7 +110,7 @@ TEST_F(PatternManagerTest, ModifyWithoutEditingStoresTheSameValues)
 {
     const Pattern stored{u"如梦令"_s, u"○○●●-●●○○-"_s, u"常记溪亭日暮(句)-沉醉不知归路(韵)-"_s};
     OpenWith({NumberedPattern(0), stored, {}});
-    const QByteArray before = dir.read(kPatternFileName);
+    const std::optional<QByteArray> before = dir.read(kPatternFileName);
 
     const PatternBoxes shown = manager.ShowPattern(1);
     EXPECT_TRUE(manager.ModifyPattern(shown).ok());
@@ -135,7 +135,7 @@ TEST_F(PatternManagerTest, ModifyReplacesTheCurrentPatternOnly)
 TEST_F(PatternManagerTest, ModifyAndDeleteWithoutAStoredPatternChangeNothing)
 {
     OpenWith(NumberedPatterns(5));
-    const QByteArray before = dir.read(kPatternFileName);
+    const std::optional<QByteArray> before = dir.read(kPatternFileName);
     const PatternBoxes boxes{u"新"_s, u"○"_s, u"甲"_s};
 
     for (const int slot : {-1, 5, 7, 19}) {
@@ -196,7 +196,7 @@ TEST_F(PatternManagerTest, DeleteStopsWhenTheLibraryBecameUnreadable)
 TEST_F(PatternManagerTest, RefusedWritesLeaveTheFileAndLibraryAsTheyWere)
 {
     OpenWith(NumberedPatterns(3));
-    const QByteArray before = dir.read(kPatternFileName);
+    const std::optional<QByteArray> before = dir.read(kPatternFileName);
     manager.ShowPattern(1);
     struct Case {
         const char* name;

@@ -1,5 +1,7 @@
 #include "writing/pattern_search.h"
 
+#include "tests/support/named_rows.h"
+
 #include <QHash>
 
 #include <gtest/gtest.h>
@@ -40,37 +42,41 @@ PatternSearch Search()
     return PatternSearch(PatternSearchKeysOf(library, sources));
 }
 
-TEST(PatternSearch, FindsByNameAliasPinyinAndCount)
+struct SearchCase {
+    const char* name;
+    QString query;
+    QList<qsizetype> found;
+};
+
+class FindsByNameAliasPinyinAndCount : public testing::TestWithParam<SearchCase> {};
+
+TEST_P(FindsByNameAliasPinyinAndCount, Finds)
 {
-    const PatternSearch search = Search();
-    struct Case {
-        const char* name;
-        QString query;
-        QList<qsizetype> found;
-    };
-    const Case cases[] = {
-        {"initials", u"yll"_s, {2}},
-        {"initials in capitals", u"YLL"_s, {2}},
-        {"full pinyin", u"yulinling"_s, {2}},
-        {"pinyin begun", u"yulinl"_s, {2}},
-        {"syllables with spaces", u"yu lin"_s, {2}},
-        {"names that start with the letter first, then those with it inside", u"y"_s, {2, 3, 0}},
-        {"a polyphone by its other reading", u"stgt"_s, {1}},
-        {"pinyin inside a name, after the start", u"linling"_s, {2}},
-        {"pinyin past the ·", u"pqsjry"_s, {0}},
-        {"the start of a name", u"雨霖"_s, {2}},
-        {"inside a name", u"歌"_s, {1}},
-        {"an alias", u"大江东去"_s, {4}},
-        {"part of an alias", u"百字"_s, {4}},
-        {"a name that is also the start of an alias", u"雨霖铃"_s, {2}},
-        {"a character count", u"103"_s, {2}},
-        {"a character count with 字", u"100字"_s, {4}},
-        {"a regulated verse's count", u"28"_s, {0}},
-        {"nothing", u"xyz"_s, {}},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(search.Find(c.query), c.found) << c.name;
+    EXPECT_EQ(Search().Find(GetParam().query), GetParam().found);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    PatternSearch, FindsByNameAliasPinyinAndCount,
+    testing::Values(
+        SearchCase{"initials", u"yll"_s, {2}},
+        SearchCase{"initials_in_capitals", u"YLL"_s, {2}},
+        SearchCase{"full_pinyin", u"yulinling"_s, {2}},
+        SearchCase{"pinyin_begun", u"yulinl"_s, {2}},
+        SearchCase{"syllables_with_spaces", u"yu lin"_s, {2}},
+        SearchCase{"names_that_start_with_the_letter_first_then_those_with_it_inside", u"y"_s, {2, 3, 0}},
+        SearchCase{"a_polyphone_by_its_other_reading", u"stgt"_s, {1}},
+        SearchCase{"pinyin_inside_a_name_after_the_start", u"linling"_s, {2}},
+        SearchCase{"pinyin_past_the_middle_dot", u"pqsjry"_s, {0}},
+        SearchCase{"the_start_of_a_name", u"雨霖"_s, {2}},
+        SearchCase{"inside_a_name", u"歌"_s, {1}},
+        SearchCase{"an_alias", u"大江东去"_s, {4}},
+        SearchCase{"part_of_an_alias", u"百字"_s, {4}},
+        SearchCase{"a_name_that_is_also_the_start_of_an_alias", u"雨霖铃"_s, {2}},
+        SearchCase{"a_character_count", u"103"_s, {2}},
+        SearchCase{"a_character_count_with_zi", u"100字"_s, {4}},
+        SearchCase{"a_regulated_verses_count", u"28"_s, {0}},
+        SearchCase{"nothing", u"xyz"_s, {}}),
+    RowName());
 
 TEST(PatternSearch, ExactNamesFirstThenThoseThatStartWithTheQuery)
 {

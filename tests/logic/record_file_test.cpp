@@ -33,7 +33,9 @@ TEST(RecordFile, WritesGbkWithCrLfByteForByte)
         "b4b2c7b0c3f7d4c2b9e27c d2c9cac7b5d8c9cfcbaa7c0d0a"
         "a1d1a1f0a1d1a1f1a1f72d0d0a"
         "0d0a0d0a0d0a");
-    EXPECT_EQ(dir.read(QStringLiteral("sc.dat")).toHex(), expected.toHex());
+    const std::optional<QByteArray> written = dir.read(QStringLiteral("sc.dat"));
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->toHex(), expected.toHex());
     EXPECT_EQ(ReadOk(dir.filePath(QStringLiteral("sc.dat"))), records);
 }
 
@@ -87,7 +89,7 @@ TEST(RecordFile, RefusedWritesLeaveTheOldFile)
     const QString path = dir.filePath(QStringLiteral("sc.dat"));
     const std::vector<Record> old = {{QStringLiteral("旧"), QStringLiteral("|"), QStringLiteral("-")}};
     ASSERT_TRUE(WriteRecordFile(path, old, kNames).ok());
-    const QByteArray before = dir.read(QStringLiteral("sc.dat"));
+    const std::optional<QByteArray> before = dir.read(QStringLiteral("sc.dat"));
 
     const Result<void> unencodable = WriteRecordFile(
         path, {old[0], {QStringLiteral("新"), QStringLiteral("𠀀字|"), QString()}}, kNames);

@@ -2,6 +2,7 @@
 
 #include "model/gbk.h"
 #include "tests/logic/rhyme_fixture.h"
+#include "tests/support/named_rows.h"
 #include "tests/support/rhyme_scan.h"
 
 #include <functional>
@@ -35,40 +36,45 @@ RhymeRecord R(const char16_t* character, const char16_t* group, const char16_t* 
     return {QString::fromUtf16(character), QString::fromUtf16(group), QString::fromUtf16(tone)};
 }
 
-TEST(RhymeDictionary, FieldSyntax)
+struct FieldCase {
+    const char* name;
+    QString text;
+    std::vector<RhymeRecord> records;
+};
+
+class FieldSyntax : public testing::TestWithParam<FieldCase> {};
+
+TEST_P(FieldSyntax, Parses)
 {
-    struct Case {
-        const char* name;
-        QString text;
-        std::vector<RhymeRecord> records;
-    };
-    const std::vector<Case> cases = {
-        {"one record a line", QStringLiteral("东,1,0,dōng\r\n冬,2,0,dōng\r\n"),
-         {R(u"东", u"1", u"0"), R(u"冬", u"2", u"0")}},
-        {"a record spread over lines", QStringLiteral("东\r\n1,0\r\ndōng\r\n"), {R(u"东", u"1", u"0")}},
-        {"two records on one line", QStringLiteral("东,1,0,a,冬,2,0,b"), {R(u"东", u"1", u"0"), R(u"冬", u"2", u"0")}},
-        {"quoted fields", QStringLiteral("\"东\",\"1\",\"0\",\"a\"\r\n"), {R(u"东", u"1", u"0")}},
-        {"a quoted field keeps commas, blanks and line ends", QStringLiteral("\",\", \" 1\",\"0\r\n\",x"),
-         {R(u",", u" 1", u"0\r\n")}},
-        {"blanks before a field skipped", QStringLiteral("  东,\t1,  \"0\", a"), {R(u"东", u"1", u"0")}},
-        {"blanks after an unquoted field dropped", QStringLiteral("东 ,1\t,0 ,a"), {R(u"东", u"1", u"0")}},
-        {"text after a closing quote dropped", QStringLiteral("\"东\"x,1,0,a"), {R(u"东", u"1", u"0")}},
-        {"empty fields", QStringLiteral(",,,\r\n东,,0,\r\n"), {R(u"", u"", u""), R(u"东", u"", u"0")}},
-        {"fourth field dropped, whatever it holds", QStringLiteral("东,1,0,\"a,b\"\r\n冬,2,1,\r\n"),
-         {R(u"东", u"1", u"0"), R(u"冬", u"2", u"1")}},
-        {"no line end after the last record", QStringLiteral("东,1,0,a"), {R(u"东", u"1", u"0")}},
-        {"LF and lone CR end lines too", QStringLiteral("东,1,0,a\n冬,2,0,b\r江,3,0,c\r"),
-         {R(u"东", u"1", u"0"), R(u"冬", u"2", u"0"), R(u"江", u"3", u"0")}},
-        {"a record cut short keeps its fields", QStringLiteral("东,1,0,a\r\n冬,2"),
-         {R(u"东", u"1", u"0"), R(u"冬", u"2", u"")}},
-        {"an unclosed quote runs to the end", QStringLiteral("东,1,\"0,a\r\n"), {R(u"东", u"1", u"0,a\r\n")}},
-        {"an empty line is an empty field", QStringLiteral("东,1,0,a\r\n\r\n冬,2,0,b\r\n"),
-         {R(u"东", u"1", u"0"), R(u"", u"冬", u"2"), R(u"b", u"", u"")}},
-        {"empty text", QString(), {}},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(RecordsOf(ParseRhymeDictionary(c.text)), c.records) << c.name;
+    EXPECT_EQ(RecordsOf(ParseRhymeDictionary(GetParam().text)), GetParam().records);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    RhymeDictionary, FieldSyntax,
+    testing::Values(
+        FieldCase{"one_record_a_line", QStringLiteral("东,1,0,dōng\r\n冬,2,0,dōng\r\n"),
+            {R(u"东", u"1", u"0"), R(u"冬", u"2", u"0")}},
+        FieldCase{"a_record_spread_over_lines", QStringLiteral("东\r\n1,0\r\ndōng\r\n"), {R(u"东", u"1", u"0")}},
+        FieldCase{"two_records_on_one_line", QStringLiteral("东,1,0,a,冬,2,0,b"), {R(u"东", u"1", u"0"), R(u"冬", u"2", u"0")}},
+        FieldCase{"quoted_fields", QStringLiteral("\"东\",\"1\",\"0\",\"a\"\r\n"), {R(u"东", u"1", u"0")}},
+        FieldCase{"a_quoted_field_keeps_commas_blanks_and_line_ends", QStringLiteral("\",\", \" 1\",\"0\r\n\",x"),
+            {R(u",", u" 1", u"0\r\n")}},
+        FieldCase{"blanks_before_a_field_skipped", QStringLiteral("  东,\t1,  \"0\", a"), {R(u"东", u"1", u"0")}},
+        FieldCase{"blanks_after_an_unquoted_field_dropped", QStringLiteral("东 ,1\t,0 ,a"), {R(u"东", u"1", u"0")}},
+        FieldCase{"text_after_a_closing_quote_dropped", QStringLiteral("\"东\"x,1,0,a"), {R(u"东", u"1", u"0")}},
+        FieldCase{"empty_fields", QStringLiteral(",,,\r\n东,,0,\r\n"), {R(u"", u"", u""), R(u"东", u"", u"0")}},
+        FieldCase{"fourth_field_dropped_whatever_it_holds", QStringLiteral("东,1,0,\"a,b\"\r\n冬,2,1,\r\n"),
+            {R(u"东", u"1", u"0"), R(u"冬", u"2", u"1")}},
+        FieldCase{"no_line_end_after_the_last_record", QStringLiteral("东,1,0,a"), {R(u"东", u"1", u"0")}},
+        FieldCase{"LF_and_lone_CR_end_lines_too", QStringLiteral("东,1,0,a\n冬,2,0,b\r江,3,0,c\r"),
+            {R(u"东", u"1", u"0"), R(u"冬", u"2", u"0"), R(u"江", u"3", u"0")}},
+        FieldCase{"a_record_cut_short_keeps_its_fields", QStringLiteral("东,1,0,a\r\n冬,2"),
+            {R(u"东", u"1", u"0"), R(u"冬", u"2", u"")}},
+        FieldCase{"an_unclosed_quote_runs_to_the_end", QStringLiteral("东,1,\"0,a\r\n"), {R(u"东", u"1", u"0,a\r\n")}},
+        FieldCase{"an_empty_line_is_an_empty_field", QStringLiteral("东,1,0,a\r\n\r\n冬,2,0,b\r\n"),
+            {R(u"东", u"1", u"0"), R(u"", u"冬", u"2"), R(u"b", u"", u"")}},
+        FieldCase{"empty_text", QString(), {}}),
+    RowName());
 
 TEST(RhymeDictionary, Lookups)
 {

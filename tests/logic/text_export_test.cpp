@@ -34,7 +34,9 @@ TEST(SaveSheetAsText, ThirtyLinesWithoutBars)
 
     // The same title again replaces the file.
     ASSERT_TRUE(SaveSheetAsText(kUntitled, Lines({QStringLiteral("新")}), dir.path()).ok());
-    EXPECT_TRUE(dir.read(QStringLiteral("标题未定.txt")).startsWith(Gbk(kUntitled + QStringLiteral("\r\n\r\n新\r\n"))));
+    const std::optional<QByteArray> replaced = dir.read(QStringLiteral("标题未定.txt"));
+    ASSERT_TRUE(replaced);
+    EXPECT_TRUE(replaced->startsWith(Gbk(kUntitled + QStringLiteral("\r\n\r\n新\r\n"))));
 }
 
 TEST(BuildWindowText, TitleEmptyLineAndAllTwentyEightLines)

@@ -37,7 +37,7 @@ struct WorkCommands : ::testing::Test {
         dir.write(kWorksFileName, ScBytes(works));
         ASSERT_TRUE(LoadWorksLibrary(library, dir.path()).ok());
     }
-    QByteArray FileBytes() const { return dir.read(kWorksFileName); }
+    std::optional<QByteArray> FileBytes() const { return dir.read(kWorksFileName); }
 };
 
 TEST_F(WorkCommands, OpenWorkFillsTitleAndLinesOnly)

@@ -21,11 +21,11 @@ void TempDataDir::write(const QString& name, const QByteArray& bytes) const
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
-QByteArray TempDataDir::read(const QString& name) const
+std::optional<QByteArray> TempDataDir::read(const QString& name) const
 {
     QFile file(filePath(name));
     if (!file.open(QIODevice::ReadOnly))
-        return {};
+        return std::nullopt;
     return file.readAll();
 }
 

@@ -216,7 +216,7 @@ TEST_F(WritingWindow, OpenModifyAndDeleteAStoredWork)
 TEST_F(WritingWindow, CommandsWithoutAStoredWorkRefuseAndChangeNothing)
 {
     WriteRecords(kWorksFileName, {{QStringLiteral("甲"), kEmptyText, kEmptyRows}});
-    const QByteArray before = Works();
+    const std::optional<QByteArray> before = Works();
     Open();
 
     Click(QStringLiteral("Command7"));
@@ -247,7 +247,7 @@ TEST_F(WritingWindow, ALongStoredLineSurvivesOpenAndModify)
 {
     const QString longLine(40000, u'长');
     WriteRecords(kWorksFileName, {{QStringLiteral("长诗"), Lines({longLine}), kEmptyRows}});
-    const QByteArray before = Works();
+    const std::optional<QByteArray> before = Works();
     Open();
     Click(QStringLiteral("Label4_0"));
     dialogs.answerNextQuestions({true});

@@ -178,7 +178,7 @@ TEST_F(Form4Test, DraggingTheThumbScrollsTheNames)
 TEST_F(Form4Test, ToolButtonsEditOnlyTheBoxes)
 {
     OpenPatternManager({NumberedPattern(0)});
-    const QByteArray stored = dir.read(kPatternFileName);
+    const std::optional<QByteArray> stored = dir.read(kPatternFileName);
 
     for (const char* button : {"Command1", "Command2", "Command10", "Command4", "Command15", "Command3", "Command5"})
         Click(QString::fromLatin1(button));
@@ -236,7 +236,7 @@ TEST_F(Form4Test, ModifyStoresTheShownPatternUnchangedUntilEdited)
 {
     const Pattern shown{u"如梦令"_s, u"○○●●-●●○○-"_s, u"常记溪亭日暮(句)-"_s};
     OpenPatternManager({NumberedPattern(0), shown, NumberedPattern(2)});
-    const QByteArray stored = dir.read(kPatternFileName);
+    const std::optional<QByteArray> stored = dir.read(kPatternFileName);
 
     Click(u"Command8"_s);
     EXPECT_EQ(dialogs.reports, QStringList{u"未指定数据！"_s});
@@ -266,7 +266,7 @@ TEST_F(Form4Test, DeleteAsksFirstAndForgetsTheShownPattern)
     EXPECT_TRUE(dialogs.questions.isEmpty());
 
     ClickSlot(2);
-    const QByteArray stored = dir.read(kPatternFileName);
+    const std::optional<QByteArray> stored = dir.read(kPatternFileName);
     dialogs.answerNextQuestions({false});
     Click(u"Command7"_s);
     EXPECT_EQ(dialogs.questions, QStringList{u"真要删除当前数据吗？"_s});
@@ -359,7 +359,7 @@ TEST_F(Form4Test, UnreadableLibraryIsReportedAndLeftAlone)
 TEST_F(Form4Test, RefusedWriteIsReportedInsteadOfSuccess)
 {
     OpenPatternManager({NumberedPattern(0)});
-    const QByteArray stored = dir.read(kPatternFileName);
+    const std::optional<QByteArray> stored = dir.read(kPatternFileName);
     NameBox()->setText(u"词😀"_s);
     Click(u"Command6"_s);
     ASSERT_EQ(dialogs.reports.size(), 1);

@@ -98,7 +98,7 @@ protected:
         Type(QStringLiteral("Text4"), title);
     }
 
-    QByteArray Works() const { return dir.read(yinjian::kWorksFileName); }
+    std::optional<QByteArray> Works() const { return dir.read(yinjian::kWorksFileName); }
 };
 
 inline QString Indexed(const char* name, int index)

@@ -5,6 +5,7 @@
 #include "model/symbols.h"
 #include "prosody/marking.h"
 #include "prosody/rhyme_dictionary.h"
+#include "tests/support/named_rows.h"
 
 #include <ostream>
 #include <set>
@@ -133,36 +134,43 @@ TEST_F(ShippedLookups, BothFilesLoad)
     EXPECT_TRUE(newRhyme_->error().isEmpty()) << newRhyme_->error().toStdString();
 }
 
+struct KnownLookup {
+    const char* name;
+    RhymeSystem system;
+    QString character;
+    QString expected;
+};
+
+class WellKnownCharacter : public ShippedLookups, public ::testing::WithParamInterface<KnownLookup> {};
+
 // Well-known characters, several with two readings where the one poets use
 // most must come last.
-TEST_F(ShippedLookups, WellKnownCharacters)
+TEST_P(WellKnownCharacter, ToneAndGroup)
 {
-    const struct {
-        RhymeSystem system;
-        QString character;
-        QString expected;
-    } cases[] = {
-        {RhymeSystem::Pingshui, QStringLiteral("东"), QStringLiteral("○东")},
-        {RhymeSystem::Pingshui, QStringLiteral("风"), QStringLiteral("○东")},
-        {RhymeSystem::Pingshui, QStringLiteral("看"), QStringLiteral("○寒")},
-        {RhymeSystem::Pingshui, QStringLiteral("忘"), QStringLiteral("○阳")},
-        {RhymeSystem::Pingshui, QStringLiteral("间"), QStringLiteral("○删")},
-        {RhymeSystem::Pingshui, QStringLiteral("間"), QStringLiteral("○删")},
-        {RhymeSystem::Pingshui, QStringLiteral("思"), QStringLiteral("○支")},
-        {RhymeSystem::Pingshui, QStringLiteral("一"), QStringLiteral("●质")},
-        {RhymeSystem::Pingshui, QStringLiteral("白"), QStringLiteral("●陌")},
-        {RhymeSystem::Pingshui, QStringLiteral("月"), QStringLiteral("●月")},
-        {RhymeSystem::Pingshui, QStringLiteral("涯"), QStringLiteral("○麻")},
-        {RhymeSystem::NewRhyme, QStringLiteral("花"), QStringLiteral("○麻")},
-        {RhymeSystem::NewRhyme, QStringLiteral("月"), QStringLiteral("●皆")},
-        {RhymeSystem::NewRhyme, QStringLiteral("家"), QStringLiteral("○麻")},
-        {RhymeSystem::NewRhyme, QStringLiteral("人"), QStringLiteral("○文")},
-        {RhymeSystem::NewRhyme, QStringLiteral("诗"), QStringLiteral("○支")},
-        {RhymeSystem::NewRhyme, QStringLiteral("雨"), QStringLiteral("●齐")},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(Lookup(c.system, c.character).toStdString(), c.expected.toStdString()) << c.character.toStdString();
+    EXPECT_EQ(Lookup(GetParam().system, GetParam().character).toStdString(), GetParam().expected.toStdString());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    ShippedLookups, WellKnownCharacter,
+    ::testing::Values(
+        KnownLookup{"Pingshui_dong", RhymeSystem::Pingshui, QStringLiteral("东"), QStringLiteral("○东")},
+        KnownLookup{"Pingshui_feng", RhymeSystem::Pingshui, QStringLiteral("风"), QStringLiteral("○东")},
+        KnownLookup{"Pingshui_kan", RhymeSystem::Pingshui, QStringLiteral("看"), QStringLiteral("○寒")},
+        KnownLookup{"Pingshui_wang", RhymeSystem::Pingshui, QStringLiteral("忘"), QStringLiteral("○阳")},
+        KnownLookup{"Pingshui_jian", RhymeSystem::Pingshui, QStringLiteral("间"), QStringLiteral("○删")},
+        KnownLookup{"Pingshui_jian_traditional", RhymeSystem::Pingshui, QStringLiteral("間"), QStringLiteral("○删")},
+        KnownLookup{"Pingshui_si", RhymeSystem::Pingshui, QStringLiteral("思"), QStringLiteral("○支")},
+        KnownLookup{"Pingshui_yi", RhymeSystem::Pingshui, QStringLiteral("一"), QStringLiteral("●质")},
+        KnownLookup{"Pingshui_bai", RhymeSystem::Pingshui, QStringLiteral("白"), QStringLiteral("●陌")},
+        KnownLookup{"Pingshui_yue", RhymeSystem::Pingshui, QStringLiteral("月"), QStringLiteral("●月")},
+        KnownLookup{"Pingshui_ya", RhymeSystem::Pingshui, QStringLiteral("涯"), QStringLiteral("○麻")},
+        KnownLookup{"NewRhyme_hua", RhymeSystem::NewRhyme, QStringLiteral("花"), QStringLiteral("○麻")},
+        KnownLookup{"NewRhyme_yue", RhymeSystem::NewRhyme, QStringLiteral("月"), QStringLiteral("●皆")},
+        KnownLookup{"NewRhyme_jia", RhymeSystem::NewRhyme, QStringLiteral("家"), QStringLiteral("○麻")},
+        KnownLookup{"NewRhyme_ren", RhymeSystem::NewRhyme, QStringLiteral("人"), QStringLiteral("○文")},
+        KnownLookup{"NewRhyme_shi", RhymeSystem::NewRhyme, QStringLiteral("诗"), QStringLiteral("○支")},
+        KnownLookup{"NewRhyme_yu", RhymeSystem::NewRhyme, QStringLiteral("雨"), QStringLiteral("●齐")}),
+    RowName());
 
 // As a poet would type them: the writing window's marking finds every
 // character in both systems, and the rhyme positions share one group.

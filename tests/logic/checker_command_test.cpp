@@ -2,6 +2,7 @@
 
 #include "model/pattern_library.h"
 #include "tests/logic/rhyme_fixture.h"
+#include "tests/support/named_rows.h"
 
 #include <functional>
 
@@ -107,52 +108,57 @@ TEST_F(CheckerTest, ReadsAFileWithCrLfLines)
     EXPECT_TRUE(outcome.standardOutput.endsWith("judged 10, fits 8\n"));
 }
 
-TEST_F(CheckerTest, CannotRunCasesExitTwoWithOneLine)
+const QString kPatternOption = QStringLiteral("--pattern");
+const QString kFiveLine = QStringLiteral("五绝");
+
+struct CannotRunCase {
+    const char* name;
+    QStringList arguments;
+    QByteArray input;
+    QString cause;  // a part of the line on standard error
+    std::function<void(const TempDataDir&)> prepare = {};
+};
+
+class CannotRun : public CheckerTest, public testing::WithParamInterface<CannotRunCase> {};
+
+TEST_P(CannotRun, ExitsTwoWithOneLine)
 {
-    struct Case {
-        const char* name;
-        QStringList arguments;
-        QByteArray input;
-        QString cause;  // a part of the line on standard error
-        std::function<void(const TempDataDir&)> prepare = {};
-    };
-    const QString pattern = QStringLiteral("--pattern");
-    const QString fiveLine = QStringLiteral("五绝");
-    const std::vector<Case> cases = {
-        {"both pattern and rhythm", {pattern, fiveLine, QStringLiteral("--rhythm"), QStringLiteral("○")}, kPoem,
-         QStringLiteral("--rhythm")},
-        {"unknown option", {pattern, fiveLine, QStringLiteral("--colour")}, kPoem, QStringLiteral("--colour")},
-        {"value given to a switch", {pattern, fiveLine, QStringLiteral("--json=x")}, kPoem, QStringLiteral("--json")},
-        {"option without value", {pattern}, kPoem, QStringLiteral("--pattern")},
-        {"empty rhythm table", {QStringLiteral("--rhythm=")}, kPoem, QStringLiteral("--rhythm")},
-        {"unknown rhyme system", {pattern, fiveLine, QStringLiteral("--rhyme"), QStringLiteral("cilin")}, kPoem,
-         QStringLiteral("cilin")},
-        {"unknown pattern", {pattern, QStringLiteral("七律")}, kPoem, QStringLiteral("七律")},
-        {"missing file", {pattern, fiveLine, QStringLiteral("/no/such/poem.txt")}, QByteArray(),
-         QStringLiteral("poem.txt")},
-        {"two files", {pattern, fiveLine, QStringLiteral("a.txt"), QStringLiteral("b.txt")}, QByteArray(),
-         QStringLiteral("b.txt")},
-        {"invalid UTF-8", {pattern, fiveLine}, QByteArray("\xe6\x9c\n"), QStringLiteral("UTF-8")},
-        {"more than 28 lines", {pattern, fiveLine}, QStringLiteral("月\n").repeated(29).toUtf8(), QStringLiteral("29")},
-        {"missing dictionary", {pattern, fiveLine, QStringLiteral("--rhyme"), QStringLiteral("xinyun")}, kPoem,
-         QStringLiteral("zhxy.dat"), [](const TempDataDir& d) { QFile::remove(d.filePath(QStringLiteral("zhxy.dat"))); }},
-        {"missing pattern library", {pattern, fiveLine}, kPoem, QStringLiteral("gl.dat"),
-         [](const TempDataDir& d) { QFile::remove(d.filePath(QStringLiteral("gl.dat"))); }},
-    };
-    for (const Case& c : cases) {
-        writeFixture();
-        if (c.prepare)
-            c.prepare(dir);
-        const CheckerOutcome outcome = run(c.arguments, c.input);
-        const QString error = QString::fromUtf8(outcome.standardError);
-        EXPECT_EQ(outcome.exitCode, 2) << c.name;
-        EXPECT_TRUE(outcome.standardOutput.isEmpty()) << c.name;
-        EXPECT_TRUE(error.startsWith(QStringLiteral("yinjian-check: "))) << c.name;
-        EXPECT_EQ(error.count(u'\n'), 1) << c.name;
-        EXPECT_TRUE(error.endsWith(u'\n')) << c.name;
-        EXPECT_TRUE(error.contains(c.cause)) << c.name << ": " << error.toStdString();
-    }
+    const CannotRunCase& c = GetParam();
+    if (c.prepare)
+        c.prepare(dir);
+    const CheckerOutcome outcome = run(c.arguments, c.input);
+    const QString error = QString::fromUtf8(outcome.standardError);
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_TRUE(outcome.standardOutput.isEmpty());
+    EXPECT_TRUE(error.startsWith(QStringLiteral("yinjian-check: ")));
+    EXPECT_EQ(error.count(u'\n'), 1);
+    EXPECT_TRUE(error.endsWith(u'\n'));
+    EXPECT_TRUE(error.contains(c.cause)) << error.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    CheckerTest, CannotRun,
+    testing::Values(
+        CannotRunCase{"both_pattern_and_rhythm", {kPatternOption, kFiveLine, QStringLiteral("--rhythm"), QStringLiteral("○")}, kPoem,
+            QStringLiteral("--rhythm")},
+        CannotRunCase{"unknown_option", {kPatternOption, kFiveLine, QStringLiteral("--colour")}, kPoem, QStringLiteral("--colour")},
+        CannotRunCase{"value_given_to_a_switch", {kPatternOption, kFiveLine, QStringLiteral("--json=x")}, kPoem, QStringLiteral("--json")},
+        CannotRunCase{"option_without_value", {kPatternOption}, kPoem, QStringLiteral("--pattern")},
+        CannotRunCase{"empty_rhythm_table", {QStringLiteral("--rhythm=")}, kPoem, QStringLiteral("--rhythm")},
+        CannotRunCase{"unknown_rhyme_system", {kPatternOption, kFiveLine, QStringLiteral("--rhyme"), QStringLiteral("cilin")}, kPoem,
+            QStringLiteral("cilin")},
+        CannotRunCase{"unknown_pattern", {kPatternOption, QStringLiteral("七律")}, kPoem, QStringLiteral("七律")},
+        CannotRunCase{"missing_file", {kPatternOption, kFiveLine, QStringLiteral("/no/such/poem.txt")}, QByteArray(),
+            QStringLiteral("poem.txt")},
+        CannotRunCase{"two_files", {kPatternOption, kFiveLine, QStringLiteral("a.txt"), QStringLiteral("b.txt")}, QByteArray(),
+            QStringLiteral("b.txt")},
+        CannotRunCase{"invalid_UTF_8", {kPatternOption, kFiveLine}, QByteArray("\xe6\x9c\n"), QStringLiteral("UTF-8")},
+        CannotRunCase{"more_than_28_lines", {kPatternOption, kFiveLine}, QStringLiteral("月\n").repeated(29).toUtf8(), QStringLiteral("29")},
+        CannotRunCase{"missing_dictionary", {kPatternOption, kFiveLine, QStringLiteral("--rhyme"), QStringLiteral("xinyun")}, kPoem,
+            QStringLiteral("zhxy.dat"), [](const TempDataDir& d) { QFile::remove(d.filePath(QStringLiteral("zhxy.dat"))); }},
+        CannotRunCase{"missing_pattern_library", {kPatternOption, kFiveLine}, kPoem, QStringLiteral("gl.dat"),
+            [](const TempDataDir& d) { QFile::remove(d.filePath(QStringLiteral("gl.dat"))); }}),
+    RowName());
 
 TEST_F(CheckerTest, FinalEmptyLineIsNoLine)
 {

@@ -135,7 +135,9 @@ TEST_F(WritingWindow, LayMarkCheckAndStore)
     dialogs.answerNextQuestions({true});
     Click(QStringLiteral("Command7"));
     EXPECT_EQ(dialogs.questions.last(), QStringLiteral("真的要修改当前数据吗？\n写作栏将替换作品库第1篇《静夜思》。"));
-    EXPECT_TRUE(Works().contains(Gbk(QStringLiteral("疑是地上霜。|举头望明月，|"))));
+    const std::optional<QByteArray> modified = Works();
+    ASSERT_TRUE(modified);
+    EXPECT_TRUE(modified->contains(Gbk(QStringLiteral("疑是地上霜。|举头望明月，|"))));
     EXPECT_EQ(dialogs.reports.size(), 1) << "a modification reports nothing";
 }
 

@@ -5,7 +5,6 @@
 #include "model/tune_index.h"
 #include "prosody/form_shape.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 using namespace Qt::Literals::StringLiterals;
@@ -16,7 +15,7 @@ namespace {
 
 QString PatternFileLabel(const QString& dataDir)
 {
-    return u"“%1”"_s.arg(QDir::toNativeSeparators(DataFilePath(dataDir, kPatternFileName)));
+    return FilePathLabel(DataFilePath(dataDir, kPatternFileName));
 }
 
 Result<std::vector<Pattern>> LoadPatterns(const QString& dataDir)

@@ -13,4 +13,9 @@ inline const QString kNewRhymeFileName = QStringLiteral("zhxy.dat");
 
 QString DataFilePath(const QString& dataDir, const QString& fileName);
 
+// A file as messages quote it: by its name alone, or by its whole path where
+// the folder it was looked for in matters.
+QString FileNameLabel(const QString& path);
+QString FilePathLabel(const QString& path);
+
 }  // namespace yinjian

@@ -1,9 +1,9 @@
 #include "model/record_file.h"
 
+#include "model/data_files.h"
 #include "model/gbk.h"
 #include "model/whole_file.h"
 
-#include <QFileInfo>
 
 namespace yinjian {
 
@@ -37,16 +37,11 @@ QString DropLeadingBlanks(QStringView line)
     return line.sliced(i).toString();
 }
 
-QString FileLabel(const QString& path)
-{
-    return QStringLiteral("“%1”").arg(QFileInfo(path).fileName());
-}
-
 }  // namespace
 
 Result<std::vector<Record>> ReadRecordFile(const QString& path)
 {
-    const Result<std::optional<QString>> file = ReadWholeGbkFile(path, QStringLiteral("文件") + FileLabel(path));
+    const Result<std::optional<QString>> file = ReadWholeGbkFile(path, QStringLiteral("文件") + FileNameLabel(path));
     if (!file)
         return Failure(file.error());
     std::vector<Record> records;
@@ -75,12 +70,12 @@ QString FieldRefusal(const QString& path, const std::vector<Record>& records, co
             const QString& field = records[r][f];
             if (field.contains(u'\r') || field.contains(u'\n')) {
                 return QStringLiteral("第%1条记录的“%2”含有换行符，无法保存到文件%3。")
-                    .arg(r + 1).arg(fieldNames[f], FileLabel(path));
+                    .arg(r + 1).arg(fieldNames[f], FileNameLabel(path));
             }
             const GbkEncoded encoded = EncodeGbk(field);
             if (!encoded.badCharacter.isEmpty()) {
                 return QStringLiteral("“%1”中的字符%2不能用GBK编码，无法保存到文件%3。")
-                    .arg(fieldNames[f], DescribeCharacter(encoded.badCharacter), FileLabel(path));
+                    .arg(fieldNames[f], DescribeCharacter(encoded.badCharacter), FileNameLabel(path));
             }
         }
     }
@@ -106,10 +101,10 @@ Result<void> WriteRecordFile(const QString& path, const std::vector<Record>& rec
     const GbkEncoded encoded = lineBreakInField ? GbkEncoded{} : EncodeGbk(text);
     if (lineBreakInField || !encoded.badCharacter.isEmpty()) {
         const QString refusal = FieldRefusal(path, records, fieldNames);
-        return Failure(refusal.isEmpty() ? QStringLiteral("无法保存到文件%1。").arg(FileLabel(path)) : refusal);
+        return Failure(refusal.isEmpty() ? QStringLiteral("无法保存到文件%1。").arg(FileNameLabel(path)) : refusal);
     }
     if (const Result<void> replaced = ReplaceWholeFile(path, encoded.bytes); !replaced)
-        return Failure(QStringLiteral("无法写入文件%1：%2").arg(FileLabel(path), replaced.error()));
+        return Failure(QStringLiteral("无法写入文件%1：%2").arg(FileNameLabel(path), replaced.error()));
     return {};
 }
 

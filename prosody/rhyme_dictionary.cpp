@@ -5,7 +5,6 @@
 #include "model/symbols.h"
 #include "prosody/rhyme_fields.h"
 
-#include <QDir>
 
 namespace yinjian {
 
@@ -77,11 +76,6 @@ std::uint16_t Overlay(std::uint16_t packed, int tone, int group)
                           | (newRhymeGroup != 0 ? 0 : kNewRhymeBits);
     return static_cast<std::uint16_t>((packed & kept) | unsigned(tone) | unsigned(group) << 2
                                       | unsigned(newRhymeGroup) << 9);
-}
-
-QString FileLabel(const QString& path)
-{
-    return QStringLiteral("“%1”").arg(QDir::toNativeSeparators(path));
 }
 
 }  // namespace
@@ -193,11 +187,11 @@ RhymeDictionary ParseRhymeDictionary(const QString& text, const QStringList* tex
 Result<RhymeDictionary> LoadRhymeDictionary(RhymeSystem system, const QString& dataDir, const QStringList* texts)
 {
     const QString path = DataFilePath(dataDir, RhymeFileName(system));
-    const Result<std::optional<QString>> file = ReadWholeGbkFile(path, QStringLiteral("韵书文件") + FileLabel(path));
+    const Result<std::optional<QString>> file = ReadWholeGbkFile(path, QStringLiteral("韵书文件") + FilePathLabel(path));
     if (!file)
         return Failure(file.error());
     if (!file->has_value())
-        return Failure(QStringLiteral("找不到韵书文件%1。").arg(FileLabel(path)));
+        return Failure(QStringLiteral("找不到韵书文件%1。").arg(FilePathLabel(path)));
     return ParseRhymeDictionary(**file, texts);
 }
 

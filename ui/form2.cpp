@@ -7,6 +7,7 @@
 #include "ui/mdiform1.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
+#include "ui/verdict_panel.h"
 #include "writing/sheet_edits.h"
 #include "writing/text_export.h"
 #include "writing/work_commands.h"
@@ -225,6 +226,9 @@ void Form2::CreateControls()
         (*button.control)->setGeometry(TwipsRect(360 + 1332 * k, 9240, 1200, 330));
         (*button.control)->setFont(boxFont);
     }
+    CommandJudge = Named(new QPushButton(QStringLiteral("详评"), this), QStringLiteral("CommandJudge"));
+    CommandJudge->setGeometry(TwipsRect(360, 9660, 1200, 330));
+    CommandJudge->setFont(boxFont);
 }
 
 void Form2::ConnectControls()
@@ -292,6 +296,12 @@ void Form2::ConnectControls()
     });
     connect(Command5, &QPushButton::clicked, this, &Form2::StoreCommand);
     connect(Command2, &QPushButton::clicked, this, [this] { CloseChild(this); });
+    connect(CommandJudge, &QPushButton::clicked, this, [this] {
+        VerdictPanel::ShowFor(this, dataDir_, state_.sheet, state_.patterns.patterns, [this](int slot, int column) {
+            Text1[slot]->setFocus();
+            Text1[slot]->setCursorPosition(column);
+        });
+    });
 }
 
 void Form2::ShowSheet()

@@ -1,4 +1,3 @@
-#include "ui/fonts.h"
 #include "ui/mdiform1.h"
 #include "ui/startup.h"
 
@@ -9,7 +8,7 @@ using namespace yinjian;
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    InstallFontSubstitutes();
+    PrepareApplication(app);
     MDIForm1 mainWindow(QCoreApplication::applicationDirPath());
     StartProgram(mainWindow);
     return app.exec();

@@ -9,11 +9,15 @@ namespace yinjian {
 
 // The command-line checker yinjian-check:
 //   yinjian-check [--data-dir DIR] [--rhyme pingshui|xinyun]
-//                 (--pattern NAME | --rhythm TABLE) [--json] [FILE]
+//                 [--pattern NAME | --rhythm TABLE] [--json] [--batch] [FILE]
 // reads a poem (UTF-8, one line per text line, at most 28) from FILE or
 // standard input and prints every line with its pattern, tone, rhyme and
-// result rows, or one JSON object. Exit 0 when the check ran, whatever its
-// verdict; 2 with one line on standard error when it could not run.
+// result rows, or one JSON object. Without a pattern or a rhythm table the
+// pattern is recognised from the poem and named. --batch reads JSON Lines,
+// one poem a line, and writes one JSON object a line (cli/batch_check.h).
+// Exit 0 when the check ran, whatever its verdict; 1 when some poems of a
+// batch could not be checked; 2 with one line on standard error when it
+// could not run.
 struct CheckerOutcome {
     int exitCode = 0;
     QByteArray standardOutput;
@@ -21,8 +25,12 @@ struct CheckerOutcome {
 };
 
 inline constexpr int kCheckerRan = 0;
+inline constexpr int kCheckerSomePoemsFailed = 1;
 inline constexpr int kCheckerCannotRun = 2;
 
 CheckerOutcome RunChecker(const QStringList& arguments, const QString& executableDir, QIODevice& standardInput);
+
+// Exit 2 with "yinjian-check: why" on standard error.
+CheckerOutcome CannotRun(const QString& why);
 
 }  // namespace yinjian

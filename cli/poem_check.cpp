@@ -1,65 +1,22 @@
 #include "cli/poem_check.h"
 
-#include "model/data_files.h"
-#include "model/pattern_library.h"
 #include "model/symbols.h"
 #include "prosody/check.h"
 #include "prosody/marking.h"
 #include "prosody/pattern_layout.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 namespace yinjian {
 
-namespace {
-
-struct PatternChoice {
-    Pattern pattern;
-    QString error;
-};
-
-PatternChoice ChoosePattern(const PoemCheckRequest& request)
-{
-    if (request.patternName.isEmpty())
-        return {{request.rhythmTable, request.rhythmTable, QString()}, QString()};
-    const QString path = DataFilePath(request.dataDir, kPatternFileName);
-    if (!QFileInfo::exists(path))
-        return {{}, QStringLiteral("找不到格律库文件“%1”。").arg(QDir::toNativeSeparators(path))};
-    PatternLibrary library;
-    if (const Status status = LoadPatternLibrary(library, request.dataDir); !status.ok())
-        return {{}, status.error};
-    for (const Pattern& pattern : library.patterns) {
-        if (pattern.name == request.patternName)
-            return {pattern, QString()};
-    }
-    return {{}, QStringLiteral("格律库中没有名为“%1”的格律。").arg(request.patternName)};
-}
-
-}  // namespace
-
-PoemCheck RunPoemCheck(const PoemCheckRequest& request)
+PoemCheck CheckPoem(const Pattern& pattern, const QStringList& lines, const RhymeDictionary& dictionary,
+                    RhymeSystem system)
 {
     PoemCheck check;
-    if (request.lines.size() > kSheetLines) {
-        check.error = QStringLiteral("诗有%1行，写作栏只有%2行。").arg(request.lines.size()).arg(kSheetLines);
-        return check;
-    }
-    const PatternChoice choice = ChoosePattern(request);
-    if (!choice.error.isEmpty()) {
-        check.error = choice.error;
-        return check;
-    }
-
     Sheet& sheet = check.sheet;
-    LayPattern(sheet, choice.pattern);
-    for (qsizetype i = 0; i < request.lines.size(); ++i)
-        sheet.lines[static_cast<std::size_t>(i)].text = request.lines.at(i);
+    LayPattern(sheet, pattern);
+    for (qsizetype i = 0; i < lines.size() && i < kSheetLines; ++i)
+        sheet.lines[static_cast<std::size_t>(i)].text = lines.at(i);
     sheet.source = TextSource::Lines;
-    if (const Status status = MarkSheet(sheet, request.system, request.dataDir); !status.ok()) {
-        check.error = status.error;
-        return check;
-    }
+    MarkSheetWith(sheet, dictionary, system);
     for (std::size_t i = 0; i < sheet.lines.size(); ++i)
         check.rhymes[i] = sheet.lines[i].result;
     if (sheet.title.isEmpty())

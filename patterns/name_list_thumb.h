@@ -22,6 +22,10 @@ inline constexpr float kTrackHeight = 6015;
 // upper clamp: at the track's bottom edge slot 0 shows the last pattern.
 qsizetype FirstShownIndexAt(float thumbTop, qsizetype count);
 
+// The inverse, for the wheel, the keys and clicks on the rail: a thumb top on
+// the track that shows firstShown (at most the last pattern) in slot 0.
+float ThumbTopShowing(qsizetype firstShown, qsizetype count);
+
 // The thumb and its drag: press, motion while pressed, release.
 class NameListThumb {
 public:
@@ -35,6 +39,7 @@ public:
     bool Move(float pointerY);
     void Release() { dragging_ = false; }
     void MoveToTop() { top_ = thumb::kTrackTop; }
+    void MoveTo(float top) { top_ = top; }
 
 private:
     float top_ = thumb::kTrackTop;

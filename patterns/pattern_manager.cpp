@@ -53,9 +53,20 @@ bool PatternManager::MoveThumb(float pointerY)
     return true;
 }
 
+void PatternManager::ScrollToShow(qsizetype firstShown)
+{
+    thumb_.MoveTo(ThumbTopShowing(firstShown, library_.count()));
+    ScrollNameList();
+}
+
 PatternBoxes PatternManager::ShowPattern(int slot)
 {
-    currentPatternIndex_ = firstShownIndex_ + slot;
+    return ShowPatternAt(firstShownIndex_ + slot);
+}
+
+PatternBoxes PatternManager::ShowPatternAt(qsizetype position)
+{
+    currentPatternIndex_ = position;
     const Pattern pattern = library_.at(currentPatternIndex_);
     return {pattern.name, BoxTextOf(pattern.rhythmTable), BoxTextOf(pattern.modelText)};
 }

@@ -42,6 +42,7 @@ public:
     Status Open();
 
     const PatternLibrary& library() const { return library_; }
+    const QString& dataDir() const { return dataDir_; }
     // The position the boxes were filled from, -1 for none.
     qsizetype currentPatternIndex() const { return currentPatternIndex_; }
     // The position shown in slot 0.
@@ -55,6 +56,8 @@ public:
     void RedrawNameList();
     // The first shown index from the thumb's top.
     void ScrollNameList();
+    // Moves the thumb to show this position in slot 0, as far as it goes.
+    void ScrollToShow(qsizetype firstShown);
 
     // Thumb drag, pointer positions in window twips. A move that is part of
     // a drag scrolls the list and returns true.
@@ -65,6 +68,8 @@ public:
     // A click on a slot: the boxes' new texts; that position becomes current,
     // also when it holds no pattern.
     PatternBoxes ShowPattern(int slot);
+    // The same for a library position, as a search finds it.
+    PatternBoxes ShowPatternAt(qsizetype position);
 
     // "加入": gl.dat read again and rewritten without empty-named records,
     // the boxes' pattern appended. The current index follows its pattern.

@@ -66,32 +66,54 @@ QString CleanLine(const QString& line, MarkingPass pass)
     return text;
 }
 
-Status MarkSheet(Sheet& sheet, RhymeSystem system, const QString& dataDir)
+namespace {
+
+struct CleanTexts {
+    std::array<QString, kSheetLines> tone;
+    QStringList rhyme;
+};
+
+CleanTexts CleanTextsOf(const Sheet& sheet)
 {
-    std::array<QString, kSheetLines> toneTexts;
-    QStringList rhymeTexts;
+    CleanTexts texts;
     for (std::size_t i = 0; i < sheet.lines.size(); ++i) {
         const QString& text = SourceText(sheet, sheet.lines[i]);
-        toneTexts[i] = CleanLine(text, MarkingPass::Tone);
-        rhymeTexts.append(CleanLine(text, MarkingPass::Rhyme));
+        texts.tone[i] = CleanLine(text, MarkingPass::Tone);
+        texts.rhyme.append(CleanLine(text, MarkingPass::Rhyme));
     }
-    // The rhyme pass sees every character the tone pass sees.
-    const RhymeDictionaryLoad load = LoadRhymeDictionary(system, dataDir, &rhymeTexts);
-    if (!load.error.isEmpty())
-        return Status::Failed(load.error);
-    const RhymeDictionary& dictionary = load.dictionary;
+    return texts;
+}
 
+void MarkCleanTexts(Sheet& sheet, const CleanTexts& texts, const RhymeDictionary& dictionary, RhymeSystem system)
+{
     sheet.toneHeading = kToneHeading;
     for (std::size_t i = 0; i < sheet.lines.size(); ++i) {
-        sheet.lines[i].tones = MarkCharacters(toneTexts[i],
+        sheet.lines[i].tones = MarkCharacters(texts.tone[i],
                                               [&](QStringView c) { return ToneMarkOf(dictionary, c); });
     }
     sheet.resultHeading = kRhymeHeading;
     for (std::size_t i = 0; i < sheet.lines.size(); ++i) {
-        sheet.lines[i].result = MarkCharacters(rhymeTexts.at(static_cast<qsizetype>(i)),
+        sheet.lines[i].result = MarkCharacters(texts.rhyme.at(static_cast<qsizetype>(i)),
                                                [&](QStringView c) { return GroupNameOf(dictionary, system, c); });
     }
+}
+
+}  // namespace
+
+Status MarkSheet(Sheet& sheet, RhymeSystem system, const QString& dataDir)
+{
+    const CleanTexts texts = CleanTextsOf(sheet);
+    // The rhyme pass sees every character the tone pass sees.
+    const RhymeDictionaryLoad load = LoadRhymeDictionary(system, dataDir, &texts.rhyme);
+    if (!load.error.isEmpty())
+        return Status::Failed(load.error);
+    MarkCleanTexts(sheet, texts, load.dictionary, system);
     return Status::Ok();
+}
+
+void MarkSheetWith(Sheet& sheet, const RhymeDictionary& dictionary, RhymeSystem system)
+{
+    MarkCleanTexts(sheet, CleanTextsOf(sheet), dictionary, system);
 }
 
 }  // namespace yinjian

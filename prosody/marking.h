@@ -23,4 +23,7 @@ QString CleanLine(const QString& line, MarkingPass pass);
 // sheet is left exactly as it was and the error names the file.
 Status MarkSheet(Sheet& sheet, RhymeSystem system, const QString& dataDir);
 
+// The same marking with a dictionary loaded once for many sheets.
+void MarkSheetWith(Sheet& sheet, const RhymeDictionary& dictionary, RhymeSystem system);
+
 }  // namespace yinjian

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QStringView>
 
 #include <string>
@@ -21,5 +22,10 @@ struct PoemShape {
 // such as "(韵)" are skipped whole; "□", the editors' mark of a lost
 // character, keeps its position.
 PoemShape ShapeOfPoem(QStringView text);
+
+// The text cut into lines at the given position counts (a form's row ends),
+// each line keeping the marks that follow its last character; the line
+// breaks of the text give way to the cut.
+QStringList CutAlongBreaks(QStringView text, const std::vector<int>& breaks);
 
 }  // namespace yinjian

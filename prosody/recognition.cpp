@@ -38,7 +38,8 @@ int LongRegulatedLineLength(const PoemShape& poem)
 
 }  // namespace
 
-PatternRecogniser::PatternRecogniser(const std::vector<Pattern>& patterns)
+PatternRecogniser::PatternRecogniser(const std::vector<Pattern>& patterns, TuneIndex tunes)
+    : tunes_(std::move(tunes))
 {
     for (const Pattern& pattern : patterns) {
         FormShape shape = ShapeOfPattern(pattern.rhythmTable, pattern.modelText);
@@ -50,6 +51,14 @@ PatternRecogniser::PatternRecogniser(const std::vector<Pattern>& patterns)
             regulatedForms_.push_back(index);
         forms_.push_back({pattern.name, pattern.rhythmTable, std::move(shape)});
     }
+}
+
+bool PatternRecogniser::sameTune(const QString& a, const QString& b) const
+{
+    if (a == b)
+        return true;
+    const QString tune = tunes_.tuneOf(a);
+    return !tune.isEmpty() && tune == tunes_.tuneOf(b);
 }
 
 void PatternRecogniser::addLongRegulated(const PoemShape& poem, std::vector<Form>& forms) const
@@ -122,7 +131,13 @@ Recognition PatternRecogniser::recognise(const PoemShape& poem, const ToneTable&
         return recognition;
     }
     const double top = recognition.candidates.front().score;
-    recognition.tie = recognition.candidates.size() > 1 && top - recognition.candidates.at(1).score <= kTieMargin;
+    for (qsizetype i = 1; i < recognition.candidates.size(); ++i) {
+        const RecognitionCandidate& other = recognition.candidates.at(i);
+        if (top - other.score > kTieMargin)
+            break;
+        if (!sameTune(recognition.candidates.front().patternName, other.patternName))
+            recognition.tie = true;
+    }
     recognition.poor = top < kPoorScore;
     return recognition;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/pattern_library.h"
+#include "model/tune_index.h"
 #include "prosody/form_shape.h"
 #include "prosody/poem_shape.h"
 #include "prosody/tone_table.h"
@@ -26,7 +27,7 @@ struct RecognitionCandidate {
 
 struct Recognition {
     QList<RecognitionCandidate> candidates;  // best first, one per pattern name
-    bool tie = false;   // the best two score alike: no pattern is chosen over the other
+    bool tie = false;   // the best two score alike and are not one tune: neither is chosen
     bool poor = false;  // even the best fits too little to be the poem's pattern
 
     // A pattern that can be taken as the poem's own.
@@ -36,10 +37,12 @@ struct Recognition {
 inline constexpr int kRecognitionCandidates = 5;
 inline constexpr double kPoorScore = 0.85;
 
-// The library indexed by shape once, then asked for poem after poem.
+// The library indexed by shape once, then asked for poem after poem. With
+// a tune index, two forms of one tune (or a tune and its alias) scoring
+// alike are no tie: the tune is known either way.
 class PatternRecogniser {
 public:
-    explicit PatternRecogniser(const std::vector<Pattern>& patterns);
+    explicit PatternRecogniser(const std::vector<Pattern>& patterns, TuneIndex tunes = {});
 
     Recognition recognise(const PoemShape& poem, const ToneTable& tones) const;
     Recognition recognise(QStringView text, const ToneTable& tones) const
@@ -56,6 +59,9 @@ private:
 
     void addLongRegulated(const PoemShape& poem, std::vector<Form>& forms) const;
 
+    bool sameTune(const QString& a, const QString& b) const;
+
+    TuneIndex tunes_;
     std::vector<Form> forms_;
     QHash<int, std::vector<int>> formsByLength_;
     std::vector<int> regulatedForms_;  // the 律 forms a 排律 extends

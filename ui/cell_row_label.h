@@ -13,8 +13,19 @@ class CellRowLabel final : public ClickableLabel {
 public:
     using ClickableLabel::ClickableLabel;
 
+    // Drawn pale, for a line not written yet.
+    void setFaded(bool faded);
+    bool faded() const { return faded_; }
+
+    // The colour a character of the row is drawn in: ¤ stands out in the
+    // fault colour unless the row is faded.
+    static QColor CellColour(const QString& character, bool faded, const QColor& text);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool faded_ = false;
 };
 
 }  // namespace yinjian

@@ -12,11 +12,12 @@ namespace {
 
 class MessageBoxDialogs final : public Dialogs {
 public:
-    bool Ask(QWidget* parent, const QString& question) override
+    using Dialogs::Ask;
+    bool Ask(QWidget* parent, const QString& question, Preselect preselected) override
     {
         QMessageBox box(QMessageBox::NoIcon, QString(), question,
                         QMessageBox::Yes | QMessageBox::No, parent);
-        box.setDefaultButton(QMessageBox::Yes);
+        box.setDefaultButton(preselected == Preselect::Yes ? QMessageBox::Yes : QMessageBox::No);
         return box.exec() == QMessageBox::Yes;
     }
 

@@ -14,8 +14,13 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
 
+    // Which button Enter presses: No before a question whose Yes loses
+    // something (a deletion, an overwrite, closing unsaved writing).
+    enum class Preselect { Yes, No };
+
     // A question with Yes and No and no icon; true only for Yes.
-    virtual bool Ask(QWidget* parent, const QString& question) = 0;
+    virtual bool Ask(QWidget* parent, const QString& question, Preselect preselected) = 0;
+    bool Ask(QWidget* parent, const QString& question) { return Ask(parent, question, Preselect::Yes); }
     // A report with one OK button and no icon.
     virtual void Report(QWidget* parent, const QString& text) = 0;
 

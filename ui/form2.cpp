@@ -8,55 +8,47 @@
 #include "ui/pictures.h"
 #include "ui/twips.h"
 #include "ui/verdict_panel.h"
+#include "writing/pasted_lines.h"
+#include "writing/pattern_key_sources.h"
 #include "writing/sheet_edits.h"
 #include "writing/text_export.h"
 #include "writing/work_commands.h"
+#include "writing/work_questions.h"
 
 #include <algorithm>
 #include <limits>
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLineEdit>
-#include <QPainter>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QResizeEvent>
 #include <QScrollBar>
-#include <QStyle>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QWheelEvent>
 
 namespace yinjian {
 
 namespace {
 
-const QColor kHeadingColour(255, 224, 192);
 constexpr int kWidthTwips = 15270;
 constexpr int kHeightTwips = 10065;
-constexpr int kSlotsPerWheelNotch = 3;
-constexpr int kWheelNotch = 120;  // angle delta of one notch, in eighths of a degree
 constexpr qreal kLabelPoints = 12;
 constexpr qreal kBoxPoints = 10.5;
 constexpr qreal kSmallestPoints = 8;
+constexpr int kCommandTop = 9240;
+constexpr int kExtraCommandTop = 9660;
 // A box would cut a longer stored line at its default 32767 characters, and
 // the next "修改" would store it cut.
 constexpr int kNoLengthLimit = std::numeric_limits<int>::max();
 
-QFont SongTi(qreal points)
-{
-    QFont font(QStringLiteral("宋体"));
-    font.setPointSizeF(points);
-    return font;
-}
-
-void MakeHeading(QWidget* widget)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, kHeadingColour);
-    widget->setPalette(palette);
-    widget->setBackgroundRole(QPalette::Window);
-    widget->setAutoFillBackground(true);
-}
+const QColor kOpenWorkColour(150, 20, 20);
 
 template <typename Widget>
 Widget* Named(Widget* widget, const QString& name)
@@ -72,9 +64,10 @@ QString Indexed(const char* name, int index)
 
 // The labels' font, smaller only where a text would not fit its room (the
 // check heading is a little wider than its box at full size).
-QFont FittingFont(const QString& text, int room)
+QFont FittingFont(const QString& text, int room, bool bold = false)
 {
     QFont font = SongTi(kLabelPoints);
+    font.setBold(bold);
     while (font.pointSizeF() > kSmallestPoints && QFontMetrics(font).horizontalAdvance(text) > room)
         font.setPointSizeF(font.pointSizeF() - 0.5);
     return font;
@@ -87,11 +80,22 @@ void ShowHeading(ClickableLabel* heading, const QString& text)
 }
 
 // A long pattern name ("七绝·平起首句不入韵") keeps its distinguishing end
-// readable in the narrow slot; the tooltip gives it at full size.
-void ShowListSlot(ClickableLabel* slot, const QString& text)
+// readable in the narrow slot; the tooltip gives it at full size. The open
+// work stands out in bold red, the entry chosen from the keyboard highlighted.
+void ShowListSlot(ClickableLabel* slot, const QString& text, bool open, bool chosen)
 {
-    ShowHeading(slot, text);
+    slot->setFont(FittingFont(text, slot->contentsRect().width(), open));
+    slot->setText(text);
     slot->setToolTip(text);
+    QPalette palette = slot->parentWidget()->palette();
+    if (open)
+        palette.setColor(QPalette::WindowText, kOpenWorkColour);
+    if (chosen) {
+        palette.setColor(QPalette::Window, palette.color(QPalette::Highlight));
+        palette.setColor(QPalette::WindowText, palette.color(QPalette::HighlightedText));
+    }
+    slot->setPalette(palette);
+    slot->setAutoFillBackground(chosen);
 }
 
 void ShowOptionCaption(QRadioButton* option, const QString& text)
@@ -119,9 +123,27 @@ void ShowText(QLineEdit* box, const QString& text)
         box->setText(text);
 }
 
+std::optional<ListStep> StepOfKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Up: return ListStep::Up;
+    case Qt::Key_Down: return ListStep::Down;
+    case Qt::Key_PageUp: return ListStep::PageUp;
+    case Qt::Key_PageDown: return ListStep::PageDown;
+    case Qt::Key_Home: return ListStep::Home;
+    case Qt::Key_End: return ListStep::End;
+    default: return std::nullopt;
+    }
+}
+
+bool IsEnter(const QKeyEvent* key)
+{
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
 }  // namespace
 
-Form2::Form2(QString dataDir, QWidget* parent) : QWidget(parent), dataDir_(std::move(dataDir))
+Form2::Form2(QString dataDir, QWidget* parent) : PaperWindow(parent), dataDir_(std::move(dataDir))
 {
     setWindowTitle(QStringLiteral("古典诗词写作"));
     setWindowIcon(QIcon(SealPicture(QSize(32, 32))));
@@ -136,6 +158,16 @@ Form2::Form2(QString dataDir, QWidget* parent) : QWidget(parent), dataDir_(std::
 QSize Form2::sizeHint() const
 {
     return {TwipsToPixels(kWidthTwips), TwipsToPixels(kHeightTwips)};
+}
+
+QPushButton* Form2::AddCommand(const QString& name, const QString& caption)
+{
+    Q_ASSERT(extraCommands_ < kExtraCommandSlots);
+    auto* button = Named(new QPushButton(caption, this), name);
+    button->setGeometry(TwipsRect(360 + 1332 * extraCommands_++, kExtraCommandTop, 1200, 330));
+    button->setFont(SongTi(kBoxPoints));
+    button->show();
+    return button;
 }
 
 void Form2::CreateControls()
@@ -160,7 +192,15 @@ void Form2::CreateControls()
         Label4[i] = label(Indexed("Label4", i), TwipsRect(360, 720 + 306 * i, 1700, 255));
     VScroll1 = Named(new QScrollBar(Qt::Vertical, this), QStringLiteral("VScroll1"));
     VScroll1->setGeometry(TwipsRect(2160, 720, 255, 3015));
-    Label6[1] = label(Indexed("Label6", 1), TwipsRect(360, 3960, 2055, 255), QStringLiteral("词牌"));
+    // The heading leaves the rest of its row to the search box.
+    Label6[1] = label(Indexed("Label6", 1), TwipsRect(360, 3960, 555, 255), QStringLiteral("词牌"));
+    patternSearch = Named(new QLineEdit(this), QStringLiteral("patternSearch"));
+    patternSearch->setGeometry(TwipsRect(945, 3930, 1470, 315));
+    patternSearch->setFont(boxFont);
+    patternSearch->setPlaceholderText(QStringLiteral("查找词牌"));
+    patternSearch->setToolTip(QStringLiteral("按词牌名、别名、拼音或其首字母（如 yll）、字数（如 103）查找；"
+                                             "回车选用第一个，Esc 清除"));
+    patternSearch->setClearButtonEnabled(true);
     for (int i = 0; i < kPatternListSlots; ++i)
         Label5[i] = label(Indexed("Label5", i), TwipsRect(360, 4320 + 317 * i, 1700, 255));
     VScroll2 = Named(new QScrollBar(Qt::Vertical, this), QStringLiteral("VScroll2"));
@@ -168,6 +208,7 @@ void Form2::CreateControls()
     for (QScrollBar* bar : {VScroll1, VScroll2}) {
         bar->setRange(0, kScrollMaximum);
         bar->setTracking(false);  // a dragged thumb scrolls the list when released
+        bar->setFocusPolicy(Qt::StrongFocus);  // the list's keys go through its scrollbar
     }
 
     Option1 = Named(new HeadingOption(this), QStringLiteral("Option1"));
@@ -223,35 +264,57 @@ void Form2::CreateControls()
     for (int k = 0; k < static_cast<int>(buttons.size()); ++k) {
         const Button& button = buttons[static_cast<std::size_t>(k)];
         *button.control = Named(new QPushButton(button.caption, this), QLatin1String(button.name));
-        (*button.control)->setGeometry(TwipsRect(360 + 1332 * k, 9240, 1200, 330));
+        (*button.control)->setGeometry(TwipsRect(360 + 1332 * k, kCommandTop, 1200, 330));
         (*button.control)->setFont(boxFont);
     }
     CommandJudge = Named(new QPushButton(QStringLiteral("详评"), this), QStringLiteral("CommandJudge"));
-    CommandJudge->setGeometry(TwipsRect(360, 9660, 1200, 330));
+    CommandJudge->setGeometry(TwipsRect(360, kCommandTop + 420, 1200, 330));
     CommandJudge->setFont(boxFont);
+
+    // Tab goes title, lines, then the lists and the search, then the buttons.
+    setTabOrder(Text4, Text1[0]);
+    for (int i = 1; i < kSheetLines; ++i)
+        setTabOrder(Text1[i - 1], Text1[i]);
+    setTabOrder(Text1[kSheetLines - 1], VScroll1);
+    setTabOrder(VScroll1, patternSearch);
+    setTabOrder(patternSearch, VScroll2);
 }
 
 void Form2::ConnectControls()
 {
     for (int i = 0; i < kSheetLines; ++i) {
-        connect(Text1[i], &QLineEdit::textChanged, this,
-                [this, i](const QString& text) { state_.sheet.lines[i].text = text; });
+        connect(Text1[i], &QLineEdit::textChanged, this, [this, i](const QString& text) {
+            const bool wasWritten = !state_.sheet.lines[i].text.trimmed().isEmpty();
+            state_.sheet.lines[i].text = text;
+            if (wasWritten != !text.trimmed().isEmpty())
+                ShowSheet();  // the rows beside it are greyed or not
+        });
+        Text1[i]->installEventFilter(this);
+        Text1[i]->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(Text1[i], &QWidget::customContextMenuRequested, this,
+                [this, i](const QPoint& position) { ShowLineBoxMenu(i, Text1[i]->mapToGlobal(position)); });
     }
     connect(Text4, &QLineEdit::textChanged, this, [this](const QString& text) { state_.sheet.title = text; });
+    Text4->installEventFilter(this);
     connect(Option2, &QRadioButton::toggled, this, [this](bool lines) {
         state_.sheet.source = lines ? TextSource::Lines : TextSource::ModelText;
+        ShowSheet();
     });
 
     for (int i = 0; i < kWorksListSlots; ++i) {
         connect(Label4[i], &ClickableLabel::clicked, this, [this, i] {
+            ChooseSlot(VScroll1, i);
             OpenWorkInSlot(state_, i);
             ShowSheet();
+            ShowLists();
         });
     }
     for (int i = 0; i < kPatternListSlots; ++i) {
         connect(Label5[i], &ClickableLabel::clicked, this, [this, i] {
+            ChooseSlot(VScroll2, i);
             LayPatternInSlot(state_, i);
             ShowSheet();
+            ShowLists();
         });
     }
     connect(Label1, &ClickableLabel::doubleClicked, this, [this] {
@@ -268,10 +331,14 @@ void Form2::ConnectControls()
         connect(bar, &QScrollBar::actionTriggered, this, [this, bar](int action) { StepList(bar, action); });
         bar->installEventFilter(this);
     }
+    connect(patternSearch, &QLineEdit::textChanged, this, &Form2::SearchPatterns);
+    patternSearch->installEventFilter(this);
     for (ClickableLabel* slot : Label4)
         slot->installEventFilter(this);
     for (ClickableLabel* slot : Label5)
         slot->installEventFilter(this);
+    for (ClickableLabel* heading : Label6)
+        heading->installEventFilter(this);
 
     connect(Command7, &QPushButton::clicked, this, &Form2::ModifyCommand);
     connect(Command4, &QPushButton::clicked, this, &Form2::DeleteCommand);
@@ -311,6 +378,11 @@ void Form2::ShowSheet()
         const SheetLine& line = sheet.lines[i];
         ShowText(Text1[i], line.text);
         Label7[i]->setText(line.modelText);
+        // Rows beside a line not written yet read as not yet in play; what
+        // the check put there stays as it is.
+        const bool unwritten = sheet.source == TextSource::Lines && line.text.trimmed().isEmpty();
+        for (CellRowLabel* cells : {Label8[i], Label9[i], Label10[i]})
+            cells->setFaded(unwritten);
         Label8[i]->setText(line.pattern);
         Label9[i]->setText(line.tones);
         Label10[i]->setText(line.result);
@@ -326,10 +398,17 @@ void Form2::ShowSheet()
 
 void Form2::ShowLists()
 {
-    for (int i = 0; i < kWorksListSlots; ++i)
-        ShowListSlot(Label4[i], state_.worksList.texts[i]);
+    const int worksChosenSlot =
+        VScroll1->hasFocus() ? ChosenSlot({worksChosen_, state_.worksList.firstShown}, kWorksListSlots) : -1;
+    for (int i = 0; i < kWorksListSlots; ++i) {
+        const bool open = state_.worksList.firstShown + i == state_.sheet.currentWork
+                          && state_.works.holds(state_.sheet.currentWork);
+        ShowListSlot(Label4[i], state_.worksList.texts[i], open, i == worksChosenSlot);
+    }
+    const int patternChosenSlot =
+        VScroll2->hasFocus() ? ChosenSlot({patternChosen_, state_.patternList.firstShown}, kPatternListSlots) : -1;
     for (int i = 0; i < kPatternListSlots; ++i)
-        ShowListSlot(Label5[i], state_.patternList.texts[i]);
+        ShowListSlot(Label5[i], state_.patternList.texts[i], false, i == patternChosenSlot);
 }
 
 void Form2::ShowWorksListFromStart()
@@ -349,9 +428,11 @@ void Form2::ModifyCommand()
 {
     if (const QString refusal = ModifyRefusal(state_.sheet, state_.works); !refusal.isEmpty())
         return Report(refusal);
-    if (!CurrentDialogs().Ask(this, kModifyQuestion))
+    if (!CurrentDialogs().Ask(this, ModifyQuestion(state_.sheet, state_.works), Dialogs::Preselect::No))
         return;
     const Status modified = ModifyWork(state_.sheet, state_.works, dataDir_);
+    if (modified.ok())
+        KeepWriting(state_);
     ShowWorksListFromStart();
     if (!modified.ok())
         Report(modified.error);
@@ -361,7 +442,7 @@ void Form2::DeleteCommand()
 {
     if (const QString refusal = DeleteRefusal(state_.sheet, state_.works); !refusal.isEmpty())
         return Report(refusal);
-    if (!CurrentDialogs().Ask(this, kDeleteQuestion))
+    if (!CurrentDialogs().Ask(this, DeleteQuestion(state_.sheet, state_.works), Dialogs::Preselect::No))
         return;
     const Status deleted = DeleteWork(state_.sheet, state_.works, dataDir_);
     ShowWorksListFromStart();
@@ -374,6 +455,8 @@ void Form2::StoreCommand()
     if (!CanStoreWork(state_.sheet) || !CurrentDialogs().Ask(this, kStoreQuestion))
         return;
     const Status stored = StoreWork(state_.sheet, state_.works, dataDir_);
+    if (stored.ok())
+        KeepWriting(state_);
     ShowWorksListFromStart();
     ShowSheet();
     Report(stored.ok() ? kStoredReport : stored.error);
@@ -390,15 +473,25 @@ void Form2::MarkCommand(RhymeSystem system)
 void Form2::SaveAsTextCommand()
 {
     const Status saved = SaveSheetAsText(state_.sheet.title, SheetLineTexts(state_.sheet), dataDir_);
-    Report(saved.ok() ? kTextSavedReport : saved.error);
+    Report(saved.ok() ? TextSavedReport(state_.sheet.title, dataDir_) : saved.error);
 }
 
 Form2::ListBinding Form2::ListOf(QObject* control)
 {
     const bool works = control == VScroll1 || std::find(Label4.begin(), Label4.end(), control) != Label4.end();
     if (works)
-        return {VScroll1, &state_.worksList, state_.works.titles()};
-    return {VScroll2, &state_.patternList, PatternNames(state_.patterns)};
+        return {VScroll1, &state_.worksList, state_.works.titles(), &worksChosen_};
+    return {VScroll2, &state_.patternList, PatternViewNames(state_), &patternChosen_};
+}
+
+// The lists take the wheel anywhere over their slots, headings and gaps.
+std::optional<Form2::ListBinding> Form2::ListAt(QPoint position)
+{
+    if (TwipsRect(360, 360, 2055, 3375).contains(position))
+        return ListOf(VScroll1);
+    if (TwipsRect(360, 3960, 2055, 5055).contains(position))
+        return ListOf(VScroll2);
+    return std::nullopt;
 }
 
 void Form2::ScrollListTo(QScrollBar* bar, qsizetype firstShown)
@@ -426,31 +519,188 @@ void Form2::StepList(QScrollBar* bar, int action)
     bar->setSliderPosition(PositionShowing(count, target));
 }
 
-bool Form2::eventFilter(QObject* watched, QEvent* event)
+void Form2::TurnWheel(const ListBinding& binding, int angleDelta)
 {
-    if (event->type() != QEvent::Wheel)
-        return QWidget::eventFilter(watched, event);
-    const auto* wheel = static_cast<QWheelEvent*>(event);
-    wheelRemainder_ += wheel->angleDelta().y();
-    const int notches = wheelRemainder_ / kWheelNotch;
-    wheelRemainder_ -= notches * kWheelNotch;
-    if (notches != 0) {
-        const ListBinding binding = ListOf(watched);
-        ScrollListTo(binding.bar, binding.list->firstShown - notches * kSlotsPerWheelNotch);
+    const int notches = wheel_.Take(angleDelta);
+    if (notches == 0)
+        return;
+    ScrollListTo(binding.bar, FirstShownAfterWheel(binding.list->firstShown, notches, binding.entries.size(),
+                                                   binding.list->slotCount));
+}
+
+void Form2::wheelEvent(QWheelEvent* event)
+{
+    const std::optional<ListBinding> binding = ListAt(event->position().toPoint());
+    if (!binding)
+        return QWidget::wheelEvent(event);
+    TurnWheel(*binding, event->angleDelta().y());
+}
+
+void Form2::ChooseSlot(QScrollBar* bar, int slot)
+{
+    const ListBinding binding = ListOf(bar);
+    const qsizetype position = binding.list->firstShown + slot;
+    *binding.chosen = position < binding.entries.size() ? position : -1;
+    bar->setFocus(Qt::MouseFocusReason);
+}
+
+// Arrow and page keys move the chosen entry of a focused list, which follows
+// it; Enter opens the chosen work or lays the chosen pattern.
+bool Form2::ListKey(QScrollBar* bar, const QKeyEvent* key)
+{
+    const ListBinding binding = ListOf(bar);
+    const ListChoice current{*binding.chosen, binding.list->firstShown};
+    if (IsEnter(key)) {
+        const int slot = ChosenSlot(current, binding.list->slotCount);
+        if (slot < 0)
+            return true;
+        if (bar == VScroll1)
+            OpenWorkInSlot(state_, slot);
+        else
+            LayPatternInSlot(state_, slot);
+        ShowSheet();
+        ShowLists();
+        return true;
+    }
+    const std::optional<ListStep> step = StepOfKey(key->key());
+    if (!step)
+        return false;
+    const ListChoice next = StepChoice(current, *step, binding.entries.size(), binding.list->slotCount);
+    *binding.chosen = next.chosen;
+    if (next.firstShown != binding.list->firstShown)
+        ScrollListTo(bar, next.firstShown);
+    ShowLists();
+    return true;
+}
+
+void Form2::SearchPatterns(const QString& query)
+{
+    if (!patternSearch_)
+        patternSearch_.emplace(PatternSearchKeysOf(state_.patterns, PatternKeySourcesIn(dataDir_)));
+    ShowPatternView(state_, patternSearch_->Find(query));
+    patternChosen_ = -1;
+    const QSignalBlocker quiet(VScroll2);
+    VScroll2->setValue(0);
+    ShowLists();
+}
+
+// Enter lays the first pattern found, Esc clears the search, Down goes on
+// into the list.
+bool Form2::SearchKey(const QKeyEvent* key)
+{
+    if (IsEnter(key)) {
+        if (!state_.patternView.isEmpty()) {
+            LayPatternInView(state_, 0);
+            ShowSheet();
+        }
+        return true;
+    }
+    if (key->key() == Qt::Key_Escape) {
+        patternSearch->clear();
+        return true;
+    }
+    if (key->key() == Qt::Key_Down) {
+        patternChosen_ = -1;
+        VScroll2->setFocus(Qt::TabFocusReason);
+        return ListKey(VScroll2, key);
+    }
+    return false;
+}
+
+// Enter and Down go to the next line, Up to the line before, as on paper.
+bool Form2::LineBoxKey(int line, const QKeyEvent* key)
+{
+    if (key->matches(QKeySequence::Paste))
+        return PasteIntoLine(line, QApplication::clipboard()->text());
+    int next = line;
+    if (IsEnter(key) || key->key() == Qt::Key_Down)
+        next = line + 1;
+    else if (key->key() == Qt::Key_Up)
+        next = line - 1;
+    else
+        return false;
+    if (next >= 0 && next < kSheetLines) {
+        Text1[next]->setFocus(Qt::OtherFocusReason);
+        Text1[next]->setCursorPosition(std::min(Text1[line]->cursorPosition(), int(Text1[next]->text().size())));
+    } else if (next < 0) {
+        Text4->setFocus(Qt::OtherFocusReason);
     }
     return true;
 }
 
-void Form2::paintEvent(QPaintEvent*)
+// A poem pasted whole fills the lines from this one on, a sentence to a line;
+// a single sentence is pasted as any box pastes it.
+bool Form2::PasteIntoLine(int line, const QString& text)
 {
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, background_);
+    if (PastedLines(text).size() < 2)
+        return false;
+    QLineEdit* box = Text1[line];
+    const int start = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
+    const int end = box->hasSelectedText() ? box->selectionEnd() : start;
+    const PastedPlace place = PasteIntoLines(state_.sheet, line, start, end, text);
+    ShowSheet();
+    Text1[place.line]->setFocus(Qt::OtherFocusReason);
+    Text1[place.line]->setCursorPosition(place.cursor);
+    return true;
 }
 
-void Form2::resizeEvent(QResizeEvent* event)
+void Form2::ShowLineBoxMenu(int line, const QPoint& globalPosition)
 {
-    background_ = PaperBackground(event->size());
-    QWidget::resizeEvent(event);
+    QMenu* menu = Text1[line]->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+        disconnect(paste, &QAction::triggered, nullptr, nullptr);
+        connect(paste, &QAction::triggered, this, [this, line] {
+            if (!PasteIntoLine(line, QApplication::clipboard()->text()))
+                Text1[line]->paste();
+        });
+    }
+    menu->popup(globalPosition);
+}
+
+bool Form2::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Wheel) {
+        // Over a list's controls the wheel scrolls the list, not the control.
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        const std::optional<ListBinding> binding =
+            ListAt(static_cast<QWidget*>(watched)->mapTo(this, wheel->position().toPoint()));
+        if (!binding)
+            return QWidget::eventFilter(watched, event);
+        TurnWheel(*binding, wheel->angleDelta().y());
+        return true;
+    }
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        if (watched == VScroll1 || watched == VScroll2)
+            ShowLists();
+        return QWidget::eventFilter(watched, event);
+    }
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == VScroll1 || watched == VScroll2)
+        return ListKey(static_cast<QScrollBar*>(watched), key);
+    if (watched == patternSearch)
+        return SearchKey(key);
+    if (watched == Text4 && (IsEnter(key) || key->key() == Qt::Key_Down)) {
+        Text1[0]->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (const auto line = std::find(Text1.begin(), Text1.end(), watched); line != Text1.end())
+        return LineBoxKey(static_cast<int>(line - Text1.begin()), key);
+    return QWidget::eventFilter(watched, event);
+}
+
+// Closing by "退出", the close box or with the program asks before writing
+// that was never stored is lost; No keeps the window.
+void Form2::closeEvent(QCloseEvent* event)
+{
+    if (WritingWouldBeLost(state_.sheet, state_.lastKept)
+        && !CurrentDialogs().Ask(this, kCloseQuestion, Dialogs::Preselect::No)) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void Form2::showEvent(QShowEvent* event)

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "prosody/rhyme_dictionary.h"
+#include "ui/look.h"
+#include "writing/list_stepping.h"
+#include "writing/pattern_search.h"
 #include "writing/writing_state.h"
 
-#include <QPixmap>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
@@ -25,13 +27,18 @@ class ClickableLabel;
 // title and the text source go into the sheet as they change; every command
 // runs one logic operation on the state and shows the sheet and the lists
 // again. Questions and reports go through CurrentDialogs().
-class Form2 final : public QWidget {
+class Form2 final : public PaperWindow {
     Q_OBJECT
 
 public:
     explicit Form2(QString dataDir, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
+
+    // A command button of the second row, below the eleven, for commands
+    // beyond them; the row holds kExtraCommandSlots.
+    static constexpr int kExtraCommandSlots = 11;
+    QPushButton* AddCommand(const QString& name, const QString& caption);
 
     // The controls, named as the program has always named them.
     std::array<QLineEdit*, kSheetLines> Text1{};     // line boxes
@@ -51,6 +58,7 @@ public:
     QLineEdit* Text9 = nullptr;        // current-work index, hidden
     QScrollBar* VScroll1 = nullptr;    // works list
     QScrollBar* VScroll2 = nullptr;    // pattern list
+    QLineEdit* patternSearch = nullptr;  // finds patterns for the pattern list
     QPushButton* Command7 = nullptr;   // 修改
     QPushButton* Command4 = nullptr;   // 删除
     QPushButton* Command6 = nullptr;   // 存成文本
@@ -70,9 +78,9 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void CreateControls();
@@ -88,21 +96,36 @@ private:
     void MarkCommand(RhymeSystem system);
     void SaveAsTextCommand();
 
-    // The list a scrollbar or slot belongs to, with its library's entries.
+    // The list a scrollbar, slot or keyboard choice belongs to.
     struct ListBinding {
         QScrollBar* bar;
         ScrollingList* list;
         QStringList entries;
+        qsizetype* chosen;  // the entry chosen from the keyboard, -1 for none
     };
     ListBinding ListOf(QObject* control);
+    std::optional<ListBinding> ListAt(QPoint position);
     void ScrollListTo(QScrollBar* bar, qsizetype firstShown);
     void StepList(QScrollBar* bar, int action);
+    void TurnWheel(const ListBinding& binding, int angleDelta);
+    bool ListKey(QScrollBar* bar, const QKeyEvent* key);
+    void ChooseSlot(QScrollBar* bar, int slot);
+
+    void SearchPatterns(const QString& query);
+    bool SearchKey(const QKeyEvent* key);
+
+    bool LineBoxKey(int line, const QKeyEvent* key);
+    bool PasteIntoLine(int line, const QString& text);
+    void ShowLineBoxMenu(int line, const QPoint& globalPosition);
 
     QString dataDir_;
     WritingState state_;
     QStringList openingProblems_;
-    QPixmap background_;
-    int wheelRemainder_ = 0;
+    WheelNotches wheel_;
+    qsizetype worksChosen_ = -1;
+    qsizetype patternChosen_ = -1;
+    std::optional<PatternSearch> patternSearch_;
+    int extraCommands_ = 0;
 };
 
 }  // namespace yinjian

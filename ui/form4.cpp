@@ -6,16 +6,22 @@
 #include "ui/mdiform1.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
+#include "writing/line_ends.h"
+#include "writing/pattern_key_sources.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QWheelEvent>
+
 
 namespace yinjian {
 
@@ -23,39 +29,59 @@ namespace {
 
 constexpr int kClientWidth = 15360;
 constexpr int kClientHeight = 9930;
-constexpr int kSlotLeft = 1800;
-constexpr int kSlotWidth = 1200;
+// The name slots reach left over the empty margin so that names show in full.
+constexpr int kSlotLeft = 360;
+constexpr int kSlotWidth = 2640;
+constexpr qreal kSlotPoints = 12;
+constexpr qreal kSmallestSlotPoints = 9;
 constexpr int kSlotHeight = 255;
 constexpr std::array<int, PatternManager::kSlotCount> kSlotTops = {
     2040, 2340, 2640, 2955, 3255, 3555, 3855, 4155, 4470, 4770,
     5070, 5370, 5670, 5985, 6285, 6585, 6885, 7185, 7500, 7800};
 constexpr int kTwipsPerPixel = 15;
 
-const QColor kBoxHeadingColour(255, 224, 192);
-
-QFont SongFont(double points)
-{
-    QFont font(QStringLiteral("宋体"));
-    font.setPointSizeF(points);
-    return font;
-}
-
-// The logic ends box lines with CR LF; Qt's editors hold LF.
-QString EditorTextOf(const QString& boxText)
-{
-    QString text = boxText;
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
 QString BoxTextOfEditor(const QPlainTextEdit* editor)
 {
-    return editor->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+    return FileText(editor->toPlainText());
 }
 
 void SetBoxText(QPlainTextEdit* editor, const QString& boxText)
 {
-    editor->setPlainText(EditorTextOf(boxText));
+    editor->setPlainText(EditorText(boxText));
     editor->moveCursor(QTextCursor::End);
+}
+
+// A name longer than its slot gets a smaller font, down to a readable size.
+void ShowSlotName(QLabel* slot, const QString& name, bool chosen)
+{
+    QFont font = SongTi(kSlotPoints);
+    while (font.pointSizeF() > kSmallestSlotPoints
+           && QFontMetrics(font).horizontalAdvance(name) > slot->contentsRect().width())
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    slot->setFont(font);
+    slot->setText(name);
+    slot->setToolTip(name);
+    slot->setAutoFillBackground(chosen);
+    slot->setBackgroundRole(chosen ? QPalette::Highlight : QPalette::Window);
+    slot->setForegroundRole(chosen ? QPalette::HighlightedText : QPalette::WindowText);
+}
+
+std::optional<ListStep> StepOfKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Up: return ListStep::Up;
+    case Qt::Key_Down: return ListStep::Down;
+    case Qt::Key_PageUp: return ListStep::PageUp;
+    case Qt::Key_PageDown: return ListStep::PageDown;
+    case Qt::Key_Home: return ListStep::Home;
+    case Qt::Key_End: return ListStep::End;
+    default: return std::nullopt;
+    }
+}
+
+bool IsEnter(const QKeyEvent* key)
+{
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
 
 QPlainTextEdit* MultiLineBox(QWidget* parent, const char* name, QRect geometry)
@@ -63,7 +89,7 @@ QPlainTextEdit* MultiLineBox(QWidget* parent, const char* name, QRect geometry)
     auto* box = new QPlainTextEdit(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(geometry);
-    box->setFont(SongFont(14.25));
+    box->setFont(SongTi(14.25));
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     return box;
 }
@@ -73,21 +99,17 @@ QLabel* BoxHeading(QWidget* parent, const char* name, const QString& caption, QR
     auto* label = new QLabel(caption, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(geometry);
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, kBoxHeadingColour);
-    label->setPalette(palette);
+    MakeHeading(label);
     return label;
 }
 
 }  // namespace
 
-Form4::Form4(QString dataDir, QWidget* parent) : QWidget(parent), manager_(std::move(dataDir))
+Form4::Form4(QString dataDir, QWidget* parent) : PaperWindow(parent), manager_(std::move(dataDir))
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Form4"));
     setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
-    background_ = PaperBackground(size());
     BuildControls();
     BuildButtons();
 
@@ -108,17 +130,23 @@ void Form4::BuildControls()
     auto* heading = new QLabel(QStringLiteral("诗词格律管理窗口（请不要在这里写作）"), this);
     heading->setObjectName(QStringLiteral("Label1"));
     heading->setGeometry(TwipsRect(1800, 1560, 3975, 375));
-    heading->setFont(SongFont(10.5));
+    heading->setFont(SongTi(10.5));
     heading->setPalette(listPalette);
 
     for (int slot = 0; slot < PatternManager::kSlotCount; ++slot) {
         auto* label = new ClickableLabel(this);
         label->setObjectName(QStringLiteral("Label4_%1").arg(slot));
         label->setGeometry(TwipsRect(kSlotLeft, kSlotTops[static_cast<std::size_t>(slot)], kSlotWidth, kSlotHeight));
-        label->setFont(SongFont(12));
+        label->setFont(SongTi(kSlotPoints));
         label->setPalette(listPalette);
         label->setCursor(Qt::PointingHandCursor);
-        connect(label, &ClickableLabel::clicked, this, [this, slot] { ShowPattern(slot); });
+        label->installEventFilter(this);
+        connect(label, &ClickableLabel::clicked, this, [this, slot] {
+            chosen_ = FirstShown() + slot < ListCount() ? FirstShown() + slot : -1;
+            thumb_->setFocus(Qt::MouseFocusReason);
+            ShowPattern(slot);
+            ShowNames();
+        });
         nameSlots_[static_cast<std::size_t>(slot)] = label;
     }
 
@@ -128,12 +156,30 @@ void Form4::BuildControls()
     rail->setFrameShadow(QFrame::Plain);
     rail->setGeometry(TwipsToPixels(3195), TwipsToPixels(2040), 1, TwipsToPixels(8040 - 2040));
 
+    // Clicks beside the thumb page the list, as on a scroll bar's track.
+    rail_ = new QWidget(this);
+    rail_->setObjectName(QStringLiteral("railTrack"));
+    rail_->setGeometry(TwipsRect(3000, 2040, 360, 6015 + static_cast<int>(thumb::kSize)));
+    rail_->setCursor(Qt::PointingHandCursor);
+    rail_->installEventFilter(this);
+
+    searchBox_ = new QLineEdit(this);
+    searchBox_->setObjectName(QStringLiteral("patternSearch"));
+    searchBox_->setGeometry(TwipsRect(kSlotLeft, 1560, 1380, 375));
+    searchBox_->setPlaceholderText(QStringLiteral("查找"));
+    searchBox_->setToolTip(QStringLiteral("按词牌名、别名、拼音或其首字母（如 yll）、字数（如 103）查找；"
+                                          "回车显示第一个，Esc 清除"));
+    searchBox_->setClearButtonEnabled(true);
+    connect(searchBox_, &QLineEdit::textChanged, this, &Form4::Search);
+    searchBox_->installEventFilter(this);
+
     thumb_ = new QLabel(this);
     thumb_->setObjectName(QStringLiteral("Picture1"));
     const int thumbSide = TwipsToPixels(static_cast<int>(thumb::kSize));
     thumb_->setPixmap(ThumbPicture(QSize(thumbSide, thumbSide)));
     thumb_->resize(thumbSide, thumbSide);
     thumb_->setCursor(Qt::SizeVerCursor);
+    thumb_->setFocusPolicy(Qt::StrongFocus);  // the name list's keys go through the thumb
     thumb_->installEventFilter(this);
 
     BoxHeading(this, "Label2", QStringLiteral("符号"), TwipsRect(3360, 2040, 3255, 375));
@@ -199,23 +245,129 @@ void Form4::BuildButtons()
             [this] { CloseChild(this); });
 }
 
-void Form4::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, background_);
-}
-
 void Form4::ShowNames()
 {
-    const QStringList names = manager_.SlotNames();
+    QStringList names = manager_.SlotNames();
+    if (Searching()) {
+        for (int slot = 0; slot < PatternManager::kSlotCount; ++slot) {
+            const qsizetype shown = firstMatchShown_ + slot;
+            names[slot] = shown < matches_->size() ? manager_.library().at(matches_->at(shown)).name : QString();
+        }
+    }
+    const int chosenSlot =
+        thumb_->hasFocus() ? ChosenSlot({chosen_, FirstShown()}, PatternManager::kSlotCount) : -1;
     for (int slot = 0; slot < PatternManager::kSlotCount; ++slot)
-        nameSlots_[static_cast<std::size_t>(slot)]->setText(names.at(slot));
+        ShowSlotName(nameSlots_[static_cast<std::size_t>(slot)], names.at(slot), slot == chosenSlot);
 }
 
 void Form4::PlaceThumb()
 {
-    const int top = static_cast<int>(std::lround(manager_.thumb().top() / kTwipsPerPixel));
+    // While searching the thumb only shows how far down the matches the list is.
+    const float twips = Searching() ? ThumbTopShowing(firstMatchShown_, matches_->size()) : manager_.thumb().top();
+    const int top = static_cast<int>(std::lround(twips / kTwipsPerPixel));
     thumb_->move(TwipsToPixels(static_cast<int>(thumb::kLeft)), top);
+}
+
+qsizetype Form4::ListCount() const
+{
+    return Searching() ? matches_->size() : manager_.library().count();
+}
+
+qsizetype Form4::FirstShown() const
+{
+    return Searching() ? firstMatchShown_ : manager_.firstShownIndex();
+}
+
+void Form4::ScrollTo(qsizetype firstShown)
+{
+    if (Searching())
+        firstMatchShown_ = std::clamp<qsizetype>(firstShown, 0, std::max<qsizetype>(0, matches_->size() - 1));
+    else
+        manager_.ScrollToShow(firstShown);
+    PlaceThumb();
+    ShowNames();
+}
+
+void Form4::Search(const QString& query)
+{
+    if (query.trimmed().isEmpty()) {
+        matches_.reset();
+        manager_.RedrawNameList();
+    } else {
+        if (!search_)
+            search_.emplace(PatternSearchKeysOf(manager_.library(), PatternKeySourcesIn(manager_.dataDir())));
+        matches_ = search_->Find(query);
+        firstMatchShown_ = 0;
+    }
+    chosen_ = -1;
+    PlaceThumb();
+    ShowNames();
+}
+
+// Enter shows the first pattern found, Esc clears the search, Down goes on
+// into the list.
+bool Form4::SearchKey(const QKeyEvent* key)
+{
+    if (IsEnter(key)) {
+        if (ListCount() > 0) {
+            ScrollTo(0);
+            ShowPattern(0);
+        }
+        return true;
+    }
+    if (key->key() == Qt::Key_Escape) {
+        searchBox_->clear();
+        return true;
+    }
+    if (key->key() == Qt::Key_Down) {
+        chosen_ = -1;
+        thumb_->setFocus(Qt::TabFocusReason);
+        return ListKey(key);
+    }
+    return false;
+}
+
+// Arrow and page keys move the chosen name, the list following it; Enter
+// shows the chosen pattern.
+bool Form4::ListKey(const QKeyEvent* key)
+{
+    const ListChoice current{chosen_, FirstShown()};
+    if (IsEnter(key)) {
+        if (const int slot = ChosenSlot(current, PatternManager::kSlotCount); slot >= 0)
+            ShowPattern(slot);
+        return true;
+    }
+    const std::optional<ListStep> step = StepOfKey(key->key());
+    if (!step)
+        return false;
+    const ListChoice next = StepChoice(current, *step, ListCount(), PatternManager::kSlotCount);
+    chosen_ = next.chosen;
+    ScrollTo(next.firstShown);
+    return true;
+}
+
+void Form4::PageFromRail(const QPoint& railPosition)
+{
+    const int pointer = rail_->mapTo(this, railPosition).y();
+    const int page = pointer < thumb_->y() ? -PatternManager::kSlotCount : PatternManager::kSlotCount;
+    ScrollTo(std::max<qsizetype>(0, FirstShown() + page));
+}
+
+// The wheel anywhere over the names, the rail or the thumb scrolls the names.
+bool Form4::TurnWheel(QWidget* over, const QWheelEvent* wheel)
+{
+    const QPoint position = over->mapTo(this, wheel->position().toPoint());
+    if (!TwipsRect(kSlotLeft, 2040, 3360 - kSlotLeft, 6015 + kSlotHeight).contains(position))
+        return false;
+    if (const int notches = wheel_.Take(wheel->angleDelta().y()); notches != 0)
+        ScrollTo(FirstShownAfterWheel(FirstShown(), notches, ListCount(), PatternManager::kSlotCount));
+    return true;
+}
+
+void Form4::wheelEvent(QWheelEvent* event)
+{
+    if (!TurnWheel(this, event))
+        QWidget::wheelEvent(event);
 }
 
 float Form4::PointerTwipsY(const QPointF& thumbPosition) const
@@ -225,6 +377,15 @@ float Form4::PointerTwipsY(const QPointF& thumbPosition) const
 
 bool Form4::HandleThumbMouse(QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress)
+        return ListKey(static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        ShowNames();
+        return false;
+    }
+    if (Searching())
+        return event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove
+               || event->type() == QEvent::MouseButtonRelease;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         manager_.PressThumb(PointerTwipsY(static_cast<QMouseEvent*>(event)->position()));
@@ -247,14 +408,25 @@ bool Form4::HandleThumbMouse(QEvent* event)
 
 bool Form4::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Wheel)
+        return TurnWheel(static_cast<QWidget*>(watched), static_cast<QWheelEvent*>(event));
     if (watched == thumb_)
         return HandleThumbMouse(event);
+    if (watched == rail_ && event->type() == QEvent::MouseButtonPress) {
+        PageFromRail(static_cast<QMouseEvent*>(event)->position().toPoint());
+        return true;
+    }
+    if (watched == searchBox_ && event->type() == QEvent::KeyPress)
+        return SearchKey(static_cast<QKeyEvent*>(event));
     return QWidget::eventFilter(watched, event);
 }
 
 void Form4::ShowPattern(int slot)
 {
-    const PatternBoxes boxes = manager_.ShowPattern(slot);
+    const qsizetype shown = firstMatchShown_ + slot;
+    const PatternBoxes boxes = !Searching()                ? manager_.ShowPattern(slot)
+                               : shown < matches_->size() ? manager_.ShowPatternAt(matches_->at(shown))
+                                                          : manager_.ShowPatternAt(-1);
     SetBoxText(rhythmTableBox_, boxes.rhythmTable);
     SetBoxText(modelTextBox_, boxes.modelText);
     nameBox_->setText(nameSlots_[static_cast<std::size_t>(slot)]->text());
@@ -283,6 +455,10 @@ void Form4::ReplaceInRhythmTableBox()
 void Form4::Finish(const PatternCommandResult& result)
 {
     if (result.done) {
+        // The library changed: a search in use runs again over it.
+        search_.reset();
+        if (Searching())
+            Search(searchBox_->text());
         ShowNames();
         PlaceThumb();
     }
@@ -303,7 +479,9 @@ void Form4::Modify()
 void Form4::Delete()
 {
     const PatternCommandResult result =
-        manager_.DeletePattern([this](const QString& question) { return CurrentDialogs().Ask(this, question); });
+        manager_.DeletePattern([this](const QString& question) {
+            return CurrentDialogs().Ask(this, question, Dialogs::Preselect::No);
+        });
     if (result.done) {
         rhythmTableBox_->clear();
         modelTextBox_->clear();

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "patterns/pattern_manager.h"
+#include "ui/look.h"
+#include "writing/list_stepping.h"
+#include "writing/pattern_search.h"
 
-#include <QPixmap>
+#include <QList>
 #include <QString>
-#include <QWidget>
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -20,8 +23,9 @@ namespace yinjian {
 // the three boxes of a pattern, the editing buttons and the commands that
 // rewrite gl.dat. Everything it shows comes from its PatternManager; the
 // window only converts between editor text (LF) and box text (CR LF) and
-// between pixels and twips.
-class Form4 : public QWidget {
+// between pixels and twips. A search narrows the name list to the patterns
+// it finds; the wheel, the keys and clicks on the rail move the list too.
+class Form4 : public PaperWindow {
     Q_OBJECT
 
 public:
@@ -31,7 +35,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void BuildControls();
@@ -44,6 +48,17 @@ private:
     float PointerTwipsY(const QPointF& thumbPosition) const;
     void ShowPattern(int slot);
 
+    // The list as shown: the whole library, or what the search found.
+    bool Searching() const { return matches_.has_value(); }
+    qsizetype ListCount() const;
+    qsizetype FirstShown() const;
+    void ScrollTo(qsizetype firstShown);
+    void Search(const QString& query);
+    bool SearchKey(const QKeyEvent* key);
+    bool ListKey(const QKeyEvent* key);
+    void PageFromRail(const QPoint& railPosition);
+    bool TurnWheel(QWidget* over, const QWheelEvent* wheel);
+
     PatternBoxes Boxes() const;
     void EditBox(QPlainTextEdit* box, const std::function<QString(const QString&)>& tool);
     void ReplaceInRhythmTableBox();
@@ -53,10 +68,16 @@ private:
     void Delete();
 
     PatternManager manager_;
-    QPixmap background_;
+    std::optional<PatternSearch> search_;
+    std::optional<QList<qsizetype>> matches_;  // positions found, when searching
+    qsizetype firstMatchShown_ = 0;
+    qsizetype chosen_ = -1;  // the entry of the list chosen from the keyboard
+    WheelNotches wheel_;
 
     std::array<QLabel*, PatternManager::kSlotCount> nameSlots_{};
     QLabel* thumb_ = nullptr;
+    QWidget* rail_ = nullptr;
+    QLineEdit* searchBox_ = nullptr;
     QPlainTextEdit* rhythmTableBox_ = nullptr;
     QPlainTextEdit* modelTextBox_ = nullptr;
     QLineEdit* nameBox_ = nullptr;

@@ -5,6 +5,7 @@
 #include "ui/pictures.h"
 #include "ui/printing.h"
 #include "ui/twips.h"
+#include "writing/line_ends.h"
 #include "writing/text_export.h"
 
 #include <limits>
@@ -15,7 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
-#include <QResizeEvent>
+
 
 namespace yinjian {
 
@@ -23,17 +24,6 @@ namespace {
 
 constexpr int kWidthTwips = 11655;
 constexpr int kHeightTwips = 7335;
-
-// The text area holds LF line ends; the files and the logic hold CR LF.
-QString ToWidgetLineEnds(QString text)
-{
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
-QString ToFileLineEnds(QString text)
-{
-    return text.replace(u'\n', QStringLiteral("\r\n"));
-}
 
 QPushButton* CommandButton(const QString& name, const QString& caption, const QRect& place, QWidget* parent)
 {
@@ -46,20 +36,18 @@ QPushButton* CommandButton(const QString& name, const QString& caption, const QR
 }  // namespace
 
 Form6::Form6(const QString& windowText, const QString& title, QString dataDir, QWidget* parent)
-    : QWidget(parent), dataDir_(std::move(dataDir))
+    : PaperWindow(parent), dataDir_(std::move(dataDir))
 {
     setWindowTitle(QString());
     setWindowIcon(QIcon(SealPicture(QSize(32, 32))));
-    QFont font(QStringLiteral("宋体"));
-    font.setPointSizeF(10.5);
-    setFont(font);
+    setFont(SongTi(10.5));
 
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(TwipsRect(4320, 1080, 6975, 5415));
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setTabChangesFocus(true);
-    Text1->setPlainText(ToWidgetLineEnds(windowText));
+    Text1->setPlainText(EditorText(windowText));
 
     Command3 = CommandButton(QStringLiteral("Command3"), QStringLiteral("存储"), TwipsRect(4320, 6600, 975, 375), this);
     Command5 = CommandButton(QStringLiteral("Command5"), QStringLiteral("打印"), TwipsRect(5400, 6600, 975, 375), this);
@@ -87,13 +75,13 @@ QSize Form6::sizeHint() const
 
 QString Form6::windowText() const
 {
-    return ToFileLineEnds(Text1->toPlainText());
+    return FileText(Text1->toPlainText());
 }
 
 void Form6::SaveCommand()
 {
     const Status saved = SaveWindowText(windowText(), Text2->text(), dataDir_);
-    CurrentDialogs().Report(this, saved.ok() ? kTextSavedReport : saved.error);
+    CurrentDialogs().Report(this, saved.ok() ? TextSavedReport(Text2->text(), dataDir_) : saved.error);
 }
 
 void Form6::PrintCommand()
@@ -105,20 +93,12 @@ void Form6::PrintCommand()
         CurrentDialogs().Report(this, printed.error);
 }
 
-void Form6::paintEvent(QPaintEvent*)
+// Letter paper, with the seal in the margin left of the text.
+void Form6::DecoratePaper(QPixmap& paper)
 {
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, background_);
-}
-
-void Form6::resizeEvent(QResizeEvent* event)
-{
-    // Letter paper, with the seal in the margin left of the text.
-    background_ = PaperBackground(event->size());
-    QPainter painter(&background_);
+    QPainter painter(&paper);
     const QRect seal = TwipsRect(1440, 1080, 1440, 1440);
     painter.drawPixmap(seal, SealPicture(seal.size()));
-    QWidget::resizeEvent(event);
 }
 
 }  // namespace yinjian

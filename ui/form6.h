@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QPixmap>
+#include "ui/look.h"
+
 #include <QString>
-#include <QWidget>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -12,7 +12,7 @@ namespace yinjian {
 
 // The text window: the poem as editable text, saved under the title it was
 // opened with, or printed. Its text is its own: nothing else changes it.
-class Form6 final : public QWidget {
+class Form6 final : public PaperWindow {
     Q_OBJECT
 
 public:
@@ -31,15 +31,13 @@ public:
     QPushButton* Command6 = nullptr;  // 退出
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void DecoratePaper(QPixmap& paper) override;
 
 private:
     void SaveCommand();
     void PrintCommand();
 
     QString dataDir_;
-    QPixmap background_;
 };
 
 }  // namespace yinjian

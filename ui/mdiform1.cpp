@@ -4,6 +4,7 @@
 #include "ui/twips.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -54,6 +55,37 @@ QWidget* MDIForm1::FindChildWindow(const QString& childName) const
             return frame->widget();
     }
     return nullptr;
+}
+
+void MDIForm1::FitChildrenWithin(const QRect& available)
+{
+    QRect children;
+    for (QMdiSubWindow* frame : area_->subWindowList())
+        children |= frame->geometry();
+    // The window's own frame, drawn by the window manager, counts too.
+    const QSize decoration = frameGeometry().size() - size();
+    const QSize chrome = size() - area_->maximumViewportSize();
+    const QSize wanted = QSize(children.right() + 1, children.bottom() + 1) + chrome;
+    if (wanted.width() + decoration.width() > available.width()
+        || wanted.height() + decoration.height() > available.height()) {
+        showMaximized();
+        return;
+    }
+    resize(wanted.expandedTo(size()).boundedTo(available.size() - decoration));
+    const QSize outer = size() + decoration;
+    move(available.left() + (available.width() - outer.width()) / 2,
+         available.top() + (available.height() - outer.height()) / 2);
+}
+
+void MDIForm1::closeEvent(QCloseEvent* event)
+{
+    for (QMdiSubWindow* frame : area_->subWindowList()) {
+        if (!frame->close()) {
+            event->ignore();
+            return;
+        }
+    }
+    QMainWindow::closeEvent(event);
 }
 
 QWidget* MDIForm1::OpenChild(const QString& childName, const std::function<QWidget*()>& create)

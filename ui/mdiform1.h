@@ -29,8 +29,17 @@ public:
     // The open child of that name, or nullptr.
     QWidget* FindChildWindow(const QString& childName) const;
 
+    // The first size: large enough to show the open children whole, within
+    // the screen's available area, and maximised where that is too small.
+    void FitChildrenWithin(const QRect& available);
+
     QAction* gdscgl = nullptr;  // "古典诗词格律": the pattern manager
     QAction* gdscxz = nullptr;  // "古典诗词写作": the writing window
+
+protected:
+    // Closing the program closes each child first; one that refuses (the
+    // writing window with unsaved writing) keeps the program running.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QString dataDir_;

@@ -1,5 +1,7 @@
 #include "ui/pictures.h"
 
+#include "ui/look.h"
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -99,7 +101,7 @@ QPixmap SealPicture(QSize size)
     painter.setBrush(kSealRed);
     painter.setPen(Qt::NoPen);
     painter.drawRoundedRect(seal, side / 12, side / 12);
-    QFont font(QStringLiteral("宋体"));
+    QFont font = SongTi(12);
     font.setPixelSize(side * 2 / 5);
     font.setBold(true);
     painter.setFont(font);

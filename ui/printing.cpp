@@ -1,5 +1,6 @@
 #include "ui/printing.h"
 
+#include "ui/look.h"
 #include "writing/text_export.h"
 
 #include <QFont>
@@ -42,8 +43,7 @@ Status PrintWindowText(const QString& windowText, QPrinter& printer)
     QPainter painter;
     if (!painter.begin(&printer))
         return PrintFailed(printer);
-    QFont font(QStringLiteral("宋体"));
-    font.setPointSizeF(12);
+    const QFont font = SongTi(12);
     painter.setFont(font);
     const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
     const qreal emptyLineHeight = QFontMetricsF(font, &printer).lineSpacing();

@@ -3,10 +3,16 @@
 #include "ui/form2.h"
 #include "ui/form4.h"
 #include "ui/form6.h"
+#include "ui/look.h"
 #include "ui/mdiform1.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
+#include <QScreen>
+#include <QTranslator>
 
 namespace yinjian {
 
@@ -40,11 +46,22 @@ Form2* OpenForm2(MDIForm1& mainWindow)
     }));
 }
 
-void StartProgram(MDIForm1& mainWindow)
+void PrepareApplication(QApplication& app)
+{
+    InstallFontSubstitutes();
+    auto* qtTexts = new QTranslator(&app);
+    if (qtTexts->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(qtTexts);
+}
+
+void StartProgram(MDIForm1& mainWindow, std::optional<QRect> available)
 {
     ConnectMenu(mainWindow);
     mainWindow.show();
-    OpenForm2(mainWindow)->Text4->setFocus();
+    Form2* form = OpenForm2(mainWindow);
+    mainWindow.FitChildrenWithin(available.value_or(mainWindow.screen()->availableGeometry()));
+    form->Text4->setFocus();
 }
 
 }  // namespace yinjian

@@ -5,6 +5,8 @@
 #include "model/symbols.h"
 #include "model/whole_file.h"
 
+#include <QDir>
+#include <QFileInfo>
 namespace yinjian {
 
 namespace {
@@ -28,18 +30,28 @@ Status WriteTextFile(const QString& title, const QString& text, const QString& d
 {
     if (const QString refusal = TitleRefusal(title); !refusal.isEmpty())
         return Status::Failed(refusal);
-    const QString fileName = title + QStringLiteral(".txt");
+    const QString fileName = QFileInfo(TextFilePath(title, dataDir)).fileName();
     const GbkEncoded encoded = EncodeGbk(text);
     if (!encoded.badCharacter.isEmpty()) {
         return Status::Failed(QStringLiteral("文中的字符%1不能用GBK编码，无法保存到文件“%2”。")
                                   .arg(DescribeCharacter(encoded.badCharacter), fileName));
     }
-    if (const QString why = ReplaceWholeFile(DataFilePath(dataDir, fileName), encoded.bytes); !why.isEmpty())
+    if (const QString why = ReplaceWholeFile(TextFilePath(title, dataDir), encoded.bytes); !why.isEmpty())
         return Status::Failed(QStringLiteral("无法写入文件“%1”：%2").arg(fileName, why));
     return Status::Ok();
 }
 
 }  // namespace
+
+QString TextFilePath(const QString& title, const QString& dataDir)
+{
+    return QDir::toNativeSeparators(QFileInfo(DataFilePath(dataDir, title + QStringLiteral(".txt"))).absoluteFilePath());
+}
+
+QString TextSavedReport(const QString& title, const QString& dataDir)
+{
+    return kTextSavedReport + QStringLiteral("\n文件：") + TextFilePath(title, dataDir);
+}
 
 QStringList SheetLineTexts(const Sheet& sheet)
 {

@@ -14,6 +14,12 @@ namespace yinjian {
 
 inline const QString kTextSavedReport = QStringLiteral("存储完毕！");
 
+// The file a title is saved in, as a full path for the user to find it.
+QString TextFilePath(const QString& title, const QString& dataDir);
+
+// "存储完毕！" and where the file went.
+QString TextSavedReport(const QString& title, const QString& dataDir);
+
 // The texts of the 28 line boxes, in order.
 QStringList SheetLineTexts(const Sheet& sheet);
 

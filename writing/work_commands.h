@@ -16,7 +16,7 @@ namespace yinjian {
 inline const QString kStoreQuestion = QStringLiteral("真保存当前数据吗？");
 inline const QString kStoredReport = QStringLiteral("存储完毕！");
 inline const QString kModifyQuestion = QStringLiteral("真的要修改当前数据吗？");
-inline const QString kNoWorkToModify = QStringLiteral("未指定数据！或者为保存！");
+inline const QString kNoWorkToModify = QStringLiteral("未指定数据！或者未保存！");
 inline const QString kDeleteQuestion = QStringLiteral("真要删除当前数据吗？");
 inline const QString kNoWorkToDelete = QStringLiteral("未指定数据！");
 inline const QString kDeletedReport = QStringLiteral("数据成功删除！");

@@ -3,6 +3,7 @@
 #include "model/pattern_library.h"
 #include "model/sheet.h"
 #include "writing/scrolling_list.h"
+#include "writing/work_questions.h"
 #include "writing/works_library.h"
 
 #include <QString>
@@ -21,6 +22,11 @@ struct WritingState {
     PatternLibrary patterns;
     ScrollingList worksList = MakeScrollingList(kWorksListSlots);
     ScrollingList patternList = MakeScrollingList(kPatternListSlots);
+    // The library positions the pattern list runs over: all of them, or
+    // those a search found.
+    QList<qsizetype> patternView;
+    // The title and lines as last opened, stored or modified.
+    WrittenText lastKept;
 };
 
 // A fresh sheet, sc.dat and gl.dat loaded, both lists at their start.
@@ -34,5 +40,14 @@ void RedrawWorksList(WritingState& state);
 // What a click on a slot does, through the list's first shown index.
 void OpenWorkInSlot(WritingState& state, int slot);
 void LayPatternInSlot(WritingState& state, int slot);
+// Lays the pattern at this place of the pattern list's view (0: the first found).
+void LayPatternInView(WritingState& state, qsizetype shown);
+
+// The names the pattern list runs over.
+QStringList PatternViewNames(const WritingState& state);
+// The pattern list runs over these library positions from its start.
+void ShowPatternView(WritingState& state, QList<qsizetype> positions);
+// The sheet's title and lines count as kept from now on.
+void KeepWriting(WritingState& state);
 
 }  // namespace yinjian

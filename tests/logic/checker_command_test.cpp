@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 
@@ -118,10 +119,10 @@ TEST_F(CheckerTest, CannotRunCasesExitTwoWithOneLine)
     const QString pattern = QStringLiteral("--pattern");
     const QString fiveLine = QStringLiteral("五绝");
     const std::vector<Case> cases = {
-        {"no pattern", {}, kPoem, QStringLiteral("--pattern")},
         {"both pattern and rhythm", {pattern, fiveLine, QStringLiteral("--rhythm"), QStringLiteral("○")}, kPoem,
          QStringLiteral("--rhythm")},
         {"unknown option", {pattern, fiveLine, QStringLiteral("--colour")}, kPoem, QStringLiteral("--colour")},
+        {"value given to a switch", {pattern, fiveLine, QStringLiteral("--json=x")}, kPoem, QStringLiteral("--json")},
         {"option without value", {pattern}, kPoem, QStringLiteral("--pattern")},
         {"empty rhythm table", {QStringLiteral("--rhythm=")}, kPoem, QStringLiteral("--rhythm")},
         {"unknown rhyme system", {pattern, fiveLine, QStringLiteral("--rhyme"), QStringLiteral("cilin")}, kPoem,
@@ -153,6 +154,97 @@ TEST_F(CheckerTest, CannotRunCasesExitTwoWithOneLine)
     }
 }
 
+TEST_F(CheckerTest, FinalEmptyLineIsNoLine)
+{
+    const QByteArray lines = QStringLiteral("月\n").repeated(28).toUtf8();
+    EXPECT_EQ(run({QStringLiteral("--pattern"), QStringLiteral("五绝")}, lines + "\n").exitCode, 0);
+    EXPECT_EQ(run({QStringLiteral("--pattern"), QStringLiteral("五绝")}, lines + "\r\n").exitCode, 0);
+    EXPECT_EQ(run({QStringLiteral("--pattern"), QStringLiteral("五绝")}, lines + "月\n").exitCode, 2);
+}
+
+TEST_F(CheckerTest, PatternLibraryMessagesNameItsPath)
+{
+    const QString path = QDir::toNativeSeparators(dir.filePath(QStringLiteral("gl.dat")));
+    dir.write(QStringLiteral("gl.dat"), QByteArray("\x81\x20\r\n"));
+    const CheckerOutcome damaged = run({QStringLiteral("--pattern"), QStringLiteral("五绝")});
+    EXPECT_EQ(damaged.exitCode, 2);
+    EXPECT_TRUE(QString::fromUtf8(damaged.standardError).contains(path)) << damaged.standardError.toStdString();
+    QFile::remove(path);
+    const CheckerOutcome missing = run({});
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_TRUE(QString::fromUtf8(missing.standardError).contains(path)) << missing.standardError.toStdString();
+}
+
+// Without a pattern the poem's own is recognised: of the fixture's three,
+// the first 五绝 fits every position but one.
+TEST_F(CheckerTest, RecognisesThePatternAndNamesItAndTheRunnerUp)
+{
+    const CheckerOutcome text = run({});
+    ASSERT_EQ(text.exitCode, 0) << text.standardError.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(text.standardOutput).startsWith(QStringLiteral("recognised 五绝 ")))
+        << text.standardOutput.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(text.standardOutput).contains(QStringLiteral(", runner-up 仄起 ")));
+
+    const CheckerOutcome json = run({QStringLiteral("--json")}, QStringLiteral("床前明月光，疑是地上霜。").toUtf8());
+    ASSERT_EQ(json.exitCode, 0);
+    const QJsonObject report = QJsonDocument::fromJson(json.standardOutput).object();
+    EXPECT_EQ(report.value(QStringLiteral("pattern")).toString(), QStringLiteral("五绝"));
+    EXPECT_TRUE(report.value(QStringLiteral("recognised")).toBool());
+    EXPECT_EQ(report.value(QStringLiteral("match")).toString(), QStringLiteral("clear"));
+    EXPECT_EQ(report.value(QStringLiteral("candidates")).toArray().at(0).toObject().value(QStringLiteral("pattern")),
+              QStringLiteral("五绝"));
+    // Prose is laid along the rows it was recognised by.
+    const QJsonArray lines = report.value(QStringLiteral("lines")).toArray();
+    EXPECT_EQ(lines.at(0).toObject().value(QStringLiteral("text")).toString(), QStringLiteral("床前明月光，"));
+    EXPECT_EQ(lines.at(1).toObject().value(QStringLiteral("text")).toString(), QStringLiteral("疑是地上霜。"));
+    EXPECT_EQ(report.value(QStringLiteral("fits")).toInt(), 8);
+}
+
+TEST_F(CheckerTest, BatchGoesOnPastBadLinesAndSaysSoInItsExitStatus)
+{
+    const QByteArray input = QStringLiteral(
+        "{\"id\": \"a\", \"text\": \"床前明月光\\n疑是地上霜\", \"pattern\": \"仄起\"}\n"
+        "not json\n"
+        "\n"
+        "{\"id\": 7, \"title\": \"无文本\"}\n"
+        "{\"id\": [1], \"text\": \"床前明月光\", \"pattern\": \"七律\"}\n"
+        "{\"text\": \"%1\"}\n"
+        "{\"text\": \"床前明月光，疑是地上霜。\"}\n").arg(QStringLiteral("月\\n").repeated(29)).toUtf8();
+    const CheckerOutcome outcome = run({QStringLiteral("--batch")}, input);
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_TRUE(outcome.standardError.isEmpty());
+    const QList<QByteArray> rows = outcome.standardOutput.split('\n');
+    ASSERT_EQ(rows.size(), 7);  // six reports and the empty rest after the last line end
+    std::vector<QJsonObject> reports;
+    for (qsizetype i = 0; i < 6; ++i)
+        reports.push_back(QJsonDocument::fromJson(rows.at(i)).object());
+
+    EXPECT_EQ(reports[0].value(QStringLiteral("id")).toString(), QStringLiteral("a"));
+    EXPECT_EQ(reports[0].value(QStringLiteral("pattern")).toString(), QStringLiteral("仄起"));
+    EXPECT_FALSE(reports[0].value(QStringLiteral("recognised")).toBool());
+    EXPECT_TRUE(reports[0].value(QStringLiteral("candidates")).toArray().isEmpty());
+    EXPECT_EQ(reports[0].value(QStringLiteral("lines")).toArray().size(), 28);
+    EXPECT_EQ(reports[0].value(QStringLiteral("judged")).toInt(), 10);
+
+    const auto errorOf = [](const QJsonObject& report) { return report.value(QStringLiteral("error")).toString(); };
+    EXPECT_EQ(reports[1].value(QStringLiteral("id")).toInt(), 2);  // no id: the line number
+    EXPECT_TRUE(errorOf(reports[1]).contains(QStringLiteral("JSON")));
+    EXPECT_EQ(reports[2].value(QStringLiteral("id")).toInt(), 7);
+    EXPECT_TRUE(errorOf(reports[2]).contains(QStringLiteral("text")));
+    EXPECT_EQ(reports[3].value(QStringLiteral("id")).toArray(), QJsonArray{1});
+    EXPECT_TRUE(errorOf(reports[3]).contains(QStringLiteral("七律")));
+    EXPECT_TRUE(errorOf(reports[4]).contains(QStringLiteral("29")));
+    EXPECT_EQ(reports[4].keys(), QStringList({QStringLiteral("error"), QStringLiteral("id")}));
+
+    EXPECT_EQ(reports[5].value(QStringLiteral("id")).toInt(), 7);
+    EXPECT_TRUE(reports[5].value(QStringLiteral("recognised")).toBool());
+    EXPECT_EQ(reports[5].value(QStringLiteral("pattern")).toString(), QStringLiteral("五绝"));
+
+    const CheckerOutcome good = run({QStringLiteral("--batch")}, input.split('\n').at(0));
+    EXPECT_EQ(good.exitCode, 0);
+    EXPECT_EQ(good.standardOutput.count('\n'), 1);
+}
+
 // The executable itself, as a script would run it.
 TEST_F(CheckerTest, ExecutableRunsBesideTheProgram)
 {
@@ -170,7 +262,9 @@ TEST_F(CheckerTest, ExecutableRunsBesideTheProgram)
     checker.closeWriteChannel();
     ASSERT_TRUE(checker.waitForFinished());
     EXPECT_EQ(checker.exitCode(), 2);
-    EXPECT_EQ(checker.readAllStandardError(), QStringLiteral("yinjian-check: 格律库中没有名为“七律”的格律。\n").toUtf8());
+    EXPECT_EQ(QString::fromUtf8(checker.readAllStandardError()),
+              QStringLiteral("yinjian-check: 格律库文件“%1”中没有名为“七律”的格律。\n")
+                  .arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("gl.dat")))));
 }
 
 }  // namespace

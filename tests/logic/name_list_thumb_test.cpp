@@ -64,3 +64,19 @@ TEST(NameListThumb, DragKeepsTheGrabbedPointUnderThePointerWithinTheTrack)
 }
 
 }  // namespace
+
+// The wheel, the keys and the rail move the thumb to show a given first
+// name: every one of a library must be reachable that way, on the track.
+TEST(ThumbTopShowing, ReachesEveryFirstShownIndexOnTheTrack)
+{
+    for (const qsizetype count : {1, 3, 20, 100, 219, 1001, 2300}) {
+        for (qsizetype first = 0; first < count; ++first) {
+            const float top = ThumbTopShowing(first, count);
+            ASSERT_EQ(FirstShownIndexAt(top, count), first) << count << ", " << first;
+            ASSERT_GE(top, thumb::kTrackTop);
+            ASSERT_LE(top, thumb::kTrackTop + thumb::kTrackHeight);
+        }
+    }
+    EXPECT_EQ(FirstShownIndexAt(ThumbTopShowing(5000, 100), 100), 99) << "past the end shows the last name";
+    EXPECT_EQ(ThumbTopShowing(0, 0), thumb::kTrackTop);
+}

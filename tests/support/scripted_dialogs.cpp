@@ -22,9 +22,11 @@ void ScriptedDialogs::answerNextReplacement(std::optional<Replacement> replaceme
     replacements_.push_back(std::move(replacement));
 }
 
-bool ScriptedDialogs::Ask(QWidget*, const QString& question)
+bool ScriptedDialogs::Ask(QWidget*, const QString& question, Preselect preselected)
 {
     questions.append(question);
+    if (preselected == Preselect::No)
+        questionsPreselectingNo.append(question);
     if (answers_.empty()) {
         ++unansweredQuestions;
         return false;

@@ -20,7 +20,10 @@ public:
     QStringList reports;    // every report shown, in order
     int unansweredQuestions = 0;  // questions asked with no answer scripted (answered No)
 
-    bool Ask(QWidget* parent, const QString& question) override;
+    QStringList questionsPreselectingNo;  // the questions whose Enter means No
+
+    using Dialogs::Ask;
+    bool Ask(QWidget* parent, const QString& question, Preselect preselected) override;
     void Report(QWidget* parent, const QString& text) override;
     std::optional<Replacement> AskReplacement(QWidget* parent) override;
 

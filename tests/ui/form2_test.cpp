@@ -134,7 +134,7 @@ TEST_F(WritingWindow, LayMarkCheckAndStore)
     Type(QStringLiteral("Text1_2"), QStringLiteral("举头望明月，"));
     dialogs.answerNextQuestions({true});
     Click(QStringLiteral("Command7"));
-    EXPECT_EQ(dialogs.questions.last(), QStringLiteral("真的要修改当前数据吗？"));
+    EXPECT_EQ(dialogs.questions.last(), QStringLiteral("真的要修改当前数据吗？\n写作栏将替换作品库第1篇《静夜思》。"));
     EXPECT_TRUE(Works().contains(Gbk(QStringLiteral("疑是地上霜。|举头望明月，|"))));
     EXPECT_EQ(dialogs.reports.size(), 1) << "a modification reports nothing";
 }
@@ -194,7 +194,7 @@ TEST_F(WritingWindow, OpenModifyAndDeleteAStoredWork)
 
     dialogs.answerNextQuestions({false});
     Click(QStringLiteral("Command4"));
-    EXPECT_EQ(dialogs.questions.last(), QStringLiteral("真要删除当前数据吗？"));
+    EXPECT_EQ(dialogs.questions.last(), QStringLiteral("真要删除当前数据吗？\n将删除作品库第3篇《乙二》。"));
     EXPECT_EQ(Works(), Gbk(RecordText(modified)));
     Click(QStringLiteral("Label4_0"));
     EXPECT_EQ(Text(QStringLiteral("Text4")), QStringLiteral("甲")) << "every slot opens as before after a No";
@@ -221,7 +221,7 @@ TEST_F(WritingWindow, CommandsWithoutAStoredWorkRefuseAndChangeNothing)
 
     Click(QStringLiteral("Command7"));
     Click(QStringLiteral("Command4"));
-    EXPECT_EQ(dialogs.reports, (QStringList{QStringLiteral("未指定数据！或者为保存！"), QStringLiteral("未指定数据！")}));
+    EXPECT_EQ(dialogs.reports, (QStringList{QStringLiteral("未指定数据！或者未保存！"), QStringLiteral("未指定数据！")}));
 
     // A slot below the last work: empty title and lines, index set, nothing to act on.
     Type(QStringLiteral("Text1_0"), QStringLiteral("旧"));
@@ -231,7 +231,7 @@ TEST_F(WritingWindow, CommandsWithoutAStoredWorkRefuseAndChangeNothing)
     Retitle(QStringLiteral("新题"));
     Click(QStringLiteral("Command7"));
     Click(QStringLiteral("Command4"));
-    EXPECT_EQ(dialogs.reports.mid(2), (QStringList{QStringLiteral("未指定数据！或者为保存！"), QStringLiteral("未指定数据！")}));
+    EXPECT_EQ(dialogs.reports.mid(2), (QStringList{QStringLiteral("未指定数据！或者未保存！"), QStringLiteral("未指定数据！")}));
     EXPECT_EQ(dialogs.questions, QStringList()) << "refusals come before any question";
     EXPECT_EQ(Works(), before);
 

@@ -5,6 +5,7 @@
 #include "ui/twips.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
@@ -73,7 +74,9 @@ TEST_F(TextWindow, SaveSheetAsTextWritesThirtyLines)
     QStringList lines = {kUntitled, QString(), QStringLiteral("床前明月光，"), QStringLiteral(" 疑是地上霜。 ")};
     lines += QStringList(26, QString());
     EXPECT_EQ(dir.read(QStringLiteral("标题未定.txt")), Gbk(CrLfLines(lines)));
-    EXPECT_EQ(dialogs.reports, QStringList{QStringLiteral("存储完毕！")});
+    // The report says where the file went, as a full path.
+    const QString savedPath = QFileInfo(dir.filePath(QStringLiteral("标题未定.txt"))).absoluteFilePath();
+    EXPECT_EQ(dialogs.reports, QStringList{QStringLiteral("存储完毕！\n文件：") + savedPath});
 
     Retitle(QStringLiteral("../外"));
     Click(QStringLiteral("Command6"));
@@ -121,7 +124,8 @@ TEST_F(TextWindow, OpensOnceWithAllLinesAndItsLayout)
     // "存储" saves the edits under the title it was opened with.
     QTest::mouseClick(Find(QStringLiteral("Command3"), textWindow), Qt::LeftButton);
     EXPECT_EQ(dir.read(QStringLiteral("静夜思.txt")), Gbk(QStringLiteral("改过\r\n第二行\r\n")));
-    EXPECT_EQ(dialogs.reports.last(), QStringLiteral("存储完毕！"));
+    EXPECT_EQ(dialogs.reports.last(), QStringLiteral("存储完毕！\n文件：")
+                                          + QFileInfo(dir.filePath(QStringLiteral("静夜思.txt"))).absoluteFilePath());
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("别的题.txt"))));
 
     // "退出" discards it; the next opening builds it afresh.

@@ -29,7 +29,10 @@ TEST_F(Startup, TheMenuBringsTheOpenWindowOrOpensAFreshOne)
     EXPECT_EQ(mainWindow->FindChildWindow(QStringLiteral("Form2")), form);
     EXPECT_EQ(Text(QStringLiteral("Text1_0")), QStringLiteral("未存的句子")) << "brought to the front unchanged";
 
+    // The unsaved line is given up on purpose.
+    dialogs.answerNextQuestions({true});
     Click(QStringLiteral("Command2"));
+    EXPECT_EQ(dialogs.questions, QStringList{yinjian::kCloseQuestion});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     WriteRecords(kPatternFileName, {{QStringLiteral("新牌"), QStringLiteral("○"), QString()}});
     WriteRecords(kWorksFileName, {{QStringLiteral("新作"), QString(28, u'|'), QString(28, u'-')}});

@@ -55,10 +55,11 @@ protected:
         dir.write(fileName, Gbk(text));
     }
 
-    void Open()
+    // On a screen whose available area is given, or on the test's own.
+    void Open(std::optional<QRect> available = std::nullopt)
     {
         mainWindow = std::make_unique<yinjian::MDIForm1>(dir.path());
-        yinjian::StartProgram(*mainWindow);
+        yinjian::StartProgram(*mainWindow, available);
         form = qobject_cast<yinjian::Form2*>(mainWindow->FindChildWindow(QStringLiteral("Form2")));
         ASSERT_NE(form, nullptr);
     }

@@ -14,6 +14,10 @@ const { writeDatFile } = require('./src/dat_file');
 const { readShi } = require('./src/usage');
 const { learnUsage, makeGroupScore, measureToneOrder } = require('./src/order');
 const { dataReport } = require('./src/report');
+const { simplificationPairs } = require('./src/readings');
+const { readSplitTable, buildCiRhymeTable, ciRhymeRecords } = require('./src/ci_rhyme');
+const { readSongCiRhymes, measureCiRhymes, readingsFromRecords } = require('./src/ci_rhyme_check');
+const usageData = require('./src/usage_data');
 
 const REPO = path.resolve(__dirname, '..', '..');
 const DATA_DIR = path.join(REPO, 'data');
@@ -27,15 +31,8 @@ function inputVersions() {
   return versions;
 }
 
-function buildPsy(overrides) {
-  const { table, contributors } = buildPingshuiTable({
-    zyenpheng: inputs.readZyenpheng(),
-    guangyun: inputs.readGuangyun(),
-    variantLinks: inputs.readVariantLinks(),
-    overrides,
-    tsTable: inputs.readOpenccTable('TSCharacters'),
-    stTable: inputs.readOpenccTable('STCharacters'),
-  });
+function buildPsy(sources, overrides) {
+  const { table, contributors } = buildPingshuiTable({ ...sources, overrides });
   // Learn on Song poems and measure on Tang ones, which that order never
   // saw; the shipped order falls back on Tang usage where Song has none.
   const tangPoems = readShi('tang');
@@ -48,14 +45,56 @@ function buildPsy(overrides) {
     shipped: measureToneOrder(tangPoems, table, psy),
     unordered: measureToneOrder(tangPoems, table, recordsBy(() => [])),
   };
-  return { psy, order };
+  return { psy, table, order };
+}
+
+// Characters of a reading table with a Middle Chinese reading, directly or
+// through a variant: every source but the overrides (补).
+function guangyunCharacters(table) {
+  const hasGuangyun = (groups) => [...groups.values()].some((tokens) => [...tokens].some((t) => t !== '补'));
+  return [...table].filter(([character, groups]) => isGbkHan(character) && hasGuangyun(groups)).map(([character]) => character);
+}
+
+function buildClzy(sources, psy, psyTable) {
+  const splitTable = readSplitTable(path.join(__dirname, 'clzy-split.txt'));
+  const table = buildCiRhymeTable({ ...sources, splitTable, pairs: simplificationPairs(sources.tsTable, sources.stTable) });
+  const clzy = ciRhymeRecords(table, isGbkHan, psy);
+  const listed = new Set(clzy.map(([character]) => character));
+  const expected = guangyunCharacters(psyTable);
+  const check = measureCiRhymes(readSongCiRhymes(), readingsFromRecords(clzy));
+  return { clzy, splitTable, coverage: { expected: expected.length, missing: expected.filter((c) => !listed.has(c)) }, check };
+}
+
+// charfreq.dat and charpairs.dat: how often the Tang and Song poems use each
+// character and each pair of neighbours.
+function buildUsage(tsTable) {
+  const fold = usageData.foldTable(tsTable);
+  const { texts, heldOutCopies } = usageData.readUsageTexts(fold);
+  const { frequency, pairs } = usageData.countUsage(texts, fold);
+  const files = { 'charfreq.dat': usageData.frequencyBytes(fold, frequency), 'charpairs.dat': usageData.pairBytes(pairs) };
+  for (const [name, bytes] of Object.entries(files)) fs.writeFileSync(path.join(DATA_DIR, name), bytes);
+  const occurrences = [...frequency.values()].reduce((a, b) => a + b, 0);
+  return {
+    texts: texts.length, heldOutCopies, folds: fold.size, characters: frequency.size, occurrences,
+    pairs: usageData.pairFigures(pairs), sizes: Object.fromEntries(Object.entries(files).map(([name, bytes]) => [name, bytes.length])),
+  };
 }
 
 function main() {
   const commonList = inputs.readCommonList();
   const overrides = readOverrides(path.join(__dirname, 'overrides.txt'));
-  const { psy, order } = buildPsy(overrides);
+  const sources = {
+    zyenpheng: inputs.readZyenpheng(),
+    guangyun: inputs.readGuangyun(),
+    variantLinks: inputs.readVariantLinks(),
+    tsTable: inputs.readOpenccTable('TSCharacters'),
+    stTable: inputs.readOpenccTable('STCharacters'),
+  };
+  const { psy, table: psyTable, order } = buildPsy(sources, overrides);
   writeDatFile(path.join(DATA_DIR, 'psy.dat'), psy);
+  const ci = buildClzy(sources, psy, psyTable);
+  writeDatFile(path.join(DATA_DIR, 'clzy.dat'), ci.clzy);
+  const usage = buildUsage(sources.tsTable);
 
   const preferences = parsePreferences(fs.readFileSync(path.join(__dirname, 'zhxy-preferred.txt'), 'utf8'));
   const zhxy = zhxyRecords(gbkHanCharacters(), pinyin, preferences);
@@ -70,7 +109,7 @@ function main() {
   // The test suite checks both files against this list; Unihan is not there.
   fs.writeFileSync(path.join(__dirname, 'common-3500.txt'), `${commonList.join('')}\n`);
 
-  const report = dataReport({ versions: inputVersions(), psy, zhxy, commonList, overrides, order, reviewCount: review.length });
+  const report = dataReport({ versions: inputVersions(), psy, zhxy, ci, usage, commonList, overrides, order, reviewCount: review.length });
   fs.writeFileSync(path.join(DATA_DIR, 'README.md'), report);
   console.log(report.slice(report.indexOf('## Figures'), report.indexOf('## Overrides')));
 }

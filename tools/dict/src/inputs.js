@@ -24,13 +24,14 @@ function readZyenpheng(file = ZYENPHENG_PATH) {
   return entries;
 }
 
-// Every Guangyun entry with a valid position: [character, rhyme, tone name, description].
+// Every Guangyun entry with a valid position:
+// [character, rhyme, tone name, description, rounding (開, 合 or '' for labials)].
 function readGuangyun() {
   const TshetUinh = require('tshet-uinh');
   const entries = [];
   for (const entry of TshetUinh.資料.廣韻.iter條目()) {
     const position = entry.音韻地位;
-    if (position) entries.push([entry.字頭, position.韻, position.聲, position.描述]);
+    if (position) entries.push([entry.字頭, position.韻, position.聲, position.描述, position.呼 || '']);
   }
   return entries;
 }

@@ -86,5 +86,5 @@ function readOverrides(file) {
 }
 
 module.exports = {
-  toneCodeOfGroup, buildPingshuiTable, parseOverrides, readOverrides, orderGroups, pingshuiRecords,
+  toneCodeOfGroup, buildPingshuiTable, parseOverrides, readOverrides, orderGroups, pingshuiRecords, extraOf,
 };

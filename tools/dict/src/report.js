@@ -1,7 +1,7 @@
 'use strict';
 // data/README.md: where the dictionaries come from and what they hold.
 
-const { PINGSHUI, NEW_RHYME } = require('./group_names');
+const { PINGSHUI, NEW_RHYME, CI_SECTIONS } = require('./group_names');
 
 const EXAMPLES_PER_GROUP = 12;
 
@@ -38,12 +38,106 @@ function orderLine(label, m) {
     + `| ${m.agreeingOccurrences} / ${m.occurrences} = ${percent(m.agreeingOccurrences, m.occurrences)} |`;
 }
 
-function dataReport({ versions, psy, zhxy, commonList, overrides, order, reviewCount }) {
+// One row per section and tone: characters listing it, characters whose
+// last reading it is, and common characters it decides.
+function sectionRows(records, commonList) {
+  const rows = [];
+  const rank = new Map(commonList.map((character, index) => [character, index]));
+  const deciding = new Map();
+  for (const [character, section, tone] of records) deciding.set(character, `${section},${tone}`);
+  for (let section = 1; section <= CI_SECTIONS.length; ++section) {
+    for (const tone of section <= 14 ? ['0', '1'] : ['1']) {
+      const key = `${section},${tone}`;
+      const listed = new Set(records.filter((r) => `${r[1]},${r[2]}` === key).map((r) => r[0]));
+      const decided = [...deciding].filter(([, k]) => k === key).map(([c]) => c);
+      const examples = decided.filter((c) => rank.has(c)).sort((a, b) => rank.get(a) - rank.get(b)).slice(0, EXAMPLES_PER_GROUP);
+      rows.push(`| ${section} | ${CI_SECTIONS[section - 1]} | ${tone === '0' ? '平' : '仄'} | ${listed.size} | ${decided.length} | ${examples.join('')} |`);
+    }
+  }
+  return rows;
+}
+
+function ciCheckLines(check) {
+  const lines = [];
+  for (const { label, runs, examples } of check.causes.values()) {
+    lines.push(`| ${label} | ${runs} | ${examples.join('、') || '—'} |`);
+  }
+  return lines;
+}
+
+function clzySection(ci, commonList) {
+  const summary = fileSummary(ci.clzy, commonList);
+  const { check, coverage } = ci;
+  const disagreeing = check.runs - check.agreeingRuns;
+  return `## clzy.dat: 词林正韵 (sections 1–19)
+
+Method: each Middle Chinese reading of a character (tshet-uinh's Guangyun rhyme and tone, and the zyenpheng spelling, the two sources of psy.dat) goes to the section of its Guangyun rhyme by the usual table of 戈载《词林正韵》(1821): 1 东冬钟 · 2 江阳唐 · 3 支脂之微齐灰, 祭废, the rounded and labial half of 泰 · 4 鱼虞模 · 5 佳 (half) 皆咍, the unrounded half of 泰, 夬 · 6 真谆臻文欣魂痕 · 7 元寒桓删山先仙 · 8 萧宵肴豪 · 9 歌戈 · 10 佳 (half) 麻 · 11 庚耕清青蒸登 · 12 尤侯幽 · 13 侵 · 14 覃谈盐添咸衔严凡; entering: 15 屋沃烛 · 16 觉药铎 · 17 质术栉陌麦昔锡职德缉 · 18 物迄月没曷末黠鎋屑薛叶帖 · 19 合盍洽狎业乏 (the rule table is \`tools/dict/src/ci_rhyme.js\`). Sections 1–14 have a level side (tone \`0\`: 平声) and an oblique side (tone \`1\`: 上声 and 去声, which rhyme together in ci); 15–19 are oblique. The characters of the split rhymes (佳 蟹 卦 between the fifth and tenth sections, 泰 between the third and fifth) that the published table lists take the sections it lists them under: the common-character edition of 戈载《词林正韵》 as transcribed in [charlesix59/chinese_word_rhyme](https://github.com/charlesix59/chinese_word_rhyme) \`data/Cilin_Rhyme.json\` (MIT licence; commit 3342b624), copied into \`tools/dict/clzy-split.txt\` (${[...ci.splitTable.values()].reduce((n, tones) => n + [...tones.values()].flat().length, 0)} entries, ${ci.splitTable.size} characters, each with the table's wording); the other characters of those rhymes follow the table's evident rule, the rounding of their Guangyun syllable: rounded 佳 and 卦 go to the tenth section, the rest of 佳 蟹 卦 to the fifth; unrounded 泰 to the fifth, rounded and labial 泰 to the third. Characters without a reading take their Unihan variants' readings, and simplified forms the union of their traditional forms', as for psy.dat. A character's readings follow its psy.dat order: the reading that shares the Pingshui group of psy.dat's last record is written last.
+
+| | clzy.dat |
+|---|---|
+| distinct characters | ${summary.characters} |
+| records | ${summary.records} |
+| characters of psy.dat with a Middle Chinese reading | ${coverage.expected} |
+| of those without a section | ${coverage.missing.length}${coverage.missing.length ? ` (${coverage.missing.join('')})` : ''} |
+| of the 3,500 common characters | ${3500 - summary.missing.length} (missing: ${summary.missing.join('') || '—'}) |
+
+Check against the Song ci (the ${check.ci} ci of chinese-poetry's \`songci/ci.song.N.json\`; the 五代 ci are not read): the 全宋词 text ends a rhyming phrase with a full stop (。？！) and other phrases with a comma, so the characters before full stops are taken as the rhymes. They are cut into runs of one tone class (a tune may change rhyme with its tone; a character with readings in both classes stays in the current run), and a run of two or more characters agrees when one section holds all its characters on that tone. ${check.measured} ci have such a run.
+
+| | agree | share |
+|---|---|---|
+| ci whose runs all agree by section | ${check.agreeing} / ${check.measured} | **${percent(check.agreeing, check.measured)}** |
+| runs that agree | ${check.agreeingRuns} / ${check.runs} | ${percent(check.agreeingRuns, check.runs)} |
+
+Rhyme characters with no reading in clzy.dat: ${check.withoutReading} of ${check.rhymeCharacters} (most often: ${check.missing.map(([c, n]) => `${c} ${n}`).join(', ')}).
+
+The ${disagreeing} runs that disagree, by cause: the first of these, in this order, that makes the run agree (merging the sections named, or leaving one character out).
+
+| cause | runs | examples |
+|---|---|---|
+${ciCheckLines(check).join('\n')}
+
+Most disagreements are the poets' own: the Song ci rhyme 灰 with 咍, -n with -ng and -m, and the entering sections with one another far more freely than the book allows. Runs agreeing only with "one character outside" include rhymes the sources lack and typos of the corpus.
+
+### clzy.dat sections
+
+| section | name | tone | listed | decided | examples |
+|---|---|---|---|---|---|
+${sectionRows(ci.clzy, commonList).join('\n')}
+`;
+}
+
+function usageSection(usage) {
+  const { pairs } = usage;
+  return `## charfreq.dat and charpairs.dat: usage of the Tang and Song poems
+
+For the rhyme desk: how often the poems use each character, and each character next to another. Counted over ${usage.texts} texts of chinese-poetry: the Tang and Song shi (\`quantangshi/poet.tang.N.json\`, \`poet.song.N.json\`) and the Song ci (\`songci/ci.song.N.json\`). The 五代 ci of the package (花间集, 南唐二主词) are the test set of the tune recognition: they are not counted, and their ${usage.heldOutCopies} copies in 全唐诗 (the same first 16 characters) are left out too. Every character is folded to its usual simplified form by OpenCC's TSCharacters (${usage.folds} traditional characters fold), so both scripts count together; the reader folds what it is asked the same way (the table is in charfreq.dat). A pair is two neighbouring characters within a phrase (between punctuation marks), left then right.
+
+| | |
+|---|---|
+| characters counted | ${usage.occurrences} |
+| distinct characters | ${usage.characters} |
+| pair occurrences | ${pairs.occurrences} |
+| distinct pairs | ${pairs.distinct} |
+| pairs kept (seen at least ${pairs.minimum} times) | ${pairs.kept} (${percent(pairs.kept, pairs.distinct)} of the distinct pairs) |
+| pair occurrences the kept pairs cover | ${pairs.keptOccurrences} (**${percent(pairs.keptOccurrences, pairs.occurrences)}**) |
+| charfreq.dat | ${usage.sizes['charfreq.dat']} bytes |
+| charpairs.dat | ${usage.sizes['charpairs.dat']} bytes |
+
+Pruning: a pair seen once or twice is dropped (it is most often a chance meeting of two words, or a typo of the corpus); the pairs kept are a third of the distinct ones and carry the figure above of all pair occurrences, so a candidate loses its neighbour count only when that neighbour was almost never written beside it.
+
+Format (little-endian binary, read in place by \`prosody/character_usage.h\` with binary searches; no parsing at start-up):
+
+- charfreq.dat: \`YJFREQ01\`, u32 fold count, u32 character count; the fold table as (u16 traditional, u16 simplified) sorted by the first; u16 characters sorted; u32 counts in the same order.
+- charpairs.dat: \`YJPAIRS1\`, u32 left count, u32 pair count; u16 left characters sorted; u32 index of each left's first pair (one more entry closing the last); u16 right characters, sorted within each left; u16 counts in the same order.
+`;
+}
+
+function dataReport({ versions, psy, zhxy, ci, usage, commonList, overrides, order, reviewCount }) {
   const p = fileSummary(psy, commonList);
   const z = fileSummary(zhxy, commonList);
   return `# 韵书数据 · The rhyme dictionaries
 
-\`psy.dat\` (平水韵, groups 1–108) and \`zhxy.dat\` (中华新韵, groups 1–14) are generated; do not edit them by hand.
+\`psy.dat\` (平水韵, groups 1–108), \`zhxy.dat\` (中华新韵, groups 1–14), \`clzy.dat\` (词林正韵, sections 1–19) and the usage counts \`charfreq.dat\` and \`charpairs.dat\` are generated; do not edit them by hand.
 To rebuild them from the pinned inputs (as root on Debian 12; installs what is missing, runs the generator's tests, and reproduces these files byte for byte):
 
 \`\`\`sh
@@ -58,6 +152,8 @@ GBK, CR LF, one record a line: \`character,group,tone,extra\`. Tone \`0\` is lev
 
 - psy.dat: the Guangyun rhyme and tone from tshet-uinh (the rhyme named by its level rhyme, as tshet-uinh does: \`東入\` is 屋), the zyenpheng spelling (\`tung\`), \`X:\` before a reading taken from the traditional character or Unihan variant X, \`补\` for a reading from \`tools/dict/overrides.txt\`. Characters GBK cannot hold are written \`U+XXXX\` there.
 - zhxy.dat: the pinyin readings (numbered tones, \`v\` for ü) that give the record.
+- clzy.dat: the section (1–19) stands in the group field; \`extra\` holds the Middle Chinese readings that give the record, written as in psy.dat.
+- clzy.dat: \`character,section,tone,extra\` with the section 1–19 in the group field and the Middle Chinese readings that give the record, written as in psy.dat.
 
 ## Sources
 
@@ -68,7 +164,8 @@ GBK, CR LF, one record a line: \`character,group,tone,extra\`. Tone \`0\` is lev
 | unicode-data (Debian) | ${versions['unicode-data']} | Unicode licence | Unihan variant links, kTGH (the 3,500 common characters), kMandarin |
 | opencc (Debian) | ${versions.opencc} | Apache-2.0 | TSCharacters and STCharacters: simplified forms |
 | pinyin-pro (npm) | ${versions['pinyin-pro']} | MIT | Mandarin readings of every GBK ideograph |
-| chinese-poetry (npm) | ${versions['chinese-poetry']} | MIT | Tang and Song shi: usage statistics for the record order |
+| chinese-poetry (npm) | ${versions['chinese-poetry']} | MIT | Tang and Song shi: usage statistics for the record order; Song ci: the check of clzy.dat |
+| charlesix59/chinese_word_rhyme (copied table) | commit 3342b624 | MIT | the 词林正韵 split-rhyme characters in \`tools/dict/clzy-split.txt\` |
 
 ## Method
 
@@ -112,6 +209,8 @@ ${overrides.map((o) => `| ${o.character} | ${o.group} ${PINGSHUI[o.group - 1]} |
 |---|---|---|---|---|
 ${groupRows(psy, PINGSHUI, commonList).join('\n')}
 
+${clzySection(ci, commonList)}
+${usageSection(usage)}
 ## zhxy.dat groups
 
 | group | name | listed | decided | examples |

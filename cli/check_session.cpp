@@ -1,0 +1,124 @@
+#include "cli/check_session.h"
+
+#include "cli/poem_input.h"
+#include "model/data_files.h"
+#include "model/tune_index.h"
+#include "prosody/form_shape.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace yinjian {
+
+namespace {
+
+QString PatternFileLabel(const QString& dataDir)
+{
+    return u"“%1”"_s.arg(QDir::toNativeSeparators(DataFilePath(dataDir, kPatternFileName)));
+}
+
+Result<std::vector<Pattern>> LoadPatterns(const QString& dataDir)
+{
+    if (!QFileInfo::exists(DataFilePath(dataDir, kPatternFileName)))
+        return Failure(u"找不到格律库文件%1。"_s.arg(PatternFileLabel(dataDir)));
+    PatternLibrary library;
+    if (const Status status = LoadPatternLibrary(library, dataDir); !status.ok())
+        return Failure(u"读不了格律库文件%1：%2"_s.arg(PatternFileLabel(dataDir), status.error));
+    return std::move(library.patterns);
+}
+
+Result<RhymeDictionary> LoadDictionary(RhymeSystem system, const QString& dataDir)
+{
+    RhymeDictionaryLoad load = LoadRhymeDictionary(system, dataDir);
+    if (!load.error.isEmpty())
+        return Failure(load.error);
+    return std::move(load.dictionary);
+}
+
+}  // namespace
+
+Result<CheckSession> CheckSession::Open(const QString& dataDir, RhymeSystem system, Needs needs)
+{
+    CheckSession session;
+    session.dataDir_ = dataDir;
+    session.system_ = system;
+    Result<RhymeDictionary> dictionary = LoadDictionary(system, dataDir);
+    if (!dictionary)
+        return Failure(dictionary.error());
+    session.dictionary_ = std::move(*dictionary);
+    if (needs.library || needs.recognition) {
+        Result<std::vector<Pattern>> patterns = LoadPatterns(dataDir);
+        if (!patterns)
+            return Failure(patterns.error());
+        session.patterns_ = std::move(*patterns);
+        for (qsizetype i = qsizetype(session.patterns_.size()) - 1; i >= 0; --i)
+            session.firstOfName_.insert(session.patterns_[std::size_t(i)].name, i);
+    }
+    if (needs.recognition) {
+        // Forms and tunes are defined in the old tones whatever the marking.
+        if (system == RhymeSystem::Pingshui) {
+            session.tones_ = ToneTable::FromDictionary(session.dictionary_);
+        } else {
+            const Result<RhymeDictionary> pingshui = LoadDictionary(RhymeSystem::Pingshui, dataDir);
+            if (!pingshui)
+                return Failure(pingshui.error());
+            session.tones_ = ToneTable::FromDictionary(*pingshui);
+        }
+        Result<TuneIndex> tunes = LoadTuneIndex(dataDir);
+        session.recogniser_.emplace(session.patterns_, tunes ? std::move(*tunes) : TuneIndex());
+    }
+    return session;
+}
+
+Result<Pattern> CheckSession::patternNamed(const QString& name) const
+{
+    // The first of several patterns of one name, as the writing window's list shows them.
+    const auto found = firstOfName_.constFind(name);
+    if (found == firstOfName_.cend())
+        return Failure(u"格律库文件%1中没有名为“%2”的格律。"_s.arg(PatternFileLabel(dataDir_), name));
+    return patterns_[std::size_t(*found)];
+}
+
+Result<CheckedPoem> CheckSession::checkPoem(const PoemRequest& request) const
+{
+    const auto tooLong = [](qsizetype lines) {
+        return Failure(u"诗有%1行，写作栏只有%2行。"_s.arg(lines).arg(kSheetLines));
+    };
+    QStringList lines = PoemLines(request.text);
+    if (lines.size() > kSheetLines)
+        return tooLong(lines.size());
+    CheckedPoem checked;
+    Pattern pattern;
+    if (!request.patternName.isEmpty()) {
+        Result<Pattern> named = patternNamed(request.patternName);
+        if (!named)
+            return Failure(named.error());
+        pattern = std::move(*named);
+    } else if (!request.rhythmTable.isEmpty()) {
+        pattern = {request.rhythmTable, request.rhythmTable, QString()};
+    } else {
+        const PoemShape poem = ShapeOfPoem(request.text);
+        Recognition recognition = recogniser_->recognise(poem, *tones_);
+        if (recognition.candidates.isEmpty())
+            return Failure(u"认不出格律：诗中没有一个字。"_s);
+        const RecognitionCandidate& best = recognition.candidates.front();
+        const auto inLibrary = firstOfName_.constFind(best.patternName);
+        pattern = inLibrary != firstOfName_.cend() && patterns_[std::size_t(*inLibrary)].rhythmTable == best.rhythmTable
+                      ? patterns_[std::size_t(*inLibrary)]
+                      : Pattern{best.patternName, best.rhythmTable, QString()};
+        // Prose as people paste it is laid along the rows it was recognised by.
+        const FormShape form = ShapeOfPattern(pattern.rhythmTable);
+        if (form.length() == poem.length()) {
+            lines = CutAlongBreaks(request.text, form.breaks);
+            if (lines.size() > kSheetLines)
+                return tooLong(lines.size());
+        }
+        checked.recognition = std::move(recognition);
+    }
+    checked.check = CheckPoem(pattern, lines, dictionary_, system_);
+    return checked;
+}
+
+}  // namespace yinjian

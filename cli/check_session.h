@@ -1,0 +1,54 @@
+#pragma once
+
+#include "cli/poem_check.h"
+#include "model/pattern_library.h"
+#include "model/result.h"
+#include "prosody/recognition.h"
+#include "prosody/rhyme_dictionary.h"
+#include "prosody/tone_table.h"
+
+#include <QHash>
+#include <QString>
+
+#include <optional>
+
+namespace yinjian {
+
+// What one poem is checked against: a pattern of the library by name, a
+// rhythm table, or (both empty) the pattern recognised from the text.
+struct PoemRequest {
+    QString text;
+    QString patternName;
+    QString rhythmTable;
+};
+
+struct CheckedPoem {
+    PoemCheck check;
+    std::optional<Recognition> recognition;  // set when the pattern was recognised
+};
+
+// The dictionary, the pattern library and the recogniser, read once for
+// every poem of a run.
+class CheckSession {
+public:
+    struct Needs {
+        bool library = false;      // patterns by name
+        bool recognition = false;  // implies the library and the Pingshui tones
+    };
+    static Result<CheckSession> Open(const QString& dataDir, RhymeSystem system, Needs needs);
+
+    Result<CheckedPoem> checkPoem(const PoemRequest& request) const;
+
+private:
+    Result<Pattern> patternNamed(const QString& name) const;
+
+    QString dataDir_;
+    RhymeSystem system_ = RhymeSystem::Pingshui;
+    RhymeDictionary dictionary_;
+    std::vector<Pattern> patterns_;
+    QHash<QString, qsizetype> firstOfName_;
+    std::optional<ToneTable> tones_;
+    std::optional<PatternRecogniser> recogniser_;
+};
+
+}  // namespace yinjian

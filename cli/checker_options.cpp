@@ -1,0 +1,91 @@
+#include "cli/checker_options.h"
+
+#include "cli/batch_check.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace yinjian {
+
+namespace {
+
+void DeclareCoreOptions(QCommandLineParser& parser)
+{
+    parser.addOptions({
+        {{u"h"_s, u"help"_s}, QString()},
+        {u"json"_s, QString()},
+        {u"data-dir"_s, QString(), u"目录"_s},
+        {u"rhyme"_s, QString(), u"pingshui|xinyun"_s},
+        {u"pattern"_s, QString(), u"格律名"_s},
+        {u"rhythm"_s, QString(), u"韵律表"_s},
+    });
+}
+
+QString ReadCoreOptions(const QCommandLineParser& parser, CheckerOptions& options)
+{
+    options.help = parser.isSet(u"help"_s);
+    options.json = parser.isSet(u"json"_s);
+    // Every option that takes a value needs a non-empty one.
+    for (const QString& name : {u"data-dir"_s, u"rhyme"_s, u"pattern"_s, u"rhythm"_s}) {
+        if (parser.isSet(name) && parser.value(name).isEmpty())
+            return u"选项 --%1 缺少取值。"_s.arg(name);
+    }
+    if (parser.isSet(u"data-dir"_s))
+        options.dataDir = parser.value(u"data-dir"_s);
+    if (parser.isSet(u"rhyme"_s)) {
+        const QString name = parser.value(u"rhyme"_s);
+        if (name != u"pingshui" && name != u"xinyun")
+            return u"--rhyme 只能是 pingshui 或 xinyun，不能是“%1”。"_s.arg(name);
+        options.rhymeName = name;
+        options.system = name == u"pingshui" ? RhymeSystem::Pingshui : RhymeSystem::NewRhyme;
+    }
+    if (parser.isSet(u"pattern"_s) && parser.isSet(u"rhythm"_s))
+        return u"--pattern 与 --rhythm 只能给出一个。"_s;
+    options.patternName = parser.value(u"pattern"_s);
+    options.rhythmTable = parser.value(u"rhythm"_s);
+    return QString();
+}
+
+const CheckerOptionGroup kCoreOptions = {
+    DeclareCoreOptions, ReadCoreOptions,
+    u"[--data-dir 目录] [--rhyme pingshui|xinyun] [--pattern 格律名 | --rhythm 韵律表] [--json]"};
+
+const CheckerOptionGroup* const kOptionGroups[] = {&kCoreOptions, &kBatchOptions};
+
+}  // namespace
+
+QString CheckerUsage()
+{
+    QString usage = u"用法：yinjian-check"_s;
+    for (const CheckerOptionGroup* group : kOptionGroups)
+        usage += u' ' + QString::fromUtf16(group->usage);
+    return usage + u" [文件]"_s;
+}
+
+Result<CheckerOptions> ParseCheckerArguments(const QStringList& arguments, const QString& executableDir)
+{
+    QCommandLineParser parser;
+    for (const CheckerOptionGroup* group : kOptionGroups)
+        group->declare(parser);
+    // The parser takes the program's name first.
+    if (!parser.parse(QStringList{u"yinjian-check"_s} + arguments)) {
+        if (!parser.unknownOptionNames().isEmpty()) {
+            const QString name = parser.unknownOptionNames().constFirst();
+            return Failure(u"不认识的选项 %1%2。"_s.arg(name.size() == 1 ? u"-"_s : u"--"_s, name));
+        }
+        return Failure(parser.errorText());
+    }
+    CheckerOptions options;
+    options.dataDir = executableDir;
+    for (const CheckerOptionGroup* group : kOptionGroups) {
+        if (const QString error = group->read(parser, options); !error.isEmpty())
+            return Failure(error);
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return Failure(u"只能读一个文件，多出了“%1”。"_s.arg(files.at(1)));
+    if (!files.isEmpty() && files.front() != u"-")
+        options.file = files.front();
+    return options;
+}
+
+}  // namespace yinjian

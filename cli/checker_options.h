@@ -1,0 +1,38 @@
+#pragma once
+
+#include "model/result.h"
+#include "prosody/rhyme_dictionary.h"
+
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+
+namespace yinjian {
+
+// What the command line asked for.
+struct CheckerOptions {
+    QString dataDir;
+    RhymeSystem system = RhymeSystem::Pingshui;
+    QString rhymeName = QStringLiteral("pingshui");
+    QString patternName;  // empty with neither --pattern nor --rhythm: the pattern is recognised
+    QString rhythmTable;
+    bool json = false;
+    bool batch = false;
+    bool help = false;
+    QString file;  // empty: standard input
+};
+
+// One feature's options: how they are declared to the parser, how their
+// values are read (an error text, empty when fine), and their part of the
+// usage line. Each feature keeps its group beside its own code.
+struct CheckerOptionGroup {
+    void (*declare)(QCommandLineParser& parser);
+    QString (*read)(const QCommandLineParser& parser, CheckerOptions& options);
+    const char16_t* usage;
+};
+
+QString CheckerUsage();
+
+Result<CheckerOptions> ParseCheckerArguments(const QStringList& arguments, const QString& executableDir);
+
+}  // namespace yinjian

@@ -1,0 +1,60 @@
+'use strict';
+// The shipped pattern library and tune index, as the checker reads them: a
+// recognised pattern counts as the labelled tune when the index puts both
+// names in one tune (木兰花 and 玉楼春, a tune and its forms).
+
+const fs = require('fs');
+const path = require('path');
+
+const GBK = new TextDecoder('gbk', { fatal: true });
+
+function gbkLines(file) {
+  if (!fs.existsSync(file)) return [];
+  return GBK.decode(fs.readFileSync(file)).split('\r\n');
+}
+
+// Name and number of positions (pattern symbols) of every pattern.
+function readPatterns(dataDir) {
+  const lines = gbkLines(path.join(dataDir, 'gl.dat'));
+  const patterns = [];
+  for (let i = 0; i + 2 < lines.length; i += 3) {
+    const positions = [...lines[i + 1]].filter((c) => '○●⊙◎△▲'.includes(c)).length;
+    if (lines[i]) patterns.push({ name: lines[i], positions });
+  }
+  return patterns;
+}
+
+// name, aliases, pinyin, initials, pinyin keys, pattern names
+function readTuneIndex(dataDir) {
+  const tuneOf = new Map();
+  for (const line of gbkLines(path.join(dataDir, 'cipai.dat'))) {
+    if (!line) continue;
+    const [name, aliases, , , , patterns] = line.split(',');
+    for (const other of [name, ...(aliases || '').split('|'), ...(patterns || '').split('|')]) {
+      if (other && !tuneOf.has(other)) tuneOf.set(other, name);
+    }
+  }
+  return tuneOf;
+}
+
+class Library {
+  constructor(dataDir) {
+    this.patterns = readPatterns(dataDir);
+    this.tuneOf = readTuneIndex(dataDir);
+  }
+
+  tune(name) {
+    return this.tuneOf.get(name) || name;
+  }
+
+  sameTune(a, b) {
+    return this.tune(a) === this.tune(b);
+  }
+
+  // The library's forms of the labelled tune.
+  formsOf(label) {
+    return this.patterns.filter((pattern) => this.sameTune(pattern.name, label));
+  }
+}
+
+module.exports = { Library };

@@ -1,0 +1,103 @@
+'use strict';
+// Measures how often yinjian-check recognises the labelled tune of a ci:
+//
+//   cd tools/recognition && npm ci && node measure.js [path/to/yinjian-check]
+//
+// Two sets (lib/corpus.js): the held-out 五代 ci (花间集, 南唐二主词), which
+// neither the pattern library nor the recognition was built or tuned on, and
+// a tuning sample of the Song ci. Every poem goes through one --batch run
+// against the shipped data; a poem counts as recognised when the checker
+// names a pattern of its labelled tune (aliases counted by the tune index)
+// as a clear match. The misses are counted by cause.
+
+const { spawnSync } = require('child_process');
+const path = require('path');
+const { heldOutCi, songSample } = require('./lib/corpus');
+const { Library } = require('./lib/library');
+
+const ROOT = path.join(__dirname, '..', '..');
+const DATA_DIR = path.join(ROOT, 'data');
+const CHECKER = process.argv[2] || path.join(ROOT, 'build', 'bin', 'yinjian-check');
+
+function characterCount(text) {
+  return [...text].filter((c) => c === '□' || /\p{Script=Han}/u.test(c)).length;
+}
+
+function checkAll(poems) {
+  const input = poems.map((poem) => JSON.stringify({ id: poem.id, text: poem.text })).join('\n') + '\n';
+  const run = spawnSync(CHECKER, ['--batch', '--data-dir', DATA_DIR], { input, maxBuffer: 1 << 30 });
+  if (run.error) throw run.error;
+  if (run.status === 2) throw new Error(run.stderr.toString());
+  const reports = new Map();
+  for (const line of run.stdout.toString().split('\n')) {
+    if (!line) continue;
+    const report = JSON.parse(line);
+    reports.set(report.id, report);
+  }
+  return reports;
+}
+
+const CAUSES = {
+  tuneMissing: 'tune not in the library',
+  formMissing: 'the library has no form of this length for the tune',
+  tie: 'tie between tunes',
+  poor: 'poor best match',
+  otherTune: 'another tune ranked first',
+  error: 'not checked',
+};
+
+function measure(poems, library) {
+  const reports = checkAll(poems);
+  const misses = Object.fromEntries(Object.keys(CAUSES).map((cause) => [cause, 0]));
+  const missedTunes = new Map();
+  let right = 0;
+  let inLibrary = 0;
+  let rightInLibrary = 0;
+  for (const poem of poems) {
+    const report = reports.get(poem.id) || {};
+    const forms = library.formsOf(poem.tune);
+    const known = forms.length > 0;
+    if (known) inLibrary += 1;
+    if (!report.error && report.match === 'clear' && library.sameTune(report.pattern, poem.tune)) {
+      right += 1;
+      if (known) rightInLibrary += 1;
+      continue;
+    }
+    let cause;
+    if (report.error) cause = 'error';
+    else if (!known) cause = 'tuneMissing';
+    else if (report.match === 'tie') cause = 'tie';
+    else if (report.match === 'poor') cause = 'poor';
+    else if (!forms.some((form) => form.positions === characterCount(poem.text))) cause = 'formMissing';
+    else cause = 'otherTune';
+    misses[cause] += 1;
+    const key = `${poem.tune} (${CAUSES[cause]})`;
+    missedTunes.set(key, (missedTunes.get(key) || 0) + 1);
+  }
+  return { total: poems.length, right, inLibrary, rightInLibrary, misses, missedTunes };
+}
+
+function percent(part, whole) {
+  return whole === 0 ? '–' : `${((100 * part) / whole).toFixed(1)}%`;
+}
+
+function print(title, result) {
+  console.log(`## ${title}\n`);
+  console.log(`- poems: ${result.total}; recognised as their labelled tune: ${result.right} (${percent(result.right, result.total)})`);
+  console.log(`- of them with a tune the library has: ${result.inLibrary}; recognised: ${result.rightInLibrary} (${percent(result.rightInLibrary, result.inLibrary)})`);
+  console.log('- misses by cause:');
+  for (const [cause, count] of Object.entries(result.misses)) {
+    if (count > 0) console.log(`  - ${CAUSES[cause]}: ${count}`);
+  }
+  const worst = [...result.missedTunes.entries()].sort((a, b) => b[1] - a[1] || (a[0] < b[0] ? -1 : 1)).slice(0, 15);
+  console.log(`- most missed: ${worst.map(([key, count]) => `${key} ${count}`).join('; ')}\n`);
+}
+
+function main() {
+  const library = new Library(DATA_DIR);
+  console.log(`# Recognition measured with ${path.relative(ROOT, CHECKER)} on data/ (${library.patterns.length} patterns)\n`);
+  print('Held out: 五代 ci (花间集, 南唐二主词)', measure(heldOutCi(), library));
+  print('Tuning: every 20th Song ci', measure(songSample(), library));
+}
+
+main();

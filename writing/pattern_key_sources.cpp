@@ -1,0 +1,10 @@
+#include "writing/pattern_key_sources.h"
+
+namespace yinjian {
+
+PatternKeySources PatternKeySourcesIn(const QString&)
+{
+    return {};
+}
+
+}  // namespace yinjian

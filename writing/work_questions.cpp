@@ -1,0 +1,62 @@
+#include "writing/work_questions.h"
+
+#include "writing/work_commands.h"
+
+namespace yinjian {
+
+namespace {
+
+QString WorkNamed(const WorksLibrary& library, qsizetype position)
+{
+    const QString title = library.at(position).title;
+    return QStringLiteral("作品库第%1篇《%2》").arg(position + 1).arg(title);
+}
+
+bool HasPattern(const QString& rhythmTable)
+{
+    return !QString(rhythmTable).remove(u'-').trimmed().isEmpty();
+}
+
+}  // namespace
+
+QString ModifyQuestion(const Sheet& sheet, const WorksLibrary& library)
+{
+    QString question = kModifyQuestion + QStringLiteral("\n写作栏将替换%1。").arg(WorkNamed(library, sheet.currentWork));
+    const QString stored = library.at(sheet.currentWork).rhythmTable;
+    const QString onSheet = WorkFromSheet(sheet).rhythmTable;
+    if (stored != onSheet) {
+        if (!HasPattern(onSheet))
+            question += QStringLiteral("\n注意：写作栏没有格律，这篇作品存储的格律将被清除。");
+        else if (!HasPattern(stored))
+            question += QStringLiteral("\n注意：这篇作品存储时没有格律，将存入写作栏的格律“%1”。").arg(sheet.patternHeading);
+        else
+            question += QStringLiteral("\n注意：写作栏的格律“%1”与这篇作品存储的格律不同，将存入写作栏的格律。")
+                            .arg(sheet.patternHeading);
+    }
+    return question;
+}
+
+QString DeleteQuestion(const Sheet& sheet, const WorksLibrary& library)
+{
+    return kDeleteQuestion + QStringLiteral("\n将删除%1。").arg(WorkNamed(library, sheet.currentWork));
+}
+
+WrittenText WrittenTextOf(const Sheet& sheet)
+{
+    WrittenText written{sheet.title, {}};
+    for (const SheetLine& line : sheet.lines)
+        written.lines.append(line.text);
+    return written;
+}
+
+bool WritingWouldBeLost(const Sheet& sheet, const WrittenText& lastKept)
+{
+    const WrittenText now = WrittenTextOf(sheet);
+    if (now == lastKept)
+        return false;
+    const bool linesWritten =
+        std::any_of(now.lines.begin(), now.lines.end(), [](const QString& line) { return !line.trimmed().isEmpty(); });
+    return linesWritten || !(now.title.isEmpty() || now.title == kUntitled);
+}
+
+}  // namespace yinjian

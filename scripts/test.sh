@@ -4,6 +4,7 @@
 #   2. the same suites under AddressSanitizer + UndefinedBehaviorSanitizer (build-asan/)
 #   3. the fuzz targets: seed replay and a short run of each (build-fuzz/)
 #   4. the smoke test: the real program on a virtual X server
+#   5. the dictionary generator: its tests and the byte-for-byte regeneration check (tools/dict/check.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -19,3 +20,5 @@ ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_
 bash tests/fuzz/run_fuzzers.sh 20
 
 bash tests/smoke/smoke_test.sh build/bin
+
+bash tools/dict/check.sh

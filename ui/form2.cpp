@@ -573,11 +573,18 @@ bool Form2::ListKey(QScrollBar* bar, const QKeyEvent* key)
     return true;
 }
 
-void Form2::SearchPatterns(const QString& query)
+// The keys are read when the search is first wanted (about a tenth of a
+// second with the shipped data), so opening the window costs nothing more.
+PatternSearch& Form2::Searcher()
 {
     if (!patternSearch_)
         patternSearch_.emplace(PatternSearchKeysOf(state_.patterns, PatternKeySourcesIn(dataDir_)));
-    ShowPatternView(state_, patternSearch_->Find(query));
+    return *patternSearch_;
+}
+
+void Form2::SearchPatterns(const QString& query)
+{
+    ShowPatternView(state_, Searcher().Find(query));
     patternChosen_ = -1;
     const QSignalBlocker quiet(VScroll2);
     VScroll2->setValue(0);
@@ -670,6 +677,8 @@ bool Form2::eventFilter(QObject* watched, QEvent* event)
         TurnWheel(*binding, wheel->angleDelta().y());
         return true;
     }
+    if (event->type() == QEvent::FocusIn && watched == patternSearch)
+        Searcher();
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         if (watched == VScroll1 || watched == VScroll2)
             ShowLists();

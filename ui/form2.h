@@ -111,6 +111,7 @@ private:
     bool ListKey(QScrollBar* bar, const QKeyEvent* key);
     void ChooseSlot(QScrollBar* bar, int slot);
 
+    PatternSearch& Searcher();
     void SearchPatterns(const QString& query);
     bool SearchKey(const QKeyEvent* key);
 

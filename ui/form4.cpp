@@ -288,15 +288,21 @@ void Form4::ScrollTo(qsizetype firstShown)
     ShowNames();
 }
 
+// The keys are read when the search is first wanted, not with the window.
+PatternSearch& Form4::Searcher()
+{
+    if (!search_)
+        search_.emplace(PatternSearchKeysOf(manager_.library(), PatternKeySourcesIn(manager_.dataDir())));
+    return *search_;
+}
+
 void Form4::Search(const QString& query)
 {
     if (query.trimmed().isEmpty()) {
         matches_.reset();
         manager_.RedrawNameList();
     } else {
-        if (!search_)
-            search_.emplace(PatternSearchKeysOf(manager_.library(), PatternKeySourcesIn(manager_.dataDir())));
-        matches_ = search_->Find(query);
+        matches_ = Searcher().Find(query);
         firstMatchShown_ = 0;
     }
     chosen_ = -1;
@@ -416,6 +422,8 @@ bool Form4::eventFilter(QObject* watched, QEvent* event)
         PageFromRail(static_cast<QMouseEvent*>(event)->position().toPoint());
         return true;
     }
+    if (watched == searchBox_ && event->type() == QEvent::FocusIn)
+        Searcher();
     if (watched == searchBox_ && event->type() == QEvent::KeyPress)
         return SearchKey(static_cast<QKeyEvent*>(event));
     return QWidget::eventFilter(watched, event);

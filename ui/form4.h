@@ -53,6 +53,7 @@ private:
     qsizetype ListCount() const;
     qsizetype FirstShown() const;
     void ScrollTo(qsizetype firstShown);
+    PatternSearch& Searcher();
     void Search(const QString& query);
     bool SearchKey(const QKeyEvent* key);
     bool ListKey(const QKeyEvent* key);

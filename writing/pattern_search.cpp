@@ -99,12 +99,22 @@ int CharacterCount(const QString& rhythmTable)
 QStringList Syllables(const QString& readings)
 {
     QStringList syllables;
-    for (QString syllable : readings.toLower().split(u' ', Qt::SkipEmptyParts)) {
-        syllable.remove(QRegularExpression(QStringLiteral("[^a-zü]")));
-        syllable.replace(u'ü', u'v');
+    QString syllable;
+    const auto finish = [&] {
         if (!syllable.isEmpty() && !syllables.contains(syllable))
             syllables.append(syllable);
+        syllable.clear();
+    };
+    for (const QChar c : readings) {
+        const QChar lower = c.toLower();
+        if (lower == u' ')
+            finish();
+        else if (lower >= u'a' && lower <= u'z')
+            syllable.append(lower);
+        else if (lower == u'ü')
+            syllable.append(u'v');
     }
+    finish();
     return syllables;
 }
 
@@ -119,7 +129,7 @@ QList<PatternSearchKeys> PatternSearchKeysOf(const PatternLibrary& library, cons
             key.aliases = sources.aliasesOf(pattern.name);
         if (sources.spellingsOf) {
             for (const QString& spelling : sources.spellingsOf(pattern.name))
-                key.spellings.append(spelling.toLower().remove(QRegularExpression(QStringLiteral("[^a-z]"))));
+                key.spellings.append(Syllables(spelling).join(QString()));
         }
         for (const QString& character : CharactersOf(pattern.name))
             key.syllables.append(sources.syllablesOf && character.size() == 1 ? sources.syllablesOf(character.front())

@@ -1,11 +1,7 @@
 #include "prosody/character_usage.h"
 
 #include "tests/support/temp_data_dir.h"
-
-#include <map>
-#include <utility>
-
-#include <QtEndian>
+#include "tests/support/usage_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,61 +9,7 @@ namespace {
 
 using yinjian::CharacterUsage;
 
-void AppendU16(QByteArray& bytes, quint16 value)
-{
-    char little[2];
-    qToLittleEndian(value, little);
-    bytes.append(little, 2);
-}
-
-void AppendU32(QByteArray& bytes, quint32 value)
-{
-    char little[4];
-    qToLittleEndian(value, little);
-    bytes.append(little, 4);
-}
-
-// The two files as the generator writes them, from small sorted tables.
-QByteArray FrequencyFile(const std::map<char16_t, char16_t>& folds, const std::map<char16_t, quint32>& counts)
-{
-    QByteArray bytes("YJFREQ01");
-    AppendU32(bytes, quint32(folds.size()));
-    AppendU32(bytes, quint32(counts.size()));
-    for (const auto& [from, to] : folds) {
-        AppendU16(bytes, from);
-        AppendU16(bytes, to);
-    }
-    for (const auto& entry : counts)
-        AppendU16(bytes, entry.first);
-    for (const auto& entry : counts)
-        AppendU32(bytes, entry.second);
-    return bytes;
-}
-
-QByteArray PairFile(const std::map<std::pair<char16_t, char16_t>, quint16>& pairs)
-{
-    std::map<char16_t, quint32> firsts;
-    quint32 index = 0;
-    for (const auto& entry : pairs) {
-        firsts.try_emplace(entry.first.first, index);
-        ++index;
-    }
-    QByteArray bytes("YJPAIRS1");
-    AppendU32(bytes, quint32(firsts.size()));
-    AppendU32(bytes, quint32(pairs.size()));
-    for (const auto& entry : firsts)
-        AppendU16(bytes, entry.first);
-    for (const auto& entry : firsts)
-        AppendU32(bytes, entry.second);
-    AppendU32(bytes, quint32(pairs.size()));
-    for (const auto& entry : pairs)
-        AppendU16(bytes, entry.first.second);
-    for (const auto& entry : pairs)
-        AppendU16(bytes, entry.second);
-    return bytes;
-}
-
-const std::map<char16_t, char16_t> kFolds = {{u'風', u'风'}, {u'明', u'明'}, {u'東', u'东'}};
+const std::map<char16_t, char16_t> kFolds = {{u'東', u'东'}, {u'風', u'风'}};
 const std::map<char16_t, quint32> kCounts = {{u'东', 900}, {u'风', 70000}, {u'明', 5}, {u'月', 123456}};
 const std::map<std::pair<char16_t, char16_t>, quint16> kPairs = {
     {{u'东', u'风'}, 812}, {{u'明', u'月'}, 4000}, {{u'明', u'东'}, 3}, {{u'风', u'月'}, 65535}};
@@ -75,8 +17,8 @@ const std::map<std::pair<char16_t, char16_t>, quint16> kPairs = {
 TEST(CharacterUsage, CountsAnyScriptUnderTheSimplifiedForm)
 {
     TempDataDir dir;
-    dir.write(yinjian::kCharacterFrequencyFileName, FrequencyFile(kFolds, kCounts));
-    dir.write(yinjian::kCharacterPairsFileName, PairFile(kPairs));
+    dir.write(yinjian::kCharacterFrequencyFileName, UsageFrequencyFile(kFolds, kCounts));
+    dir.write(yinjian::kCharacterPairsFileName, UsagePairFile(kPairs));
     const auto usage = yinjian::LoadCharacterUsage(dir.path());
     ASSERT_TRUE(usage.ok()) << usage.error().toStdString();
 
@@ -99,8 +41,8 @@ TEST(CharacterUsage, CountsAnyScriptUnderTheSimplifiedForm)
 
 TEST(CharacterUsage, MissingOrMalformedFilesAreErrorsNamingThem)
 {
-    const QByteArray frequency = FrequencyFile(kFolds, kCounts);
-    const QByteArray pairs = PairFile(kPairs);
+    const QByteArray frequency = UsageFrequencyFile(kFolds, kCounts);
+    const QByteArray pairs = UsagePairFile(kPairs);
     // The file ends in the four rights and four counts; swap 明's two rights.
     const qsizetype rights = pairs.size() - 4 * 2 * 2;
     QByteArray unsortedPairs = pairs;

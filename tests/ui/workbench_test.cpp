@@ -1,5 +1,6 @@
 #include "tests/ui/writing_window_fixture.h"
 
+#include "model/tune_index.h"
 #include "tests/support/pattern_fixture.h"
 #include "ui/cell_row_label.h"
 #include "ui/dialogs.h"
@@ -143,8 +144,37 @@ protected:
                                         {u"水调歌头"_s, u"○○●●-"_s, QString()},
                                         {u"雨中花"_s, u"○●-"_s, QString()},
                                         {u"雨霖铃"_s, QString(103, u'⊙'), u"寒蝉凄切(句)"_s}});
+        // The tune index knows 雨霖铃 and its alias; 雨中花 is spelled from
+        // the new-rhyme dictionary's readings.
+        dir.write(kTuneIndexFileName, Gbk(u"雨霖铃,雨淋铃,yulinling,yll,yll|yulinling|yll|yulinling,雨霖铃\r\n"_s));
+        dir.write(kNewRhymeFileName, Gbk(u"雨,2,1,yu3\r\n中,12,0,zhong1\r\n中,12,1,zhong4\r\n花,3,0,hua1\r\n"_s));
+    }
+
+    // As an input method commits text into the search box, from empty.
+    void Search(QLineEdit* box, const QString& query) const
+    {
+        box->clear();
+        box->setFocus();
+        QInputMethodEvent commit;
+        commit.setCommitString(query);
+        QCoreApplication::sendEvent(box, &commit);
     }
 };
+
+TEST_F(PatternSearchInWindows, FindsYuLinLingByInitialsNameAndAlias)
+{
+    Open();
+    auto* search = Find<QLineEdit>(u"patternSearch"_s);
+    for (const QString& query : {u"yll"_s, u"雨霖"_s, u"雨淋铃"_s, u"yulinl"_s}) {
+        Search(search, query);
+        EXPECT_EQ(Text(u"Label5_0"_s), u"雨霖铃"_s) << query.toStdString();
+        EXPECT_EQ(Text(u"Label5_1"_s), QString()) << query.toStdString();
+    }
+    Search(search, u"yzh"_s);
+    EXPECT_EQ(Text(u"Label5_0"_s), u"雨中花"_s) << "pinyin of a name the index does not know";
+    Search(search, u"sdgt"_s);
+    EXPECT_EQ(Text(u"Label5_0"_s), QString()) << "no readings for 水调歌头 in this dictionary";
+}
 
 TEST_F(PatternSearchInWindows, TheWritingWindowFindsAsOneTypes)
 {

@@ -19,8 +19,11 @@ const { readSplitTable, buildCiRhymeTable, ciRhymeRecords } = require('./src/ci_
 const { readSongCiRhymes, measureCiRhymes, readingsFromRecords } = require('./src/ci_rhyme_check');
 const usageData = require('./src/usage_data');
 
-const REPO = path.resolve(__dirname, '..', '..');
-const DATA_DIR = path.join(REPO, 'data');
+// Written where they belong, or all into one folder given as the argument
+// (the regeneration check compares that folder with the committed files).
+const OUT_DIR = process.argv[2];
+const DATA_DIR = OUT_DIR || path.resolve(__dirname, '..', '..', 'data');
+const TOOL_DIR = OUT_DIR || __dirname;
 
 function inputVersions() {
   const versions = {};
@@ -100,14 +103,14 @@ function main() {
   const zhxy = zhxyRecords(gbkHanCharacters(), pinyin, preferences);
   writeDatFile(path.join(DATA_DIR, 'zhxy.dat'), zhxy);
   const review = mandarinDisagreements(zhxy, commonList, inputs.readMandarin());
-  fs.writeFileSync(path.join(__dirname, 'zhxy-review.txt'), [
+  fs.writeFileSync(path.join(TOOL_DIR, 'zhxy-review.txt'), [
     '# Common characters whose deciding zhxy.dat record (pinyin-pro\'s default reading) differs from',
     '# Unihan kMandarin\'s first toned reading, as group/tone. zhxy.dat keeps pinyin-pro\'s choice;',
     '# written by generate.js, for review.',
     ...review, ''].join('\n'));
 
   // The test suite checks both files against this list; Unihan is not there.
-  fs.writeFileSync(path.join(__dirname, 'common-3500.txt'), `${commonList.join('')}\n`);
+  fs.writeFileSync(path.join(TOOL_DIR, 'common-3500.txt'), `${commonList.join('')}\n`);
 
   const report = dataReport({ versions: inputVersions(), psy, zhxy, ci, usage, commonList, overrides, order, reviewCount: review.length });
   fs.writeFileSync(path.join(DATA_DIR, 'README.md'), report);

@@ -125,6 +125,8 @@ For the rhyme desk: how often the poems use each character, and each character n
 
 Pruning: a pair seen once or twice is dropped (it is most often a chance meeting of two words, or a typo of the corpus); the pairs kept are a third of the distinct ones and carry the figure above of all pair occurrences, so a candidate loses its neighbour count only when that neighbour was almost never written beside it.
 
+Load and look-up time, measured by \`bench/character_usage_bench.cpp\` (Release build; \`./build/bin/character_usage_bench --benchmark_repetitions=5\`) on the shared 2-core build machine under a load average of about 13: loading both files and checking their shape takes 1.7 ms wall-clock (0.54 ms CPU); ranking 500 candidates by two neighbour pairs and a frequency each takes 0.2 ms wall-clock (54 µs CPU).
+
 Format (little-endian binary, read in place by \`prosody/character_usage.h\` with binary searches; no parsing at start-up):
 
 - charfreq.dat: \`YJFREQ01\`, u32 fold count, u32 character count; the fold table as (u16 traditional, u16 simplified) sorted by the first; u16 characters sorted; u32 counts in the same order.

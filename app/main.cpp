@@ -1,3 +1,5 @@
+#include "model/data_location.h"
+#include "ui/dialogs.h"
 #include "ui/mdiform1.h"
 #include "ui/startup.h"
 
@@ -8,8 +10,14 @@ using namespace yinjian;
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.yinjian.Yinjian"));
     PrepareApplication(app);
-    MDIForm1 mainWindow(QCoreApplication::applicationDirPath());
+    const Result<DataFolders> folders = LocateDataFolders(QCoreApplication::applicationDirPath(), StandardUserDataDir());
+    if (!folders) {
+        CurrentDialogs().Report(nullptr, folders.error());
+        return 1;
+    }
+    MDIForm1 mainWindow(*folders);
     StartProgram(mainWindow);
     return app.exec();
 }

@@ -101,8 +101,10 @@ Result<CheckedPoem> CheckSession::checkPoem(const PoemRequest& request) const
     } else {
         const PoemShape poem = ShapeOfPoem(request.text);
         Recognition recognition = recogniser_->recognise(poem, *tones_);
-        if (recognition.candidates.isEmpty())
+        if (poem.length() == 0)
             return Failure(u"认不出格律：诗中没有一个字。"_s);
+        if (recognition.candidates.isEmpty())
+            return Failure(u"格律库里没有与这首诗相合的格律。"_s);
         const RecognitionCandidate& best = recognition.candidates.front();
         const auto inLibrary = firstOfName_.constFind(best.patternName);
         pattern = inLibrary != firstOfName_.cend() && patterns_[std::size_t(*inLibrary)].rhythmTable == best.rhythmTable

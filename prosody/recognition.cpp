@@ -4,6 +4,7 @@
 #include "prosody/shape_match.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace yinjian {
 
@@ -14,6 +15,10 @@ namespace {
 constexpr double kSameLengthEnough = 0.9;
 constexpr double kAlignedLengthRange = 0.25;
 constexpr double kTieMargin = 1e-9;
+// Forms that cannot come this near the best are not worth aligning, nor
+// those whose shape cannot fit at all.
+constexpr double kAlignedReach = 0.15;
+constexpr double kAlignedFloor = 0.6;
 
 bool IsRegulatedName(const QString& name)
 {
@@ -106,11 +111,37 @@ Recognition PatternRecogniser::recognise(const PoemShape& poem, const ToneTable&
         return top;
     };
     if (best() < kSameLengthEnough) {
-        const int lowest = int(poem.length() * (1 - kAlignedLengthRange));
-        const int highest = int(poem.length() * (1 + kAlignedLengthRange));
-        for (const Form& form : forms_) {
-            if (form.shape.length() != poem.length() && form.shape.length() >= lowest && form.shape.length() <= highest)
-                scored.push_back({&form, MatchAligned(poem, form.shape, tones).score()});
+        // Nearest lengths first; a form that cannot beat the scores already
+        // kept for the candidates is not aligned at all.
+        std::vector<double> kept;
+        for (const Scored& s : scored)
+            kept.push_back(s.score);
+        const auto bar = [&kept] {
+            const std::size_t keep = 2 * kRecognitionCandidates;
+            if (kept.empty())
+                return kAlignedFloor;
+            std::nth_element(kept.begin(), kept.begin() + long(std::min(keep, kept.size()) - 1), kept.end(),
+                             std::greater<>());
+            if (kept.size() > keep)
+                kept.resize(keep);
+            const double best = *std::max_element(kept.begin(), kept.end());
+            return std::max({kAlignedFloor, kept.size() < keep ? 0.0 : kept.back(), best - kAlignedReach});
+        };
+        const int range = int(poem.length() * kAlignedLengthRange);
+        for (int distance = 1; distance <= range; ++distance) {
+            for (const int length : {poem.length() - distance, poem.length() + distance}) {
+                const auto forms = formsByLength_.constFind(length);
+                if (forms == formsByLength_.cend())
+                    continue;
+                for (const int index : *forms) {
+                    const Form& form = forms_[std::size_t(index)];
+                    if (AlignedScoreBound(poem, form.shape) <= bar())
+                        continue;
+                    const double score = MatchAligned(poem, form.shape, tones).score();
+                    scored.push_back({&form, score});
+                    kept.push_back(score);
+                }
+            }
         }
     }
 

@@ -83,8 +83,11 @@ ShapeMatch MatchAligned(const PoemShape& poem, const FormShape& form, const Tone
     };
     enum Step : std::uint8_t { None, OneToOne, TwoToOne, OneToTwo, SkipPhrase, SkipRow };
     const double infinity = std::numeric_limits<double>::infinity();
-    std::vector<double> cost((n + 1) * (m + 1), infinity);
-    std::vector<Step> step((n + 1) * (m + 1), None);
+    // Kept between calls: a search aligns one poem with many forms.
+    thread_local std::vector<double> cost;
+    thread_local std::vector<Step> step;
+    cost.assign((n + 1) * (m + 1), infinity);
+    step.assign((n + 1) * (m + 1), None);
     const auto at = [m](std::size_t i, std::size_t j) { return i * (m + 1) + j; };
     cost[at(0, 0)] = 0;
     const double perCharacter = kPerCharacter;
@@ -135,6 +138,19 @@ ShapeMatch MatchAligned(const PoemShape& poem, const FormShape& form, const Tone
     }
     match.tones = count.share();
     return match;
+}
+
+double AlignedScoreBound(const PoemShape& poem, const FormShape& form)
+{
+    ShapeMatch best;
+    // Every character more or less costs, and so does every phrase more or
+    // less: it is joined to another (a pause at least) or left over.
+    const int phrases = static_cast<int>(poem.breaks.size()) - static_cast<int>(form.breaks.size());
+    const double cost = std::max(kPerCharacter * std::abs(poem.length() - form.length()),
+                                 std::min(kExtraBreak, kMissingPause) * std::abs(phrases));
+    best.shape = ShapeFromBreakCost(cost, form.breaks.size() - 1);
+    best.tones = 1;
+    return best.score();
 }
 
 }  // namespace yinjian

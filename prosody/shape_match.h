@@ -24,4 +24,8 @@ ShapeMatch MatchSameLength(const PoemShape& poem, const FormShape& form, const T
 // character more or less costs half a missing break.
 ShapeMatch MatchAligned(const PoemShape& poem, const FormShape& form, const ToneTable& tones);
 
+// No alignment of the poem with the form scores above this: the difference
+// in length is paid somewhere. Lets the search skip forms cheaply.
+double AlignedScoreBound(const PoemShape& poem, const FormShape& form);
+
 }  // namespace yinjian

@@ -10,6 +10,7 @@ packages=(
   fonts-noto-cjk qt6-translations-l10n
   xvfb xauth imagemagick poppler-utils python3-xlib
   clang libclang-rt-14-dev
+  dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin
 )
 
 missing=()

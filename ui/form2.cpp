@@ -10,6 +10,7 @@
 #include "ui/verdict_panel.h"
 #include "writing/pasted_lines.h"
 #include "writing/pattern_key_sources.h"
+#include "writing/pattern_recognition.h"
 #include "writing/sheet_edits.h"
 #include "writing/text_export.h"
 #include "writing/work_commands.h"
@@ -143,12 +144,12 @@ bool IsEnter(const QKeyEvent* key)
 
 }  // namespace
 
-Form2::Form2(QString dataDir, QWidget* parent) : PaperWindow(parent), dataDir_(std::move(dataDir))
+Form2::Form2(DataFolders folders, QWidget* parent) : PaperWindow(parent), folders_(std::move(folders))
 {
     setWindowTitle(QStringLiteral("古典诗词写作"));
     setWindowIcon(QIcon(SealPicture(QSize(32, 32))));
     CreateControls();
-    openingProblems_ = OpenWritingWindow(state_, dataDir_);
+    openingProblems_ = OpenWritingWindow(state_, folders_.userDir);
     ShowSheet();
     ShowLists();
     ConnectControls();
@@ -362,6 +363,8 @@ void Form2::ConnectControls()
         ShowSheet();
     });
     connect(Command5, &QPushButton::clicked, this, &Form2::StoreCommand);
+    connect(AddCommand(QStringLiteral("CommandRecognise"), QStringLiteral("识别格律")), &QPushButton::clicked, this,
+            &Form2::RecognisePatternCommand);
     connect(Command2, &QPushButton::clicked, this, [this] { CloseChild(this); });
     connect(CommandJudge, &QPushButton::clicked, this, [this] {
         VerdictPanel::ShowFor(this, dataDir_, state_.sheet, state_.patterns.patterns, [this](int slot, int column) {
@@ -419,6 +422,13 @@ void Form2::ShowWorksListFromStart()
     ShowLists();
 }
 
+void Form2::RecognisePatternCommand()
+{
+    const Result<QString> said = LayRecognisedPattern(state_, dataDir_);
+    ShowSheet();
+    Report(said.ok() ? *said : said.error());
+}
+
 void Form2::Report(const QString& text)
 {
     CurrentDialogs().Report(this, text);
@@ -430,7 +440,7 @@ void Form2::ModifyCommand()
         return Report(refusal);
     if (!CurrentDialogs().Ask(this, ModifyQuestion(state_.sheet, state_.works), Dialogs::Preselect::No))
         return;
-    const Status modified = ModifyWork(state_.sheet, state_.works, dataDir_);
+    const Status modified = ModifyWork(state_.sheet, state_.works, folders_.userDir);
     if (modified.ok())
         KeepWriting(state_);
     ShowWorksListFromStart();
@@ -444,7 +454,7 @@ void Form2::DeleteCommand()
         return Report(refusal);
     if (!CurrentDialogs().Ask(this, DeleteQuestion(state_.sheet, state_.works), Dialogs::Preselect::No))
         return;
-    const Status deleted = DeleteWork(state_.sheet, state_.works, dataDir_);
+    const Status deleted = DeleteWork(state_.sheet, state_.works, folders_.userDir);
     ShowWorksListFromStart();
     ShowSheet();
     Report(deleted.ok() ? kDeletedReport : deleted.error);
@@ -454,7 +464,7 @@ void Form2::StoreCommand()
 {
     if (!CanStoreWork(state_.sheet) || !CurrentDialogs().Ask(this, kStoreQuestion))
         return;
-    const Status stored = StoreWork(state_.sheet, state_.works, dataDir_);
+    const Status stored = StoreWork(state_.sheet, state_.works, folders_.userDir);
     if (stored.ok())
         KeepWriting(state_);
     ShowWorksListFromStart();
@@ -464,7 +474,7 @@ void Form2::StoreCommand()
 
 void Form2::MarkCommand(RhymeSystem system)
 {
-    const Status marked = MarkSheet(state_.sheet, system, dataDir_);
+    const Status marked = MarkSheet(state_.sheet, system, folders_.shippedDir);
     ShowSheet();
     if (!marked.ok())
         Report(marked.error);
@@ -472,8 +482,8 @@ void Form2::MarkCommand(RhymeSystem system)
 
 void Form2::SaveAsTextCommand()
 {
-    const Status saved = SaveSheetAsText(state_.sheet.title, SheetLineTexts(state_.sheet), dataDir_);
-    Report(saved.ok() ? TextSavedReport(state_.sheet.title, dataDir_) : saved.error);
+    const Status saved = SaveSheetAsText(state_.sheet.title, SheetLineTexts(state_.sheet), folders_.userDir);
+    Report(saved.ok() ? TextSavedReport(state_.sheet.title, folders_.userDir) : saved.error);
 }
 
 Form2::ListBinding Form2::ListOf(QObject* control)
@@ -578,7 +588,7 @@ bool Form2::ListKey(QScrollBar* bar, const QKeyEvent* key)
 PatternSearch& Form2::Searcher()
 {
     if (!patternSearch_)
-        patternSearch_.emplace(PatternSearchKeysOf(state_.patterns, PatternKeySourcesIn(dataDir_)));
+        patternSearch_.emplace(PatternSearchKeysOf(state_.patterns, PatternKeySourcesIn(folders_.shippedDir)));
     return *patternSearch_;
 }
 

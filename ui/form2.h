@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/data_location.h"
 #include "prosody/rhyme_dictionary.h"
 #include "ui/look.h"
 #include "writing/list_stepping.h"
@@ -31,7 +32,7 @@ class Form2 final : public PaperWindow {
     Q_OBJECT
 
 public:
-    explicit Form2(QString dataDir, QWidget* parent = nullptr);
+    explicit Form2(DataFolders folders, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
 
@@ -94,6 +95,7 @@ private:
     void DeleteCommand();
     void StoreCommand();
     void MarkCommand(RhymeSystem system);
+    void RecognisePatternCommand();
     void SaveAsTextCommand();
 
     // The list a scrollbar, slot or keyboard choice belongs to.
@@ -119,7 +121,7 @@ private:
     bool PasteIntoLine(int line, const QString& text);
     void ShowLineBoxMenu(int line, const QPoint& globalPosition);
 
-    QString dataDir_;
+    DataFolders folders_;
     WritingState state_;
     QStringList openingProblems_;
     WheelNotches wheel_;

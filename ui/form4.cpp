@@ -105,7 +105,8 @@ QLabel* BoxHeading(QWidget* parent, const char* name, const QString& caption, QR
 
 }  // namespace
 
-Form4::Form4(QString dataDir, QWidget* parent) : PaperWindow(parent), manager_(std::move(dataDir))
+Form4::Form4(DataFolders folders, QWidget* parent)
+    : PaperWindow(parent), shippedDir_(std::move(folders.shippedDir)), manager_(std::move(folders.userDir))
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Form4"));
@@ -292,7 +293,7 @@ void Form4::ScrollTo(qsizetype firstShown)
 PatternSearch& Form4::Searcher()
 {
     if (!search_)
-        search_.emplace(PatternSearchKeysOf(manager_.library(), PatternKeySourcesIn(manager_.dataDir())));
+        search_.emplace(PatternSearchKeysOf(manager_.library(), PatternKeySourcesIn(shippedDir_)));
     return *search_;
 }
 

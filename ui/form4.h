@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/data_location.h"
 #include "patterns/pattern_manager.h"
 #include "ui/look.h"
 #include "writing/list_stepping.h"
@@ -29,7 +30,7 @@ class Form4 : public PaperWindow {
     Q_OBJECT
 
 public:
-    explicit Form4(QString dataDir, QWidget* parent = nullptr);
+    explicit Form4(DataFolders folders, QWidget* parent = nullptr);
 
     const PatternManager& manager() const { return manager_; }
 
@@ -68,6 +69,7 @@ private:
     void Modify();
     void Delete();
 
+    QString shippedDir_;
     PatternManager manager_;
     std::optional<PatternSearch> search_;
     std::optional<QList<qsizetype>> matches_;  // positions found, when searching

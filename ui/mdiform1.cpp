@@ -29,8 +29,8 @@ protected:
 
 }  // namespace
 
-MDIForm1::MDIForm1(QString dataDir, QWidget* parent)
-    : QMainWindow(parent), dataDir_(std::move(dataDir))
+MDIForm1::MDIForm1(DataFolders folders, QWidget* parent)
+    : QMainWindow(parent), folders_(std::move(folders))
 {
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("吟笺"));

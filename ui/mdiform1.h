@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/data_location.h"
+
 #include <QMainWindow>
 #include <QString>
 
@@ -17,9 +19,9 @@ class MDIForm1 : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit MDIForm1(QString dataDir, QWidget* parent = nullptr);
+    explicit MDIForm1(DataFolders folders, QWidget* parent = nullptr);
 
-    const QString& dataDir() const { return dataDir_; }
+    const DataFolders& folders() const { return folders_; }
     QMdiArea* area() const { return area_; }
 
     // Shows the child whose objectName is childName, creating it first with
@@ -42,7 +44,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QString dataDir_;
+    DataFolders folders_;
     QMdiArea* area_ = nullptr;
 };
 

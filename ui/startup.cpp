@@ -21,14 +21,14 @@ namespace {
 void OpenForm6(MDIForm1& mainWindow, const QString& title, const QString& windowText)
 {
     mainWindow.OpenChild(QStringLiteral("Form6"),
-                         [&] { return new Form6(windowText, title, mainWindow.dataDir()); });
+                         [&] { return new Form6(windowText, title, mainWindow.folders().userDir); });
 }
 
 void ConnectMenu(MDIForm1& mainWindow)
 {
     QObject::connect(mainWindow.gdscxz, &QAction::triggered, &mainWindow, [&mainWindow] { OpenForm2(mainWindow); });
     QObject::connect(mainWindow.gdscgl, &QAction::triggered, &mainWindow, [&mainWindow] {
-        mainWindow.OpenChild(QStringLiteral("Form4"), [&mainWindow] { return new Form4(mainWindow.dataDir()); });
+        mainWindow.OpenChild(QStringLiteral("Form4"), [&mainWindow] { return new Form4(mainWindow.folders()); });
     });
 }
 
@@ -37,7 +37,7 @@ void ConnectMenu(MDIForm1& mainWindow)
 Form2* OpenForm2(MDIForm1& mainWindow)
 {
     return static_cast<Form2*>(mainWindow.OpenChild(QStringLiteral("Form2"), [&mainWindow] {
-        auto* created = new Form2(mainWindow.dataDir());
+        auto* created = new Form2(mainWindow.folders());
         QObject::connect(created, &Form2::textWindowRequested, &mainWindow,
                          [&mainWindow](const QString& title, const QString& windowText) {
                              OpenForm6(mainWindow, title, windowText);

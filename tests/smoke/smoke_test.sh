@@ -3,7 +3,9 @@
 # fonts), waits for its main window, takes a screenshot, checks that it is
 # not blank, and closes the program through its close button.
 #   tests/smoke/smoke_test.sh [bin folder]   (default: build/bin)
-# The program runs from a copy of the bin folder, so no data is touched.
+# A bin folder with the data beside the program runs from a copy, so no data
+# is touched; an installed tree's bin runs where it is (it writes only under
+# HOME). SMOKE_OUT names the folder for the log and screenshot.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 bin_dir=$(realpath "${1:-build/bin}")
@@ -13,14 +15,19 @@ fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp "$bin_dir/yinjian" "$bin_dir"/*.dat "$work/"
-out_dir=$(dirname "$bin_dir")/smoke
+if compgen -G "$bin_dir/*.dat" >/dev/null; then
+  cp "$bin_dir/yinjian" "$bin_dir"/*.dat "$work/"
+  program=$work/yinjian
+else
+  program=$bin_dir/yinjian
+fi
+out_dir=${SMOKE_OUT:-$(dirname "$bin_dir")/smoke}
 mkdir -p "$out_dir"
 screenshot=$out_dir/screenshot.png
 window_tool=tests/smoke/x11_window.py
 unset QT_QPA_PLATFORM
 
-"$work/yinjian" >"$out_dir/yinjian.log" 2>&1 &
+"$program" >"$out_dir/yinjian.log" 2>&1 &
 pid=$!
 fail() {
   echo "SMOKE FAILED: $*" >&2

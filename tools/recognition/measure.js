@@ -1,7 +1,7 @@
 'use strict';
 // Measures how often yinjian-check recognises the labelled tune of a ci:
 //
-//   cd tools/recognition && npm ci && node measure.js [path/to/yinjian-check]
+//   cd tools/recognition && npm ci && node measure.js [path/to/yinjian-check [data folder]]
 //
 // Two sets (lib/corpus.js): the held-out 五代 ci (花间集, 南唐二主词), which
 // neither the pattern library nor the recognition was built or tuned on, and
@@ -13,14 +13,14 @@
 const { spawnSync } = require('child_process');
 const path = require('path');
 const { heldOutCi, songSample } = require('./lib/corpus');
-const { Library } = require('./lib/library');
+const { Library, charactersOf } = require('./lib/library');
 
 const ROOT = path.join(__dirname, '..', '..');
-const DATA_DIR = path.join(ROOT, 'data');
 const CHECKER = process.argv[2] || path.join(ROOT, 'build', 'bin', 'yinjian-check');
+const DATA_DIR = process.argv[3] || path.join(ROOT, 'data');
 
 function characterCount(text) {
-  return [...text].filter((c) => c === '□' || /\p{Script=Han}/u.test(c)).length;
+  return [...charactersOf(text)].length;
 }
 
 function checkAll(poems) {
@@ -53,14 +53,19 @@ function measure(poems, library) {
   let right = 0;
   let inLibrary = 0;
   let rightInLibrary = 0;
+  let examples = 0;
+  let rightExamples = 0;
   for (const poem of poems) {
     const report = reports.get(poem.id) || {};
     const forms = library.formsOf(poem.tune);
     const known = forms.length > 0;
+    const example = known && library.isExample(poem.text);
     if (known) inLibrary += 1;
+    if (example) examples += 1;
     if (!report.error && report.match === 'clear' && library.sameTune(report.pattern, poem.tune)) {
       right += 1;
       if (known) rightInLibrary += 1;
+      if (example) rightExamples += 1;
       continue;
     }
     let cause;
@@ -74,7 +79,7 @@ function measure(poems, library) {
     const key = `${poem.tune} (${CAUSES[cause]})`;
     missedTunes.set(key, (missedTunes.get(key) || 0) + 1);
   }
-  return { total: poems.length, right, inLibrary, rightInLibrary, misses, missedTunes };
+  return { total: poems.length, right, inLibrary, rightInLibrary, examples, rightExamples, misses, missedTunes };
 }
 
 function percent(part, whole) {
@@ -85,6 +90,9 @@ function print(title, result) {
   console.log(`## ${title}\n`);
   console.log(`- poems: ${result.total}; recognised as their labelled tune: ${result.right} (${percent(result.right, result.total)})`);
   console.log(`- of them with a tune the library has: ${result.inLibrary}; recognised: ${result.rightInLibrary} (${percent(result.rightInLibrary, result.inLibrary)})`);
+  const others = result.inLibrary - result.examples;
+  const rightOthers = result.rightInLibrary - result.rightExamples;
+  console.log(`- of these, the model text of a library form: ${result.examples}; the others: ${others}, recognised: ${rightOthers} (${percent(rightOthers, others)})`);
   console.log('- misses by cause:');
   for (const [cause, count] of Object.entries(result.misses)) {
     if (count > 0) console.log(`  - ${CAUSES[cause]}: ${count}`);
@@ -95,7 +103,7 @@ function print(title, result) {
 
 function main() {
   const library = new Library(DATA_DIR);
-  console.log(`# Recognition measured with ${path.relative(ROOT, CHECKER)} on data/ (${library.patterns.length} patterns)\n`);
+  console.log(`# Recognition measured with ${path.relative(ROOT, CHECKER)} on ${path.relative(ROOT, DATA_DIR) || '.'} (${library.patterns.length} patterns)\n`);
   print('Held out: 五代 ci (花间集, 南唐二主词)', measure(heldOutCi(), library));
   print('Tuning: every 20th Song ci', measure(songSample(), library));
 }

@@ -13,13 +13,18 @@ function gbkLines(file) {
   return GBK.decode(fs.readFileSync(file)).split('\r\n');
 }
 
-// Name and number of positions (pattern symbols) of every pattern.
+// The characters of a text that take a position, annotations left out.
+function charactersOf(text) {
+  return [...text.replace(/\([^)]*\)/g, '')].filter((c) => c === '□' || /\p{Script=Han}/u.test(c)).join('');
+}
+
+// Name, number of positions (pattern symbols) and model text of every pattern.
 function readPatterns(dataDir) {
   const lines = gbkLines(path.join(dataDir, 'gl.dat'));
   const patterns = [];
   for (let i = 0; i + 2 < lines.length; i += 3) {
     const positions = [...lines[i + 1]].filter((c) => '○●⊙◎△▲'.includes(c)).length;
-    if (lines[i]) patterns.push({ name: lines[i], positions });
+    if (lines[i]) patterns.push({ name: lines[i], positions, example: charactersOf(lines[i + 2]) });
   }
   return patterns;
 }
@@ -41,6 +46,13 @@ class Library {
   constructor(dataDir) {
     this.patterns = readPatterns(dataDir);
     this.tuneOf = readTuneIndex(dataDir);
+    this.examples = new Set(this.patterns.map((pattern) => pattern.example));
+  }
+
+  // A pattern book's forms are often drawn from one poem: such a poem is no
+  // test of recognition.
+  isExample(text) {
+    return this.examples.has(charactersOf(text));
   }
 
   tune(name) {
@@ -57,4 +69,4 @@ class Library {
   }
 }
 
-module.exports = { Library };
+module.exports = { Library, charactersOf };

@@ -1,0 +1,81 @@
+#include "model/data_location.h"
+
+#include "model/data_files.h"
+#include "model/whole_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace yinjian {
+
+namespace {
+
+const QString kInstalledDataDir = QStringLiteral("../share/yinjian");
+
+// The files without which the program cannot write or check a poem.
+bool HoldsShippedData(const QString& dir)
+{
+    for (const QString& name : {kPatternFileName, kPingshuiFileName, kNewRhymeFileName}) {
+        if (!QFileInfo(DataFilePath(dir, name)).isFile())
+            return false;
+    }
+    return true;
+}
+
+Result<void> CreateIfMissing(const QString& userDir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = DataFilePath(userDir, name);
+    if (QFileInfo::exists(path))
+        return {};
+    if (const QString why = ReplaceWholeFile(path, bytes); !why.isEmpty())
+        return Failure(QStringLiteral("无法建立文件“%1”：%2").arg(QDir::toNativeSeparators(path), why));
+    return {};
+}
+
+Result<void> PrepareUserDir(const QString& userDir, const QString& shippedDir)
+{
+    if (!QDir().mkpath(userDir))
+        return Failure(QStringLiteral("无法建立文件夹“%1”。").arg(QDir::toNativeSeparators(userDir)));
+    if (!QFileInfo::exists(DataFilePath(userDir, kPatternFileName))) {
+        QFile shipped(DataFilePath(shippedDir, kPatternFileName));
+        if (!shipped.open(QIODevice::ReadOnly)) {
+            return Failure(QStringLiteral("无法读取文件“%1”：%2")
+                               .arg(QDir::toNativeSeparators(shipped.fileName()), shipped.errorString()));
+        }
+        if (Result<void> copied = CreateIfMissing(userDir, kPatternFileName, shipped.readAll()); !copied)
+            return copied;
+    }
+    return CreateIfMissing(userDir, kWorksFileName, QByteArray());
+}
+
+}  // namespace
+
+QString StandardUserDataDir()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(QStringLiteral("yinjian"));
+}
+
+Result<DataFolders> LocateDataFolders(const QString& executableDir, const QString& userDataDir)
+{
+    const QString programDir = QDir(executableDir).absolutePath();
+    const bool dataBesideProgram = HoldsShippedData(programDir);
+    if (dataBesideProgram && QFileInfo(programDir).isWritable())
+        return DataFolders{programDir, programDir};
+
+    const QString shippedDir =
+        dataBesideProgram ? programDir : QDir::cleanPath(QDir(programDir).filePath(kInstalledDataDir));
+    if (!HoldsShippedData(shippedDir)) {
+        return Failure(QStringLiteral("找不到吟笺的数据文件（%1、%2、%3）：它们既不在“%4”，也不在“%5”。")
+                           .arg(kPatternFileName, kPingshuiFileName, kNewRhymeFileName,
+                                QDir::toNativeSeparators(programDir), QDir::toNativeSeparators(shippedDir)));
+    }
+    const QString userDir = QDir(userDataDir).absolutePath();
+    if (Result<void> prepared = PrepareUserDir(userDir, shippedDir); !prepared)
+        return Failure(prepared.error());
+    return DataFolders{shippedDir, userDir};
+}
+
+}  // namespace yinjian

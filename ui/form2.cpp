@@ -367,7 +367,7 @@ void Form2::ConnectControls()
             &Form2::RecognisePatternCommand);
     connect(Command2, &QPushButton::clicked, this, [this] { CloseChild(this); });
     connect(CommandJudge, &QPushButton::clicked, this, [this] {
-        VerdictPanel::ShowFor(this, dataDir_, state_.sheet, state_.patterns.patterns, [this](int slot, int column) {
+        VerdictPanel::ShowFor(this, folders_.shippedDir, state_.sheet, state_.patterns.patterns, [this](int slot, int column) {
             Text1[slot]->setFocus();
             Text1[slot]->setCursorPosition(column);
         });
@@ -424,7 +424,7 @@ void Form2::ShowWorksListFromStart()
 
 void Form2::RecognisePatternCommand()
 {
-    const Result<QString> said = LayRecognisedPattern(state_, dataDir_);
+    const Result<QString> said = LayRecognisedPattern(state_, folders_.shippedDir);
     ShowSheet();
     Report(said.ok() ? *said : said.error());
 }

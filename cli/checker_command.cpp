@@ -4,6 +4,7 @@
 #include "cli/check_report.h"
 #include "cli/check_session.h"
 #include "cli/checker_options.h"
+#include "cli/lookup_option.h"
 #include "cli/poem_input.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -56,6 +57,8 @@ CheckerOutcome RunChecker(const QStringList& arguments, const QString& executabl
         return {kCheckerRan, (CheckerUsage() + u'\n').toUtf8(), {}};
     if (options->batch)
         return CheckBatch(*options, standardInput);
+    if (!options->lookup.isEmpty())
+        return RunLookup(*options);
     return CheckOnePoem(*options, standardInput);
 }
 

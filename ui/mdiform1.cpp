@@ -44,6 +44,8 @@ MDIForm1::MDIForm1(DataFolders folders, QWidget* parent)
     gdscgl->setObjectName(QStringLiteral("gdscgl"));
     gdscxz = menuBar()->addAction(QStringLiteral("古典诗词写作"));
     gdscxz->setObjectName(QStringLiteral("gdscxz"));
+    yscx = menuBar()->addAction(QStringLiteral("韵书查询"));
+    yscx->setObjectName(QStringLiteral("yscx"));
 
     resize(TwipsToPixels(12105), TwipsToPixels(9000) + menuBar()->sizeHint().height());
 }

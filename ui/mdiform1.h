@@ -37,6 +37,7 @@ public:
 
     QAction* gdscgl = nullptr;  // "古典诗词格律": the pattern manager
     QAction* gdscxz = nullptr;  // "古典诗词写作": the writing window
+    QAction* yscx = nullptr;    // "韵书查询": the rhyme desk
 
 protected:
     // Closing the program closes each child first; one that refuses (the

@@ -5,6 +5,7 @@
 #include "ui/form6.h"
 #include "ui/look.h"
 #include "ui/mdiform1.h"
+#include "ui/rhyme_desk.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,6 +30,9 @@ void ConnectMenu(MDIForm1& mainWindow)
     QObject::connect(mainWindow.gdscxz, &QAction::triggered, &mainWindow, [&mainWindow] { OpenForm2(mainWindow); });
     QObject::connect(mainWindow.gdscgl, &QAction::triggered, &mainWindow, [&mainWindow] {
         mainWindow.OpenChild(QStringLiteral("Form4"), [&mainWindow] { return new Form4(mainWindow.folders()); });
+    });
+    QObject::connect(mainWindow.yscx, &QAction::triggered, &mainWindow, [&mainWindow] {
+        mainWindow.OpenChild(QStringLiteral("RhymeDesk"), [&mainWindow] { return new RhymeDesk(mainWindow.dataDir()); });
     });
 }
 

@@ -3,6 +3,9 @@
 // The usage files charfreq.dat and charpairs.dat as the dictionary generator
 // writes them, from small tables, for tests with data folders of their own.
 
+#include "prosody/character_usage.h"
+#include "tests/support/temp_data_dir.h"
+
 #include <map>
 #include <utility>
 
@@ -60,4 +63,13 @@ inline QByteArray UsagePairFile(const std::map<std::pair<char16_t, char16_t>, qu
     for (const auto& entry : pairs)
         AppendLittleEndian16(bytes, entry.second);
     return bytes;
+}
+
+// Writes both files into a test's data folder.
+inline void WriteUsage(const TempDataDir& dir, const std::map<char16_t, char16_t>& folds,
+                       const std::map<char16_t, quint32>& counts,
+                       const std::map<std::pair<char16_t, char16_t>, quint16>& pairs)
+{
+    dir.write(yinjian::kCharacterFrequencyFileName, UsageFrequencyFile(folds, counts));
+    dir.write(yinjian::kCharacterPairsFileName, UsagePairFile(pairs));
 }

@@ -16,7 +16,7 @@ const { learnUsage, makeGroupScore, measureToneOrder } = require('./src/order');
 const { dataReport } = require('./src/report');
 const { simplificationPairs } = require('./src/readings');
 const { readSplitTable, buildCiRhymeTable, ciRhymeRecords } = require('./src/ci_rhyme');
-const { readSongCiRhymes, measureCiRhymes, readingsFromRecords } = require('./src/ci_rhyme_check');
+const { readSongCiRhymes, measureCiRhymes, readingsFromRecords, pingshuiReadingsFromRecords } = require('./src/ci_rhyme_check');
 const usageData = require('./src/usage_data');
 
 // Written where they belong, or all into one folder given as the argument
@@ -34,11 +34,11 @@ function inputVersions() {
   return versions;
 }
 
-function buildPsy(sources, overrides) {
+function buildPsy(sources, overrides, isHeldOut) {
   const { table, contributors } = buildPingshuiTable({ ...sources, overrides });
   // Learn on Song poems and measure on Tang ones, which that order never
   // saw; the shipped order falls back on Tang usage where Song has none.
-  const tangPoems = readShi('tang');
+  const tangPoems = readShi('tang', isHeldOut);
   const song = learnUsage(readShi('song'), table);
   const tang = learnUsage(tangPoems, table);
   const recordsBy = (groupScore) => pingshuiRecords(table, isGbkHan, groupScore);
@@ -64,15 +64,16 @@ function buildClzy(sources, psy, psyTable) {
   const clzy = ciRhymeRecords(table, isGbkHan, psy);
   const listed = new Set(clzy.map(([character]) => character));
   const expected = guangyunCharacters(psyTable);
-  const check = measureCiRhymes(readSongCiRhymes(), readingsFromRecords(clzy));
-  return { clzy, splitTable, coverage: { expected: expected.length, missing: expected.filter((c) => !listed.has(c)) }, check };
+  const songCi = readSongCiRhymes();
+  const check = measureCiRhymes(songCi, readingsFromRecords(clzy));
+  const pingshuiCheck = measureCiRhymes(songCi, pingshuiReadingsFromRecords(psy));
+  return { clzy, splitTable, coverage: { expected: expected.length, missing: expected.filter((c) => !listed.has(c)) }, check, pingshuiCheck };
 }
 
 // charfreq.dat and charpairs.dat: how often the Tang and Song poems use each
 // character and each pair of neighbours.
-function buildUsage(tsTable) {
-  const fold = usageData.foldTable(tsTable);
-  const { texts, heldOutCopies } = usageData.readUsageTexts(fold);
+function buildUsage(fold, isHeldOut) {
+  const { texts, heldOutCopies } = usageData.readUsageTexts(isHeldOut);
   const { frequency, pairs } = usageData.countUsage(texts, fold);
   const files = { 'charfreq.dat': usageData.frequencyBytes(fold, frequency), 'charpairs.dat': usageData.pairBytes(pairs) };
   for (const [name, bytes] of Object.entries(files)) fs.writeFileSync(path.join(DATA_DIR, name), bytes);
@@ -93,11 +94,15 @@ function main() {
     tsTable: inputs.readOpenccTable('TSCharacters'),
     stTable: inputs.readOpenccTable('STCharacters'),
   };
-  const { psy, table: psyTable, order } = buildPsy(sources, overrides);
+  // The 五代 ci of the corpus are the tune recognition's test set: their
+  // copies among the Tang poems are left out of every count.
+  const fold = usageData.foldTable(sources.tsTable);
+  const isHeldOut = usageData.heldOutFilter(fold);
+  const { psy, table: psyTable, order } = buildPsy(sources, overrides, isHeldOut);
   writeDatFile(path.join(DATA_DIR, 'psy.dat'), psy);
   const ci = buildClzy(sources, psy, psyTable);
   writeDatFile(path.join(DATA_DIR, 'clzy.dat'), ci.clzy);
-  const usage = buildUsage(sources.tsTable);
+  const usage = buildUsage(fold, isHeldOut);
 
   const preferences = parsePreferences(fs.readFileSync(path.join(__dirname, 'zhxy-preferred.txt'), 'utf8'));
   const zhxy = zhxyRecords(gbkHanCharacters(), pinyin, preferences);

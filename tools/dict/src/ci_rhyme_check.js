@@ -9,6 +9,7 @@
 const fs = require('fs');
 const path = require('path');
 const { compareText } = require('./readings');
+const { pingshuiFamilyOf } = require('./middle_chinese');
 
 const CI_DIR = path.join(path.dirname(require.resolve('chinese-poetry/package.json')), 'dist', 'songci');
 const HAN = /[\u3400-\u9fff\uf900-\ufaff]/u;
@@ -143,4 +144,12 @@ function readingsFromRecords(records) {
   return (character) => table.get(character) || [];
 }
 
-module.exports = { readSongCiRhymes, rhymeCharacters, toneRuns, sharedSection, measureCiRhymes, readingsFromRecords };
+// The same from psy.dat records, for comparison: a Pingshui group's rising
+// and departing groups count as one with its level group, as ci rhyme them.
+function pingshuiReadingsFromRecords(records) {
+  return readingsFromRecords(records.map(([character, group, tone]) => [character, String(pingshuiFamilyOf(Number(group))), tone]));
+}
+
+module.exports = {
+  readSongCiRhymes, rhymeCharacters, toneRuns, sharedSection, measureCiRhymes, readingsFromRecords, pingshuiReadingsFromRecords,
+};

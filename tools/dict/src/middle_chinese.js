@@ -110,4 +110,17 @@ function parseTshetPosition(rhyme, toneName) {
   return { tone, group: row ? groupOfRow(row, tone) : 0 };
 }
 
-module.exports = { parseSpelling, parseTshetPosition };
+// A Pingshui group's family as its level group (the rising and departing
+// groups rhyme with it in ci), or itself for an entering group.
+const FAMILY_OF_GROUP = new Map();
+for (const row of ROWS) {
+  const family = row[2] || row[4];
+  for (const group of [row[2], row[3], row[4]]) if (group && !FAMILY_OF_GROUP.has(group)) FAMILY_OF_GROUP.set(group, family);
+  if (row[5]) FAMILY_OF_GROUP.set(row[5], row[5]);
+}
+
+function pingshuiFamilyOf(group) {
+  return FAMILY_OF_GROUP.get(group) || group;
+}
+
+module.exports = { parseSpelling, parseTshetPosition, pingshuiFamilyOf };

@@ -13,14 +13,16 @@ const REGULARITY = 0.9;
 const MINIMUM_DECIDABLE = 4;
 
 // Poems of one dynasty ('tang' or 'song') as lists of phrases, keeping only
-// poems of equal five- or seven-character phrases in couplets.
-function readShi(dynasty, dir = POEM_DIR) {
+// poems of equal five- or seven-character phrases in couplets and leaving
+// out the texts `isHeldOut` names.
+function readShi(dynasty, isHeldOut = () => false, dir = POEM_DIR) {
   const files = fs.readdirSync(dir).filter((name) => name.startsWith(`poet.${dynasty}.`)).sort();
   const poems = [];
   for (const name of files) {
     for (const poem of JSON.parse(fs.readFileSync(path.join(dir, name), 'utf8'))) {
-      const phrases = (poem.paragraphs || []).join('').split(PHRASE_BREAK).filter(Boolean);
-      if (isCoupletShi(phrases)) poems.push(phrases);
+      const text = (poem.paragraphs || []).join('');
+      const phrases = text.split(PHRASE_BREAK).filter(Boolean);
+      if (isCoupletShi(phrases) && !isHeldOut(text)) poems.push(phrases);
     }
   }
   return poems;

@@ -56,9 +56,10 @@ function heldOutKey(text, fold) {
   return foldedPhrases(text, fold).join('').slice(0, HELD_OUT_KEY_LENGTH);
 }
 
-// The texts counted: Tang shi (less the copies of the held-out 五代 ci),
-// Song shi, Song ci. Returns { texts, heldOutCopies }.
-function readUsageTexts(fold, dist = DIST) {
+// Whether a text is a copy (in 全唐诗) of a 五代 ci of the package: those ci
+// are the test set of the tune recognition, and nothing here may learn
+// from them.
+function heldOutFilter(fold, dist = DIST) {
   const poemText = (poem) => (poem.paragraphs || []).join('');
   const heldOut = new Set();
   const wudai = path.join(dist, 'wudaishici');
@@ -66,7 +67,13 @@ function readUsageTexts(fold, dist = DIST) {
     for (const poem of readJson(path.join(wudai, 'huajianji', name))) heldOut.add(heldOutKey(poemText(poem), fold));
   }
   for (const poem of readJson(path.join(wudai, 'nantang', 'poetrys.json'))) heldOut.add(heldOutKey(poemText(poem), fold));
+  return (text) => heldOut.has(heldOutKey(text, fold));
+}
 
+// The texts counted: Tang shi (less the copies of the held-out 五代 ci),
+// Song shi, Song ci. Returns { texts, heldOutCopies }.
+function readUsageTexts(isHeldOut, dist = DIST) {
+  const poemText = (poem) => (poem.paragraphs || []).join('');
   const texts = [];
   let heldOutCopies = 0;
   const shi = path.join(dist, 'quantangshi');
@@ -74,7 +81,7 @@ function readUsageTexts(fold, dist = DIST) {
     for (const name of sortedFiles(shi, new RegExp(`^poet\\.${dynasty}\\.\\d+\\.json$`))) {
       for (const poem of readJson(path.join(shi, name))) {
         const text = poemText(poem);
-        if (dynasty === 'tang' && heldOut.has(heldOutKey(text, fold))) { ++heldOutCopies; continue; }
+        if (dynasty === 'tang' && isHeldOut(text)) { ++heldOutCopies; continue; }
         texts.push(text);
       }
     }
@@ -172,5 +179,5 @@ function pairFigures(pairs) {
 }
 
 module.exports = {
-  MINIMUM_PAIR_COUNT, foldTable, foldedPhrases, readUsageTexts, countUsage, frequencyBytes, pairBytes, pairFigures,
+  MINIMUM_PAIR_COUNT, foldTable, foldedPhrases, heldOutFilter, readUsageTexts, countUsage, frequencyBytes, pairBytes, pairFigures,
 };

@@ -72,8 +72,8 @@ void BM_ReadAndDecode(benchmark::State& state)
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             state.SkipWithError("cannot open the dictionary");
-        const GbkDecoded decoded = DecodeGbk(file.readAll());
-        benchmark::DoNotOptimize(decoded.text.constData());
+        const Result<QString> decoded = DecodeGbk(file.readAll());
+        benchmark::DoNotOptimize(decoded->constData());
     }
 }
 
@@ -82,7 +82,7 @@ void BM_MarkSheet(benchmark::State& state)
     Fixture& fixture = FixtureOf(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         Sheet sheet = fixture.sheet;
-        const Status status = MarkSheet(sheet, RhymeSystem::Pingshui, fixture.dir.path());
+        const Result<void> status = MarkSheet(sheet, RhymeSystem::Pingshui, fixture.dir.path());
         if (!status.ok())
             state.SkipWithError("marking failed");
         benchmark::DoNotOptimize(sheet.lines[0].result.constData());
@@ -106,8 +106,8 @@ void BM_MarkSheetOverFloor(benchmark::State& state)
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             state.SkipWithError("cannot open the dictionary");
-        const GbkDecoded decoded = DecodeGbk(file.readAll());
-        benchmark::DoNotOptimize(decoded.text.constData());
+        const Result<QString> decoded = DecodeGbk(file.readAll());
+        benchmark::DoNotOptimize(decoded->constData());
         return now() - start;
     };
     const auto markSheet = [&] {
@@ -141,12 +141,12 @@ void BM_MarkSheetOverFloor(benchmark::State& state)
 void BM_SheetLookups(benchmark::State& state)
 {
     Fixture& fixture = FixtureOf(static_cast<int>(state.range(0)));
-    const RhymeDictionaryLoad load = LoadRhymeDictionary(RhymeSystem::Pingshui, fixture.dir.path());
+    const Result<RhymeDictionary> load = LoadRhymeDictionary(RhymeSystem::Pingshui, fixture.dir.path());
     for (auto _ : state) {
         for (const SheetLine& line : fixture.sheet.lines) {
             for (const QChar c : line.text) {
-                benchmark::DoNotOptimize(ToneMarkOf(load.dictionary, QString(c)));
-                benchmark::DoNotOptimize(GroupNameOf(load.dictionary, RhymeSystem::Pingshui, QString(c)));
+                benchmark::DoNotOptimize(ToneMarkOf(*load, QString(c)));
+                benchmark::DoNotOptimize(GroupNameOf(*load, RhymeSystem::Pingshui, QString(c)));
             }
         }
     }

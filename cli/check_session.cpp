@@ -24,17 +24,17 @@ Result<std::vector<Pattern>> LoadPatterns(const QString& dataDir)
     if (!QFileInfo::exists(DataFilePath(dataDir, kPatternFileName)))
         return Failure(u"找不到格律库文件%1。"_s.arg(PatternFileLabel(dataDir)));
     PatternLibrary library;
-    if (const Status status = LoadPatternLibrary(library, dataDir); !status.ok())
-        return Failure(u"读不了格律库文件%1：%2"_s.arg(PatternFileLabel(dataDir), status.error));
+    if (const Result<void> status = LoadPatternLibrary(library, dataDir); !status.ok())
+        return Failure(u"读不了格律库文件%1：%2"_s.arg(PatternFileLabel(dataDir), status.error()));
     return std::move(library.patterns);
 }
 
 Result<RhymeDictionary> LoadDictionary(RhymeSystem system, const QString& dataDir)
 {
-    RhymeDictionaryLoad load = LoadRhymeDictionary(system, dataDir);
-    if (!load.error.isEmpty())
-        return Failure(load.error);
-    return std::move(load.dictionary);
+    Result<RhymeDictionary> load = LoadRhymeDictionary(system, dataDir);
+    if (!load)
+        return Failure(load.error());
+    return std::move(load).value();
 }
 
 }  // namespace

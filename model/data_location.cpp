@@ -29,8 +29,8 @@ Result<void> CreateIfMissing(const QString& userDir, const QString& name, const 
     const QString path = DataFilePath(userDir, name);
     if (QFileInfo::exists(path))
         return {};
-    if (const QString why = ReplaceWholeFile(path, bytes); !why.isEmpty())
-        return Failure(QStringLiteral("无法建立文件“%1”：%2").arg(QDir::toNativeSeparators(path), why));
+    if (const Result<void> replaced = ReplaceWholeFile(path, bytes); !replaced)
+        return Failure(QStringLiteral("无法建立文件“%1”：%2").arg(QDir::toNativeSeparators(path), replaced.error()));
     return {};
 }
 

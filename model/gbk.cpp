@@ -33,16 +33,13 @@ qsizetype LineOfFirstBadByte(QByteArrayView bytes)
 
 }  // namespace
 
-GbkDecoded DecodeGbk(QByteArrayView bytes)
+Result<QString> DecodeGbk(QByteArrayView bytes)
 {
     QStringDecoder decoder(kCodec, QStringConverter::Flag::Stateless);
-    GbkDecoded result;
-    result.text = decoder.decode(bytes);
-    if (decoder.hasError()) {
-        result.error = QStringLiteral("第%1行含有不是GBK编码的字节").arg(LineOfFirstBadByte(bytes));
-        result.text.clear();
-    }
-    return result;
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return Failure(QStringLiteral("第%1行含有不是GBK编码的字节").arg(LineOfFirstBadByte(bytes)));
+    return text;
 }
 
 GbkEncoded EncodeGbk(const QString& text)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/result.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -9,17 +11,15 @@ namespace yinjian {
 // Every file of the program is GBK. Bytes that are not GBK, and characters
 // that GBK cannot hold, are errors: a silent replacement would corrupt the
 // user's text on the next write.
-struct GbkDecoded {
-    QString text;
-    QString error;  // empty when every byte decoded
-};
+// The error names the line of the first byte that is not GBK.
+Result<QString> DecodeGbk(QByteArrayView bytes);
 
+// The failure is the character, which callers name in their own messages.
 struct GbkEncoded {
     QByteArray bytes;
     QString badCharacter;  // the first character GBK cannot hold, empty if none
 };
 
-GbkDecoded DecodeGbk(QByteArrayView bytes);
 GbkEncoded EncodeGbk(const QString& text);
 
 // "“X”（U+XXXX）", for messages that name a character.

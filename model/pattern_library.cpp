@@ -20,19 +20,19 @@ QStringList PatternNames(const PatternLibrary& library)
     return names;
 }
 
-Status LoadPatternLibrary(PatternLibrary& library, const QString& dataDir)
+Result<void> LoadPatternLibrary(PatternLibrary& library, const QString& dataDir)
 {
-    RecordFileRead read = ReadRecordFile(DataFilePath(dataDir, kPatternFileName));
-    if (!read.ok())
-        return Status::Failed(read.error);
+    Result<std::vector<Record>> read = ReadRecordFile(DataFilePath(dataDir, kPatternFileName));
+    if (!read)
+        return Failure(read.error());
     library.patterns.clear();
-    library.patterns.reserve(read.records.size());
-    for (Record& record : read.records)
+    library.patterns.reserve(read->size());
+    for (Record& record : *read)
         library.patterns.push_back({std::move(record[0]), std::move(record[1]), std::move(record[2])});
-    return Status::Ok();
+    return {};
 }
 
-Status WritePatternLibrary(const std::vector<Pattern>& patterns, const QString& dataDir)
+Result<void> WritePatternLibrary(const std::vector<Pattern>& patterns, const QString& dataDir)
 {
     std::vector<Record> records;
     records.reserve(patterns.size());

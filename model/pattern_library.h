@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/record_file.h"
-#include "model/status.h"
+#include "model/result.h"
 
 #include <QString>
 #include <QStringList>
@@ -37,9 +37,9 @@ QStringList PatternNames(const PatternLibrary& library);
 
 // Reads gl.dat from the data folder. A missing file is an empty library; on
 // an error the library is left as it was.
-Status LoadPatternLibrary(PatternLibrary& library, const QString& dataDir);
+Result<void> LoadPatternLibrary(PatternLibrary& library, const QString& dataDir);
 
 // Rewrites gl.dat whole with these patterns, or leaves it as it was.
-Status WritePatternLibrary(const std::vector<Pattern>& patterns, const QString& dataDir);
+Result<void> WritePatternLibrary(const std::vector<Pattern>& patterns, const QString& dataDir);
 
 }  // namespace yinjian

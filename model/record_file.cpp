@@ -44,33 +44,24 @@ QString FileLabel(const QString& path)
 
 }  // namespace
 
-RecordFileRead ReadRecordFile(const QString& path)
+Result<std::vector<Record>> ReadRecordFile(const QString& path)
 {
-    RecordFileRead result;
-    const GbkFileRead file = ReadWholeGbkFile(path);
-    switch (file.failure) {
-    case GbkFileRead::Failure::Missing:
-        return result;
-    case GbkFileRead::Failure::Unreadable:
-        result.error = QStringLiteral("无法读取文件%1：%2").arg(FileLabel(path), file.detail);
-        return result;
-    case GbkFileRead::Failure::NotGbk:
-        result.error = QStringLiteral("文件%1不是有效的GBK文本（%2），为免损坏其中的内容，不读取也不改写它。")
-                           .arg(FileLabel(path), file.detail);
-        return result;
-    case GbkFileRead::Failure::None:
-        break;
-    }
+    const Result<std::optional<QString>> file = ReadWholeGbkFile(path, QStringLiteral("文件") + FileLabel(path));
+    if (!file)
+        return Failure(file.error());
+    std::vector<Record> records;
+    if (!file->has_value())
+        return records;
 
-    const QList<QStringView> lines = SplitLines(file.text);
-    result.records.reserve((lines.size() + 2) / 3);
+    const QList<QStringView> lines = SplitLines(**file);
+    records.reserve((lines.size() + 2) / 3);
     for (qsizetype i = 0; i < lines.size(); i += 3) {
         Record record;
         for (qsizetype field = 0; field < 3 && i + field < lines.size(); ++field)
             record[field] = DropLeadingBlanks(lines.at(i + field));
-        result.records.push_back(std::move(record));
+        records.push_back(std::move(record));
     }
-    return result;
+    return records;
 }
 
 namespace {
@@ -98,7 +89,7 @@ QString FieldRefusal(const QString& path, const std::vector<Record>& records, co
 
 }  // namespace
 
-Status WriteRecordFile(const QString& path, const std::vector<Record>& records,
+Result<void> WriteRecordFile(const QString& path, const std::vector<Record>& records,
                        const FieldNames& fieldNames)
 {
     // One encoding of the whole text: an encoder per field would cost ten
@@ -115,11 +106,11 @@ Status WriteRecordFile(const QString& path, const std::vector<Record>& records,
     const GbkEncoded encoded = lineBreakInField ? GbkEncoded{} : EncodeGbk(text);
     if (lineBreakInField || !encoded.badCharacter.isEmpty()) {
         const QString refusal = FieldRefusal(path, records, fieldNames);
-        return Status::Failed(refusal.isEmpty() ? QStringLiteral("无法保存到文件%1。").arg(FileLabel(path)) : refusal);
+        return Failure(refusal.isEmpty() ? QStringLiteral("无法保存到文件%1。").arg(FileLabel(path)) : refusal);
     }
-    if (const QString why = ReplaceWholeFile(path, encoded.bytes); !why.isEmpty())
-        return Status::Failed(QStringLiteral("无法写入文件%1：%2").arg(FileLabel(path), why));
-    return Status::Ok();
+    if (const Result<void> replaced = ReplaceWholeFile(path, encoded.bytes); !replaced)
+        return Failure(QStringLiteral("无法写入文件%1：%2").arg(FileLabel(path), replaced.error()));
+    return {};
 }
 
 }  // namespace yinjian

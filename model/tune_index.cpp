@@ -91,18 +91,12 @@ QStringList TuneIndex::patternsForName(const QString& nameOrAlias) const
 Result<TuneIndex> LoadTuneIndex(const QString& dataDir)
 {
     const QString path = DataFilePath(dataDir, kTuneIndexFileName);
-    const GbkFileRead read = ReadWholeGbkFile(path);
-    switch (read.failure) {
-    case GbkFileRead::Failure::None:
-        return TuneIndex::FromText(read.text);
-    case GbkFileRead::Failure::Missing:
+    const Result<std::optional<QString>> read = ReadWholeGbkFile(path, QStringLiteral("词牌索引 %1 ").arg(path));
+    if (!read)
+        return Failure(read.error());
+    if (!read->has_value())
         return TuneIndex();
-    case GbkFileRead::Failure::Unreadable:
-        return Failure(QStringLiteral("无法读取词牌索引 %1：%2").arg(path, read.detail));
-    case GbkFileRead::Failure::NotGbk:
-        return Failure(QStringLiteral("词牌索引 %1 不是 GBK 文本：%2").arg(path, read.detail));
-    }
-    return Failure(QStringLiteral("无法读取词牌索引 %1。").arg(path));
+    return TuneIndex::FromText(**read);
 }
 
 }  // namespace yinjian

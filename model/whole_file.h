@@ -1,26 +1,24 @@
 #pragma once
 
+#include "model/result.h"
+
 #include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 namespace yinjian {
 
 // Replaces the file at path with these bytes, whole or not at all: they go
 // into a temporary file beside it, which is synced and renamed over it. On
 // any failure (folder not writable, disk full, file too large) the old file
-// stays as it was. Returns why it failed, empty on success.
-QString ReplaceWholeFile(const QString& path, const QByteArray& bytes);
+// stays as it was. The error is the system's reason.
+Result<void> ReplaceWholeFile(const QString& path, const QByteArray& bytes);
 
-// The whole text of the file at path, decoded from GBK, or why it could not
-// be had. Callers word the message: a missing library is empty, a missing
-// dictionary is an error.
-struct GbkFileRead {
-    enum class Failure { None, Missing, Unreadable, NotGbk };
-    Failure failure = Failure::None;
-    QString text;
-    QString detail;  // the system's or the decoder's reason
-};
-
-GbkFileRead ReadWholeGbkFile(const QString& path);
+// The whole text of the file at path, decoded from GBK; no text when there
+// is no such file (a missing library is empty, a missing dictionary an
+// error: the caller decides). The error names the file as the caller calls
+// it, e.g. 文件“gl.dat” or 韵书文件“psy.dat”.
+Result<std::optional<QString>> ReadWholeGbkFile(const QString& path, const QString& fileCalled);
 
 }  // namespace yinjian

@@ -6,22 +6,13 @@
 
 namespace yinjian {
 
-namespace {
-
-PatternCommandResult Failed(const Status& status)
-{
-    return {false, status.error};
-}
-
-}  // namespace
-
 PatternManager::PatternManager(QString dataDir) : dataDir_(std::move(dataDir)) {}
 
-Status PatternManager::Open()
+Result<void> PatternManager::Open()
 {
     currentPatternIndex_ = -1;
     library_ = {};
-    const Status loaded = LoadPatternLibrary(library_, dataDir_);
+    Result<void> loaded = LoadPatternLibrary(library_, dataDir_);
     RedrawNameList();
     return loaded;
 }
@@ -76,72 +67,80 @@ bool PatternManager::HoldsCurrentPattern() const
     return currentPatternIndex_ >= 0 && currentPatternIndex_ < library_.count();
 }
 
-PatternCommandResult PatternManager::AddPattern(const PatternBoxes& boxes)
+Result<void> PatternManager::RewritePatterns(const std::function<Result<void>(std::vector<Pattern>&)>& change)
 {
-    const Pattern added = PatternFromBoxes(boxes);
+    // Every change starts from gl.dat as it is now, not from the copy read
+    // when the window opened.
     PatternLibrary stored;
-    if (const Status read = LoadPatternLibrary(stored, dataDir_); !read.ok())
-        return Failed(read);
+    if (Result<void> read = LoadPatternLibrary(stored, dataDir_); !read)
+        return read;
+    std::vector<Pattern> patterns = std::move(stored.patterns);
+    if (Result<void> changed = change(patterns); !changed)
+        return changed;
+    if (Result<void> written = WritePatternLibrary(patterns, dataDir_); !written)
+        return written;
+    if (!LoadPatternLibrary(library_, dataDir_))
+        library_.patterns = std::move(patterns);
+    RedrawNameList();
+    return {};
+}
 
-    // Records without a name are dropped; the current pattern keeps being
-    // the same pattern at its new position, or none if it was dropped.
-    std::vector<Pattern> kept;
+Result<void> PatternManager::AddPattern(const PatternBoxes& boxes)
+{
     qsizetype currentAfter = -1;
-    for (qsizetype position = 0; position < stored.count(); ++position) {
-        const Pattern& pattern = stored.patterns[static_cast<std::size_t>(position)];
-        const QString name = TrimSpaces(pattern.name);
-        if (name.isEmpty())
-            continue;
-        if (position == currentPatternIndex_)
-            currentAfter = static_cast<qsizetype>(kept.size());
-        kept.push_back({name, TrimSpaces(pattern.rhythmTable), TrimSpaces(pattern.modelText)});
-    }
-    kept.push_back(added);
-
-    if (const Status written = WritePatternLibrary(kept, dataDir_); !written.ok())
-        return Failed(written);
-    if (const Status reread = LoadPatternLibrary(library_, dataDir_); !reread.ok())
-        return Failed(reread);
-    currentPatternIndex_ = currentAfter;
-    RedrawNameList();
-    return {true, pattern_messages::Added};
-}
-
-PatternCommandResult PatternManager::ModifyPattern(const PatternBoxes& boxes)
-{
-    if (!HoldsCurrentPattern())
-        return {false, pattern_messages::NothingChosen};
-    std::vector<Pattern> modified = library_.patterns;
-    modified[static_cast<std::size_t>(currentPatternIndex_)] = PatternFromBoxes(boxes);
-    if (const Status written = WritePatternLibrary(modified, dataDir_); !written.ok())
-        return Failed(written);
-    library_.patterns = std::move(modified);
-    RedrawNameList();
-    return {true, pattern_messages::Modified};
-}
-
-PatternCommandResult PatternManager::DeletePattern(const std::function<bool(const QString& question)>& confirm)
-{
-    if (!HoldsCurrentPattern())
-        return {false, pattern_messages::NothingChosen};
-    if (!confirm(pattern_messages::ConfirmDelete))
+    Result<void> added = RewritePatterns([&](std::vector<Pattern>& patterns) -> Result<void> {
+        // Records without a name are dropped; the current pattern keeps being
+        // the same pattern at its new position, or none if it was dropped.
+        std::vector<Pattern> kept;
+        for (qsizetype position = 0; position < static_cast<qsizetype>(patterns.size()); ++position) {
+            const Pattern& pattern = patterns[static_cast<std::size_t>(position)];
+            const QString name = TrimSpaces(pattern.name);
+            if (name.isEmpty())
+                continue;
+            if (position == currentPatternIndex_)
+                currentAfter = static_cast<qsizetype>(kept.size());
+            kept.push_back({name, TrimSpaces(pattern.rhythmTable), TrimSpaces(pattern.modelText)});
+        }
+        kept.push_back(PatternFromBoxes(boxes));
+        patterns = std::move(kept);
         return {};
+    });
+    if (added)
+        currentPatternIndex_ = currentAfter;
+    return added;
+}
 
-    PatternLibrary stored;
-    if (const Status read = LoadPatternLibrary(stored, dataDir_); !read.ok())
-        return Failed(read);
-    if (currentPatternIndex_ >= stored.count())
-        return {false, pattern_messages::NothingChosen};
-    std::vector<Pattern> kept = std::move(stored.patterns);
-    kept.erase(kept.begin() + currentPatternIndex_);
+Result<void> PatternManager::ModifyPattern(const PatternBoxes& boxes)
+{
+    if (!HoldsCurrentPattern())
+        return Failure(pattern_messages::NothingChosen);
+    return RewritePatterns([&](std::vector<Pattern>& patterns) -> Result<void> {
+        // gl.dat may have changed since the window last read it.
+        if (currentPatternIndex_ >= static_cast<qsizetype>(patterns.size()))
+            return Failure(pattern_messages::NothingChosen);
+        patterns[static_cast<std::size_t>(currentPatternIndex_)] = PatternFromBoxes(boxes);
+        return {};
+    });
+}
 
-    if (const Status written = WritePatternLibrary(kept, dataDir_); !written.ok())
-        return Failed(written);
-    if (const Status reread = LoadPatternLibrary(library_, dataDir_); !reread.ok())
-        return Failed(reread);
-    RedrawNameList();
-    currentPatternIndex_ = -1;
-    return {true, pattern_messages::Deleted};
+QString PatternManager::DeleteRefusal() const
+{
+    return HoldsCurrentPattern() ? QString() : pattern_messages::NothingChosen;
+}
+
+Result<void> PatternManager::DeletePattern()
+{
+    if (!HoldsCurrentPattern())
+        return Failure(pattern_messages::NothingChosen);
+    Result<void> deleted = RewritePatterns([&](std::vector<Pattern>& patterns) -> Result<void> {
+        if (currentPatternIndex_ >= static_cast<qsizetype>(patterns.size()))
+            return Failure(pattern_messages::NothingChosen);
+        patterns.erase(patterns.begin() + currentPatternIndex_);
+        return {};
+    });
+    if (deleted)
+        currentPatternIndex_ = -1;
+    return deleted;
 }
 
 }  // namespace yinjian

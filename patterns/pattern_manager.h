@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/pattern_library.h"
-#include "model/status.h"
+#include "model/result.h"
 #include "patterns/box_text.h"
 #include "patterns/name_list_thumb.h"
 
@@ -22,12 +22,6 @@ inline const QString Deleted = QStringLiteral("数据成功删除！");
 
 }  // namespace pattern_messages
 
-// What a library command did and what to tell the user.
-struct PatternCommandResult {
-    bool done = false;  // gl.dat rewritten, library and name list renewed
-    QString report;     // to show with an OK button; empty when nothing is said
-};
-
 // The pattern manager's own copy of gl.dat, its twenty-slot name list with
 // the thumb, and the commands that rewrite the file. The window only shows
 // what this holds.
@@ -39,7 +33,7 @@ public:
 
     // The opening sequence: no current pattern, gl.dat read, the list redrawn.
     // An unreadable gl.dat leaves the library empty and is returned.
-    Status Open();
+    Result<void> Open();
 
     const PatternLibrary& library() const { return library_; }
     const QString& dataDir() const { return dataDir_; }
@@ -71,18 +65,30 @@ public:
     // The same for a library position, as a search finds it.
     PatternBoxes ShowPatternAt(qsizetype position);
 
-    // "加入": gl.dat read again and rewritten without empty-named records,
-    // the boxes' pattern appended. The current index follows its pattern.
-    PatternCommandResult AddPattern(const PatternBoxes& boxes);
-    // "修改": the current pattern replaced by the boxes' pattern and the
-    // library written as held.
-    PatternCommandResult ModifyPattern(const PatternBoxes& boxes);
-    // "删除": after a Yes from confirm, gl.dat read again and rewritten
-    // without the current pattern; no pattern is current afterwards.
-    PatternCommandResult DeletePattern(const std::function<bool(const QString& question)>& confirm);
+    // The library commands read gl.dat again and rewrite it whole; on
+    // success the library and the name list are renewed (the window reports
+    // pattern_messages::Added, Modified or Deleted), on failure file and
+    // library stay as they were. Once gl.dat is rewritten the command has
+    // succeeded: the library then holds the file as read back, or what was
+    // written when it cannot be read back.
+
+    // "加入": the file rewritten without empty-named records, the boxes'
+    // pattern appended. The current index follows its pattern.
+    Result<void> AddPattern(const PatternBoxes& boxes);
+    // "修改": the current pattern replaced by the boxes' pattern.
+    Result<void> ModifyPattern(const PatternBoxes& boxes);
+    // "删除" asks pattern_messages::ConfirmDelete first unless this refuses
+    // (pattern_messages::NothingChosen); empty when it may ask.
+    QString DeleteRefusal() const;
+    // "删除" after a Yes: the current pattern removed; no pattern is current
+    // afterwards.
+    Result<void> DeletePattern();
 
 private:
     bool HoldsCurrentPattern() const;
+    // Reads gl.dat, lets change edit its patterns, writes them and reads the
+    // file back into the library.
+    Result<void> RewritePatterns(const std::function<Result<void>(std::vector<Pattern>&)>& change);
 
     QString dataDir_;
     PatternLibrary library_;

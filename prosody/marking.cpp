@@ -100,15 +100,15 @@ void MarkCleanTexts(Sheet& sheet, const CleanTexts& texts, const RhymeDictionary
 
 }  // namespace
 
-Status MarkSheet(Sheet& sheet, RhymeSystem system, const QString& dataDir)
+Result<void> MarkSheet(Sheet& sheet, RhymeSystem system, const QString& dataDir)
 {
     const CleanTexts texts = CleanTextsOf(sheet);
     // The rhyme pass sees every character the tone pass sees.
-    const RhymeDictionaryLoad load = LoadRhymeDictionary(system, dataDir, &texts.rhyme);
-    if (!load.error.isEmpty())
-        return Status::Failed(load.error);
-    MarkCleanTexts(sheet, texts, load.dictionary, system);
-    return Status::Ok();
+    const Result<RhymeDictionary> load = LoadRhymeDictionary(system, dataDir, &texts.rhyme);
+    if (!load)
+        return Failure(load.error());
+    MarkCleanTexts(sheet, texts, *load, system);
+    return {};
 }
 
 void MarkSheetWith(Sheet& sheet, const RhymeDictionary& dictionary, RhymeSystem system)

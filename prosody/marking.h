@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/sheet.h"
-#include "model/status.h"
+#include "model/result.h"
 #include "prosody/rhyme_dictionary.h"
 
 #include <QString>
@@ -21,7 +21,7 @@ QString CleanLine(const QString& line, MarkingPass pass);
 // "判断平仄") and the result rows with group names (result heading
 // "判断韵调") from the text source. When the dictionary cannot be read the
 // sheet is left exactly as it was and the error names the file.
-Status MarkSheet(Sheet& sheet, RhymeSystem system, const QString& dataDir);
+Result<void> MarkSheet(Sheet& sheet, RhymeSystem system, const QString& dataDir);
 
 // The same marking with a dictionary loaded once for many sheets.
 void MarkSheetWith(Sheet& sheet, const RhymeDictionary& dictionary, RhymeSystem system);

@@ -63,19 +63,13 @@ ReadingIndex ParseReadings(QStringView text)
 
 Result<ReadingIndex> LoadReadings(const QString& filePath)
 {
-    const GbkFileRead file = ReadWholeGbkFile(filePath);
     const QString label = QStringLiteral("“%1”").arg(QDir::toNativeSeparators(filePath));
-    switch (file.failure) {
-    case GbkFileRead::Failure::Missing:
+    const Result<std::optional<QString>> file = ReadWholeGbkFile(filePath, QStringLiteral("韵书文件") + label);
+    if (!file)
+        return Failure(file.error());
+    if (!file->has_value())
         return Failure(QStringLiteral("找不到韵书文件%1。").arg(label));
-    case GbkFileRead::Failure::Unreadable:
-        return Failure(QStringLiteral("无法读取韵书文件%1：%2").arg(label, file.detail));
-    case GbkFileRead::Failure::NotGbk:
-        return Failure(QStringLiteral("韵书文件%1不是有效的GBK文本（%2）。").arg(label, file.detail));
-    case GbkFileRead::Failure::None:
-        break;
-    }
-    return ParseReadings(file.text);
+    return ParseReadings(**file);
 }
 
 }  // namespace yinjian

@@ -190,26 +190,15 @@ RhymeDictionary ParseRhymeDictionary(const QString& text, const QStringList* tex
     return dictionary;
 }
 
-RhymeDictionaryLoad LoadRhymeDictionary(RhymeSystem system, const QString& dataDir, const QStringList* texts)
+Result<RhymeDictionary> LoadRhymeDictionary(RhymeSystem system, const QString& dataDir, const QStringList* texts)
 {
-    RhymeDictionaryLoad load;
     const QString path = DataFilePath(dataDir, RhymeFileName(system));
-    const GbkFileRead file = ReadWholeGbkFile(path);
-    switch (file.failure) {
-    case GbkFileRead::Failure::Missing:
-        load.error = QStringLiteral("找不到韵书文件%1。").arg(FileLabel(path));
-        return load;
-    case GbkFileRead::Failure::Unreadable:
-        load.error = QStringLiteral("无法读取韵书文件%1：%2").arg(FileLabel(path), file.detail);
-        return load;
-    case GbkFileRead::Failure::NotGbk:
-        load.error = QStringLiteral("韵书文件%1不是有效的GBK文本（%2）。").arg(FileLabel(path), file.detail);
-        return load;
-    case GbkFileRead::Failure::None:
-        break;
-    }
-    load.dictionary = ParseRhymeDictionary(file.text, texts);
-    return load;
+    const Result<std::optional<QString>> file = ReadWholeGbkFile(path, QStringLiteral("韵书文件") + FileLabel(path));
+    if (!file)
+        return Failure(file.error());
+    if (!file->has_value())
+        return Failure(QStringLiteral("找不到韵书文件%1。").arg(FileLabel(path)));
+    return ParseRhymeDictionary(**file, texts);
 }
 
 QString ToneMarkOf(const RhymeDictionary& dictionary, QStringView character)

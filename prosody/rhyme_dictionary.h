@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/result.h"
+
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -88,15 +90,10 @@ private:
 // are wanted.
 RhymeDictionary ParseRhymeDictionary(const QString& text, const QStringList* texts = nullptr);
 
-struct RhymeDictionaryLoad {
-    RhymeDictionary dictionary;
-    QString error;  // names the file; set when it is missing, unreadable or not GBK
-};
-
 // Reads the system's file from the data folder afresh. A file that cannot be
 // read is an error, never an empty dictionary: marking every character "空"
-// would be a wrong verdict given as a real one.
-RhymeDictionaryLoad LoadRhymeDictionary(RhymeSystem system, const QString& dataDir,
+// would be a wrong verdict given as a real one. The error names the file.
+Result<RhymeDictionary> LoadRhymeDictionary(RhymeSystem system, const QString& dataDir,
                                         const QStringList* texts = nullptr);
 
 // "○", "●" or "空".

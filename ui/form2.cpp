@@ -440,12 +440,12 @@ void Form2::ModifyCommand()
         return Report(refusal);
     if (!CurrentDialogs().Ask(this, ModifyQuestion(state_.sheet, state_.works), Dialogs::Preselect::No))
         return;
-    const Status modified = ModifyWork(state_.sheet, state_.works, folders_.userDir);
+    const Result<void> modified = ModifyWork(state_.sheet, state_.works, folders_.userDir);
     if (modified.ok())
         KeepWriting(state_);
     ShowWorksListFromStart();
     if (!modified.ok())
-        Report(modified.error);
+        Report(modified.error());
 }
 
 void Form2::DeleteCommand()
@@ -454,36 +454,36 @@ void Form2::DeleteCommand()
         return Report(refusal);
     if (!CurrentDialogs().Ask(this, DeleteQuestion(state_.sheet, state_.works), Dialogs::Preselect::No))
         return;
-    const Status deleted = DeleteWork(state_.sheet, state_.works, folders_.userDir);
+    const Result<void> deleted = DeleteWork(state_.sheet, state_.works, folders_.userDir);
     ShowWorksListFromStart();
     ShowSheet();
-    Report(deleted.ok() ? kDeletedReport : deleted.error);
+    Report(deleted.ok() ? kDeletedReport : deleted.error());
 }
 
 void Form2::StoreCommand()
 {
     if (!CanStoreWork(state_.sheet) || !CurrentDialogs().Ask(this, kStoreQuestion))
         return;
-    const Status stored = StoreWork(state_.sheet, state_.works, folders_.userDir);
+    const Result<void> stored = StoreWork(state_.sheet, state_.works, folders_.userDir);
     if (stored.ok())
         KeepWriting(state_);
     ShowWorksListFromStart();
     ShowSheet();
-    Report(stored.ok() ? kStoredReport : stored.error);
+    Report(stored.ok() ? kStoredReport : stored.error());
 }
 
 void Form2::MarkCommand(RhymeSystem system)
 {
-    const Status marked = MarkSheet(state_.sheet, system, folders_.shippedDir);
+    const Result<void> marked = MarkSheet(state_.sheet, system, folders_.shippedDir);
     ShowSheet();
     if (!marked.ok())
-        Report(marked.error);
+        Report(marked.error());
 }
 
 void Form2::SaveAsTextCommand()
 {
-    const Status saved = SaveSheetAsText(state_.sheet.title, SheetLineTexts(state_.sheet), folders_.userDir);
-    Report(saved.ok() ? TextSavedReport(state_.sheet.title, folders_.userDir) : saved.error);
+    const Result<void> saved = SaveSheetAsText(state_.sheet.title, SheetLineTexts(state_.sheet), folders_.userDir);
+    Report(saved.ok() ? TextSavedReport(state_.sheet.title, folders_.userDir) : saved.error());
 }
 
 Form2::ListBinding Form2::ListOf(QObject* control)

@@ -114,11 +114,11 @@ Form4::Form4(DataFolders folders, QWidget* parent)
     BuildControls();
     BuildButtons();
 
-    const Status opened = manager_.Open();
+    const Result<void> opened = manager_.Open();
     ShowNames();
     PlaceThumb();
     if (!opened.ok())
-        CurrentDialogs().Report(this, opened.error);
+        CurrentDialogs().Report(this, opened.error());
 }
 
 void Form4::BuildControls()
@@ -461,41 +461,45 @@ void Form4::ReplaceInRhythmTableBox()
     });
 }
 
-void Form4::Finish(const PatternCommandResult& result)
+void Form4::Finish(const Result<void>& done, const QString& successReport)
 {
-    if (result.done) {
-        // The library changed: a search in use runs again over it.
-        search_.reset();
-        if (Searching())
-            Search(searchBox_->text());
-        ShowNames();
-        PlaceThumb();
+    if (!done) {
+        CurrentDialogs().Report(this, done.error());
+        return;
     }
-    if (!result.report.isEmpty())
-        CurrentDialogs().Report(this, result.report);
+    // The library changed: a search in use runs again over it.
+    search_.reset();
+    if (Searching())
+        Search(searchBox_->text());
+    ShowNames();
+    PlaceThumb();
+    CurrentDialogs().Report(this, successReport);
 }
 
 void Form4::Add()
 {
-    Finish(manager_.AddPattern(Boxes()));
+    Finish(manager_.AddPattern(Boxes()), pattern_messages::Added);
 }
 
 void Form4::Modify()
 {
-    Finish(manager_.ModifyPattern(Boxes()));
+    Finish(manager_.ModifyPattern(Boxes()), pattern_messages::Modified);
 }
 
 void Form4::Delete()
 {
-    const PatternCommandResult result =
-        manager_.DeletePattern([this](const QString& question) {
-            return CurrentDialogs().Ask(this, question, Dialogs::Preselect::No);
-        });
-    if (result.done) {
+    if (const QString refusal = manager_.DeleteRefusal(); !refusal.isEmpty()) {
+        CurrentDialogs().Report(this, refusal);
+        return;
+    }
+    if (!CurrentDialogs().Ask(this, pattern_messages::ConfirmDelete, Dialogs::Preselect::No))
+        return;
+    const Result<void> deleted = manager_.DeletePattern();
+    if (deleted) {
         rhythmTableBox_->clear();
         modelTextBox_->clear();
     }
-    Finish(result);
+    Finish(deleted, pattern_messages::Deleted);
 }
 
 }  // namespace yinjian

@@ -64,7 +64,7 @@ private:
     PatternBoxes Boxes() const;
     void EditBox(QPlainTextEdit* box, const std::function<QString(const QString&)>& tool);
     void ReplaceInRhythmTableBox();
-    void Finish(const PatternCommandResult& result);
+    void Finish(const Result<void>& done, const QString& successReport);
     void Add();
     void Modify();
     void Delete();

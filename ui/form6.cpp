@@ -80,8 +80,8 @@ QString Form6::windowText() const
 
 void Form6::SaveCommand()
 {
-    const Status saved = SaveWindowText(windowText(), Text2->text(), dataDir_);
-    CurrentDialogs().Report(this, saved.ok() ? TextSavedReport(Text2->text(), dataDir_) : saved.error);
+    const Result<void> saved = SaveWindowText(windowText(), Text2->text(), dataDir_);
+    CurrentDialogs().Report(this, saved.ok() ? TextSavedReport(Text2->text(), dataDir_) : saved.error());
 }
 
 void Form6::PrintCommand()
@@ -89,8 +89,8 @@ void Form6::PrintCommand()
     const std::unique_ptr<QPrinter> printer = DefaultPrinter();
     if (!printer)
         return CurrentDialogs().Report(this, kNoPrinter);
-    if (const Status printed = PrintWindowText(windowText(), *printer); !printed.ok())
-        CurrentDialogs().Report(this, printed.error);
+    if (const Result<void> printed = PrintWindowText(windowText(), *printer); !printed.ok())
+        CurrentDialogs().Report(this, printed.error());
 }
 
 // Letter paper, with the seal in the margin left of the text.

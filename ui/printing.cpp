@@ -16,9 +16,9 @@ namespace {
 
 std::function<std::unique_ptr<QPrinter>()> g_printerSource;
 
-Status PrintFailed(const QPrinter& printer)
+Result<void> PrintFailed(const QPrinter& printer)
 {
-    return Status::Failed(QStringLiteral("打印失败：打印机“%1”没有接受打印任务。").arg(printer.printerName()));
+    return Failure(QStringLiteral("打印失败：打印机“%1”没有接受打印任务。").arg(printer.printerName()));
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ void InstallPrinterSource(std::function<std::unique_ptr<QPrinter>()> source)
     g_printerSource = std::move(source);
 }
 
-Status PrintWindowText(const QString& windowText, QPrinter& printer)
+Result<void> PrintWindowText(const QString& windowText, QPrinter& printer)
 {
     QPainter painter;
     if (!painter.begin(&printer))
@@ -78,7 +78,7 @@ Status PrintWindowText(const QString& windowText, QPrinter& printer)
     }
     if (!painter.end() || printer.printerState() == QPrinter::Error)
         return PrintFailed(printer);
-    return Status::Ok();
+    return {};
 }
 
 }  // namespace yinjian

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/status.h"
+#include "model/result.h"
 
 #include <QString>
 
@@ -24,6 +24,6 @@ inline const QString kNoPrinter = QStringLiteral("找不到可用的打印机，
 // Prints the text window's text with its line breaks as one finished job:
 // the printer has it when this returns. Long lines wrap; pages break as
 // needed.
-Status PrintWindowText(const QString& windowText, QPrinter& printer);
+Result<void> PrintWindowText(const QString& windowText, QPrinter& printer);
 
 }  // namespace yinjian

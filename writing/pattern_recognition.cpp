@@ -45,15 +45,15 @@ Result<QString> LayRecognisedPattern(WritingState& state, const QString& dataDir
         lines.append(slot.text);
     const QString text = lines.join(u'\n');
 
-    const RhymeDictionaryLoad load = LoadRhymeDictionary(RhymeSystem::Pingshui, dataDir);
-    if (!load.error.isEmpty())
-        return Failure(load.error);
+    const Result<RhymeDictionary> load = LoadRhymeDictionary(RhymeSystem::Pingshui, dataDir);
+    if (!load)
+        return Failure(load.error());
     Result<TuneIndex> tunes = LoadTuneIndex(dataDir);
     const PatternRecogniser recogniser(state.patterns.patterns, tunes ? std::move(*tunes) : TuneIndex());
     const PoemShape poem = ShapeOfPoem(text);
     if (poem.length() == 0)
         return u"写作栏里还没有字，无从识别格律。"_s;
-    const Recognition recognition = recogniser.recognise(poem, ToneTable::FromDictionary(load.dictionary));
+    const Recognition recognition = recogniser.recognise(poem, ToneTable::FromDictionary(*load));
     if (recognition.candidates.isEmpty())
         return u"格律库里没有与这首诗相合的格律。"_s;
 

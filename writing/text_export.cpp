@@ -26,19 +26,19 @@ QString TitleRefusal(const QString& title)
     return {};
 }
 
-Status WriteTextFile(const QString& title, const QString& text, const QString& dataDir)
+Result<void> WriteTextFile(const QString& title, const QString& text, const QString& dataDir)
 {
     if (const QString refusal = TitleRefusal(title); !refusal.isEmpty())
-        return Status::Failed(refusal);
+        return Failure(refusal);
     const QString fileName = QFileInfo(TextFilePath(title, dataDir)).fileName();
     const GbkEncoded encoded = EncodeGbk(text);
     if (!encoded.badCharacter.isEmpty()) {
-        return Status::Failed(QStringLiteral("文中的字符%1不能用GBK编码，无法保存到文件“%2”。")
-                                  .arg(DescribeCharacter(encoded.badCharacter), fileName));
+        return Failure(QStringLiteral("文中的字符%1不能用GBK编码，无法保存到文件“%2”。")
+                           .arg(DescribeCharacter(encoded.badCharacter), fileName));
     }
-    if (const QString why = ReplaceWholeFile(TextFilePath(title, dataDir), encoded.bytes); !why.isEmpty())
-        return Status::Failed(QStringLiteral("无法写入文件“%1”：%2").arg(fileName, why));
-    return Status::Ok();
+    if (const Result<void> replaced = ReplaceWholeFile(TextFilePath(title, dataDir), encoded.bytes); !replaced)
+        return Failure(QStringLiteral("无法写入文件“%1”：%2").arg(fileName, replaced.error()));
+    return {};
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ QStringList SheetLineTexts(const Sheet& sheet)
     return lines;
 }
 
-Status SaveSheetAsText(const QString& title, const QStringList& lines, const QString& dataDir)
+Result<void> SaveSheetAsText(const QString& title, const QStringList& lines, const QString& dataDir)
 {
     QString text = title + kLineEnd + kLineEnd;
     for (QString line : lines)
@@ -77,7 +77,7 @@ QString BuildWindowText(const QString& title, const QStringList& lines)
     return text;
 }
 
-Status SaveWindowText(const QString& windowText, const QString& title, const QString& dataDir)
+Result<void> SaveWindowText(const QString& windowText, const QString& title, const QString& dataDir)
 {
     return WriteTextFile(title, windowText + kLineEnd, dataDir);
 }

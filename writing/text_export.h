@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/sheet.h"
-#include "model/status.h"
+#include "model/result.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,7 +25,7 @@ QStringList SheetLineTexts(const Sheet& sheet);
 
 // "存成文本": the title, an empty line, then the 28 lines with every "|"
 // removed.
-Status SaveSheetAsText(const QString& title, const QStringList& lines, const QString& dataDir);
+Result<void> SaveSheetAsText(const QString& title, const QStringList& lines, const QString& dataDir);
 
 // The text window's text: the title, an empty line, then the 28 lines as
 // they are, each line ended by CR LF.
@@ -33,7 +33,7 @@ QString BuildWindowText(const QString& title, const QStringList& lines);
 
 // "存储" of the text window: the text as edited and one more CR LF, under
 // the title the window was opened with.
-Status SaveWindowText(const QString& windowText, const QString& title, const QString& dataDir);
+Result<void> SaveWindowText(const QString& windowText, const QString& title, const QString& dataDir);
 
 // The lines "打印" prints: the window text followed by a line end, cut at
 // its line ends (CR LF, LF or a lone CR).

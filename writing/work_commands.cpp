@@ -37,17 +37,19 @@ namespace {
 
 // Every change starts from sc.dat as it is now, not from the copy the
 // window read earlier; afterwards the library holds what the file holds.
-Status RewriteWorks(WorksLibrary& library, const QString& dataDir,
-                    const std::function<Status(std::vector<Work>&)>& change)
+Result<void> RewriteWorks(WorksLibrary& library, const QString& dataDir,
+                          const std::function<Result<void>(std::vector<Work>&)>& change)
 {
-    if (Status loaded = LoadWorksLibrary(library, dataDir); !loaded.ok())
+    if (Result<void> loaded = LoadWorksLibrary(library, dataDir); !loaded)
         return loaded;
     std::vector<Work> works = library.works;
-    if (Status changed = change(works); !changed.ok())
+    if (Result<void> changed = change(works); !changed)
         return changed;
-    if (Status written = WriteWorksLibrary(works, dataDir); !written.ok())
+    if (Result<void> written = WriteWorksLibrary(works, dataDir); !written)
         return written;
-    return LoadWorksLibrary(library, dataDir);
+    if (!LoadWorksLibrary(library, dataDir))
+        library.works = std::move(works);
+    return {};
 }
 
 std::size_t CurrentPosition(const Sheet& sheet)
@@ -57,38 +59,38 @@ std::size_t CurrentPosition(const Sheet& sheet)
 
 }  // namespace
 
-Status StoreWork(Sheet& sheet, WorksLibrary& library, const QString& dataDir)
+Result<void> StoreWork(Sheet& sheet, WorksLibrary& library, const QString& dataDir)
 {
-    const Status stored = RewriteWorks(library, dataDir, [&](std::vector<Work>& works) {
+    const Result<void> stored = RewriteWorks(library, dataDir, [&](std::vector<Work>& works) -> Result<void> {
         std::erase_if(works, [](const Work& work) { return work.title.isEmpty(); });
         works.push_back(WorkFromSheet(sheet));
-        return Status::Ok();
+        return {};
     });
-    if (stored.ok())
+    if (stored)
         sheet.currentWork = static_cast<int>(library.count() - 1);
     return stored;
 }
 
-Status ModifyWork(Sheet& sheet, WorksLibrary& library, const QString& dataDir)
+Result<void> ModifyWork(Sheet& sheet, WorksLibrary& library, const QString& dataDir)
 {
-    return RewriteWorks(library, dataDir, [&](std::vector<Work>& works) {
+    return RewriteWorks(library, dataDir, [&](std::vector<Work>& works) -> Result<void> {
         // sc.dat may have changed since the window last read it.
         if (const QString refusal = ModifyRefusal(sheet, library); !refusal.isEmpty())
-            return Status::Failed(refusal);
+            return Failure(refusal);
         works[CurrentPosition(sheet)] = WorkFromSheet(sheet);
-        return Status::Ok();
+        return {};
     });
 }
 
-Status DeleteWork(Sheet& sheet, WorksLibrary& library, const QString& dataDir)
+Result<void> DeleteWork(Sheet& sheet, WorksLibrary& library, const QString& dataDir)
 {
-    const Status deleted = RewriteWorks(library, dataDir, [&](std::vector<Work>& works) {
+    const Result<void> deleted = RewriteWorks(library, dataDir, [&](std::vector<Work>& works) -> Result<void> {
         if (const QString refusal = DeleteRefusal(sheet, library); !refusal.isEmpty())
-            return Status::Failed(refusal);
+            return Failure(refusal);
         works.erase(works.begin() + static_cast<std::ptrdiff_t>(CurrentPosition(sheet)));
-        return Status::Ok();
+        return {};
     });
-    if (!deleted.ok())
+    if (!deleted)
         return deleted;
     sheet.title.clear();
     for (SheetLine& line : sheet.lines) {
@@ -97,7 +99,7 @@ Status DeleteWork(Sheet& sheet, WorksLibrary& library, const QString& dataDir)
         line.modelText.clear();
     }
     sheet.currentWork = -1;
-    return Status::Ok();
+    return {};
 }
 
 }  // namespace yinjian

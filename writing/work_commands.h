@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/sheet.h"
-#include "model/status.h"
+#include "model/result.h"
 #include "writing/works_library.h"
 
 #include <QString>
@@ -11,7 +11,8 @@ namespace yinjian {
 // The writing window's work commands. The window asks the question between
 // the check and the command; every changing command reads sc.dat again,
 // rewrites it whole and leaves file, library and sheet as they were when it
-// fails.
+// fails. Once sc.dat is rewritten the command has succeeded: the library
+// then holds the file as read back, or what was written when it cannot be.
 
 inline const QString kStoreQuestion = QStringLiteral("真保存当前数据吗？");
 inline const QString kStoredReport = QStringLiteral("存储完毕！");
@@ -35,11 +36,11 @@ QString DeleteRefusal(const Sheet& sheet, const WorksLibrary& library);
 
 // Appends the sheet as a new work, dropping stored works without a title;
 // the stored work becomes the current work.
-Status StoreWork(Sheet& sheet, WorksLibrary& library, const QString& dataDir);
+Result<void> StoreWork(Sheet& sheet, WorksLibrary& library, const QString& dataDir);
 // Replaces the current work with the sheet.
-Status ModifyWork(Sheet& sheet, WorksLibrary& library, const QString& dataDir);
+Result<void> ModifyWork(Sheet& sheet, WorksLibrary& library, const QString& dataDir);
 // Removes the current work and clears title, lines, pattern and model-text
 // rows; no work is current afterwards.
-Status DeleteWork(Sheet& sheet, WorksLibrary& library, const QString& dataDir);
+Result<void> DeleteWork(Sheet& sheet, WorksLibrary& library, const QString& dataDir);
 
 }  // namespace yinjian

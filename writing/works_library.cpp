@@ -22,19 +22,19 @@ QStringList WorksLibrary::titles() const
     return titles;
 }
 
-Status LoadWorksLibrary(WorksLibrary& library, const QString& dataDir)
+Result<void> LoadWorksLibrary(WorksLibrary& library, const QString& dataDir)
 {
-    RecordFileRead read = ReadRecordFile(DataFilePath(dataDir, kWorksFileName));
-    if (!read.ok())
-        return Status::Failed(read.error);
+    Result<std::vector<Record>> read = ReadRecordFile(DataFilePath(dataDir, kWorksFileName));
+    if (!read)
+        return Failure(read.error());
     library.works.clear();
-    library.works.reserve(read.records.size());
-    for (Record& record : read.records)
+    library.works.reserve(read->size());
+    for (Record& record : *read)
         library.works.push_back({std::move(record[0]), std::move(record[1]), std::move(record[2])});
-    return Status::Ok();
+    return {};
 }
 
-Status WriteWorksLibrary(const std::vector<Work>& works, const QString& dataDir)
+Result<void> WriteWorksLibrary(const std::vector<Work>& works, const QString& dataDir)
 {
     std::vector<Record> records;
     records.reserve(works.size());

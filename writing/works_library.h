@@ -2,7 +2,6 @@
 
 #include "model/record_file.h"
 #include "model/sheet.h"
-#include "model/status.h"
 
 #include <QString>
 #include <QStringList>
@@ -38,10 +37,10 @@ struct WorksLibrary {
 
 // Reads sc.dat from the data folder. A missing file is an empty library; on
 // an error (unreadable, not GBK) the library is left as it was.
-Status LoadWorksLibrary(WorksLibrary& library, const QString& dataDir);
+Result<void> LoadWorksLibrary(WorksLibrary& library, const QString& dataDir);
 
 // Rewrites sc.dat whole with these works, or leaves it as it was.
-Status WriteWorksLibrary(const std::vector<Work>& works, const QString& dataDir);
+Result<void> WriteWorksLibrary(const std::vector<Work>& works, const QString& dataDir);
 
 // The work that "存储" and "修改" write: the title as typed, lines and
 // pattern rows trimmed of spaces at both ends.

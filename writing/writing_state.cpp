@@ -10,11 +10,11 @@ QStringList OpenWritingWindow(WritingState& state, const QString& dataDir)
 {
     state = WritingState{};
     QStringList problems;
-    if (Status works = LoadWorksLibrary(state.works, dataDir); !works.ok())
-        problems.append(works.error);
+    if (Result<void> works = LoadWorksLibrary(state.works, dataDir); !works.ok())
+        problems.append(works.error());
     RedrawWorksList(state);
-    if (Status patterns = LoadPatternLibrary(state.patterns, dataDir); !patterns.ok())
-        problems.append(patterns.error);
+    if (Result<void> patterns = LoadPatternLibrary(state.patterns, dataDir); !patterns.ok())
+        problems.append(patterns.error());
     QList<qsizetype> all(state.patterns.count());
     std::iota(all.begin(), all.end(), 0);
     ShowPatternView(state, std::move(all));

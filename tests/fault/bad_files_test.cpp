@@ -47,14 +47,9 @@ struct NotGbkCase {
     std::function<std::pair<bool, QString>(const QString& dataDir)> run;
 };
 
-std::pair<bool, QString> FromStatus(const Status& status)
+std::pair<bool, QString> FromResult(const Result<void>& result)
 {
-    return {status.ok(), status.error};
-}
-
-std::pair<bool, QString> FromCommand(const PatternCommandResult& result)
-{
-    return {result.done, result.report};
+    return {result.ok(), result.error()};
 }
 
 const NotGbkCase kNotGbkCases[] = {
@@ -62,7 +57,7 @@ const NotGbkCase kNotGbkCases[] = {
      [](const QString& dataDir) {
          Sheet sheet = TitledSheet(QStringLiteral("新作"));
          WorksLibrary library;
-         return FromStatus(StoreWork(sheet, library, dataDir));
+         return FromResult(StoreWork(sheet, library, dataDir));
      }},
     {"ModifyWork", kWorksFileName,
      [](const QString& dataDir) {
@@ -70,7 +65,7 @@ const NotGbkCase kNotGbkCases[] = {
          sheet.currentWork = 0;
          WorksLibrary library;
          library.works.push_back({sheet.title, QString(), QString()});
-         return FromStatus(ModifyWork(sheet, library, dataDir));
+         return FromResult(ModifyWork(sheet, library, dataDir));
      }},
     {"DeleteWork", kWorksFileName,
      [](const QString& dataDir) {
@@ -78,32 +73,32 @@ const NotGbkCase kNotGbkCases[] = {
          sheet.currentWork = 0;
          WorksLibrary library;
          library.works.push_back({sheet.title, QString(), QString()});
-         return FromStatus(DeleteWork(sheet, library, dataDir));
+         return FromResult(DeleteWork(sheet, library, dataDir));
      }},
     {"OpenPatternManager", kPatternFileName,
      [](const QString& dataDir) {
          PatternManager manager(dataDir);
-         return FromStatus(manager.Open());
+         return FromResult(manager.Open());
      }},
     {"AddPattern", kPatternFileName,
      [](const QString& dataDir) {
          PatternManager manager(dataDir);
          (void)manager.Open();
-         return FromCommand(manager.AddPattern({QStringLiteral("如梦令"), QStringLiteral("○●"), QString()}));
+         return FromResult(manager.AddPattern({QStringLiteral("如梦令"), QStringLiteral("○●"), QString()}));
      }},
     {"ModifyPattern", kPatternFileName,
      [](const QString& dataDir) {
          PatternManager manager(dataDir);
          (void)manager.Open();
          manager.ShowPattern(0);
-         return FromCommand(manager.ModifyPattern({QStringLiteral("如梦令"), QStringLiteral("○●"), QString()}));
+         return FromResult(manager.ModifyPattern({QStringLiteral("如梦令"), QStringLiteral("○●"), QString()}));
      }},
     {"DeletePattern", kPatternFileName,
      [](const QString& dataDir) {
          PatternManager manager(dataDir);
          (void)manager.Open();
          manager.ShowPattern(0);
-         return FromCommand(manager.DeletePattern([](const QString&) { return true; }));
+         return FromResult(manager.DeletePattern());
      }},
 };
 
@@ -144,10 +139,10 @@ TEST(NotGbkFile, OpeningTheWritingWindowNamesTheFile)
 // blanks the reader drops at their start dropped.
 QStringList ContentLines(const QByteArray& bytes)
 {
-    const GbkDecoded decoded = DecodeGbk(bytes);
-    EXPECT_TRUE(decoded.error.isEmpty()) << decoded.error.toStdString();
+    const Result<QString> decoded = DecodeGbk(bytes);
+    EXPECT_TRUE(decoded.error().isEmpty()) << decoded.error().toStdString();
     QStringList lines;
-    const QString& text = decoded.text;
+    const QString& text = *decoded;
     qsizetype start = 0;
     for (qsizetype i = 0; i <= text.size(); ++i) {
         if (i < text.size() && text[i] != u'\r' && text[i] != u'\n')
@@ -239,7 +234,7 @@ TEST(DamagedPatternFile, OneLineOfTwoMegabytesIsShownLaidAndKept)
     ASSERT_TRUE(manager.Open().ok());
     const PatternBoxes shown = manager.ShowPattern(0);
     EXPECT_EQ(shown.rhythmTable.count(kCrLf), 512 * 1024);
-    ASSERT_TRUE(manager.AddPattern({QStringLiteral("新调"), QStringLiteral("○●"), QString()}).done);
+    ASSERT_TRUE(manager.AddPattern({QStringLiteral("新调"), QStringLiteral("○●"), QString()}).ok());
     const QStringList after = ContentLines(dir.read(kPatternFileName));
     ASSERT_EQ(after.size(), 5);
     EXPECT_EQ(after[1], TrimSpaces(longRows));

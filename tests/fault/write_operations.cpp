@@ -48,14 +48,9 @@ QString LongText(int variant)
     return text;
 }
 
-WriteOutcome FromStatus(const Status& status, const QString& successReport)
+WriteOutcome FromResult(const Result<void>& result, const QString& successReport)
 {
-    return status.ok() ? WriteOutcome{true, successReport} : WriteOutcome{false, status.error};
-}
-
-WriteOutcome FromPatternCommand(const PatternCommandResult& result)
-{
-    return {result.done, result.report};
+    return result.ok() ? WriteOutcome{true, successReport} : WriteOutcome{false, result.error()};
 }
 
 // The writing window as it opens: sc.dat and gl.dat read, lists drawn.
@@ -89,7 +84,7 @@ const std::vector<WriteOperation> kOperations = {
          WritingState window = OpenedWritingWindow(dataDir);
          window.sheet = SheetOf(QStringLiteral("新作"), variant);
          inject();
-         return FromStatus(StoreWork(window.sheet, window.works, dataDir), kStoredReport);
+         return FromResult(StoreWork(window.sheet, window.works, dataDir), kStoredReport);
      }},
     {"ModifyWork", kWorksFileName, QString(),
      [](const QString& dataDir, int variant, const InjectFault& inject) {
@@ -99,7 +94,7 @@ const std::vector<WriteOperation> kOperations = {
          for (int i = 0; i < kSheetLines; ++i)
              window.sheet.lines[static_cast<std::size_t>(i)].text = edited.lines[static_cast<std::size_t>(i)].text;
          inject();
-         return FromStatus(ModifyWork(window.sheet, window.works, dataDir), QString());
+         return FromResult(ModifyWork(window.sheet, window.works, dataDir), QString());
      }},
     {"DeleteWork", kWorksFileName, kDeletedReport,
      [](const QString& dataDir, int, const InjectFault& inject) {
@@ -107,19 +102,19 @@ const std::vector<WriteOperation> kOperations = {
          WritingState window = OpenedWritingWindow(dataDir);
          OpenWork(window.sheet, window.works, window.works.count() - 1);
          inject();
-         return FromStatus(DeleteWork(window.sheet, window.works, dataDir), kDeletedReport);
+         return FromResult(DeleteWork(window.sheet, window.works, dataDir), kDeletedReport);
      }},
     {"AddPattern", kPatternFileName, pattern_messages::Added,
      [](const QString& dataDir, int variant, const InjectFault& inject) {
          PatternManager manager = OpenedManager(dataDir, 0);
          inject();
-         return FromPatternCommand(manager.AddPattern(BoxesOf(variant)));
+         return FromResult(manager.AddPattern(BoxesOf(variant)), pattern_messages::Added);
      }},
     {"ModifyPattern", kPatternFileName, pattern_messages::Modified,
      [](const QString& dataDir, int variant, const InjectFault& inject) {
          PatternManager manager = OpenedManager(dataDir, 1);
          inject();
-         return FromPatternCommand(manager.ModifyPattern(BoxesOf(variant)));
+         return FromResult(manager.ModifyPattern(BoxesOf(variant)), pattern_messages::Modified);
      }},
     {"DeletePattern", kPatternFileName, pattern_messages::Deleted,
      [](const QString& dataDir, int, const InjectFault& inject) {
@@ -127,19 +122,19 @@ const std::vector<WriteOperation> kOperations = {
          PatternManager manager = OpenedManager(dataDir, 0);
          manager.ShowPattern(static_cast<int>(manager.library().count() - 1));
          inject();
-         return FromPatternCommand(manager.DeletePattern([](const QString&) { return true; }));
+         return FromResult(manager.DeletePattern(), pattern_messages::Deleted);
      }},
     {"SaveSheetAsText", kExportTitle + QStringLiteral(".txt"), kTextSavedReport,
      [](const QString& dataDir, int variant, const InjectFault& inject) {
          const Sheet sheet = SheetOf(kExportTitle, variant);
          inject();
-         return FromStatus(SaveSheetAsText(sheet.title, SheetLineTexts(sheet), dataDir), kTextSavedReport);
+         return FromResult(SaveSheetAsText(sheet.title, SheetLineTexts(sheet), dataDir), kTextSavedReport);
      }},
     {"SaveWindowText", kExportTitle + QStringLiteral(".txt"), kTextSavedReport,
      [](const QString& dataDir, int variant, const InjectFault& inject) {
          const QString windowText = LongText(variant);
          inject();
-         return FromStatus(SaveWindowText(windowText, kExportTitle, dataDir), kTextSavedReport);
+         return FromResult(SaveWindowText(windowText, kExportTitle, dataDir), kTextSavedReport);
      }},
 };
 
@@ -171,10 +166,10 @@ void PrepareFaultData(const QString& dataDir, int works, int patterns)
         patternRecords.push_back({QStringLiteral("词牌%1").arg(i), QStringLiteral("⊙●⊙○○●-⊙●●○○●-"),
                                   QStringLiteral("常记溪亭日暮(韵)-沉醉不知归路(韵)-")});
     }
-    const Status worksWritten = WriteWorksLibrary(workRecords, dataDir);
-    const Status patternsWritten = WritePatternLibrary(patternRecords, dataDir);
+    const Result<void> worksWritten = WriteWorksLibrary(workRecords, dataDir);
+    const Result<void> patternsWritten = WritePatternLibrary(patternRecords, dataDir);
     const Sheet exported = SheetOf(kExportTitle, 2);
-    const Status textWritten = SaveSheetAsText(exported.title, SheetLineTexts(exported), dataDir);
+    const Result<void> textWritten = SaveSheetAsText(exported.title, SheetLineTexts(exported), dataDir);
     if (!worksWritten.ok() || !patternsWritten.ok() || !textWritten.ok())
         throw std::runtime_error("cannot prepare the fault data folder");
 }

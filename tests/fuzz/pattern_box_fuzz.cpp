@@ -34,9 +34,9 @@ QByteArray PatternFile()
 QByteArray ModifyUnchanged(PatternManager& manager)
 {
     const PatternBoxes boxes = manager.ShowPattern(0);
-    const PatternCommandResult result = manager.ModifyPattern(boxes);
-    if (!result.done)
-        FuzzFailure("modify without editing failed:", result.report);
+    const Result<void> modified = manager.ModifyPattern(boxes);
+    if (!modified)
+        FuzzFailure("modify without editing failed:", modified.error());
     return PatternFile();
 }
 

@@ -16,20 +16,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WriteFuzzFile(kWorksFileName, bytes);
     const QString path = DataFilePath(FuzzDataDir(), kWorksFileName);
 
-    const RecordFileRead first = ReadRecordFile(path);
+    const Result<std::vector<Record>> first = ReadRecordFile(path);
     if (!first.ok()) {
-        if (!first.records.empty())
+        if (!first->empty())
             FuzzFailure("a failed read returned records");
         return 0;
     }
     const FieldNames names = {QStringLiteral("篇名"), QStringLiteral("正文"), QStringLiteral("韵律表")};
-    const Status written = WriteRecordFile(path, first.records, names);
+    const Result<void> written = WriteRecordFile(path, *first, names);
     if (!written.ok())
-        FuzzFailure("records that were read cannot be written back:", written.error);
-    const RecordFileRead second = ReadRecordFile(path);
+        FuzzFailure("records that were read cannot be written back:", written.error());
+    const Result<std::vector<Record>> second = ReadRecordFile(path);
     if (!second.ok())
-        FuzzFailure("a written file cannot be read:", second.error);
-    if (second.records != first.records)
+        FuzzFailure("a written file cannot be read:", second.error());
+    if (*second != *first)
         FuzzFailure("records changed on the way through the file");
     return 0;
 }

@@ -15,23 +15,20 @@ namespace {
 
 void CheckAnswers(RhymeSystem system)
 {
-    const RhymeDictionaryLoad load = LoadRhymeDictionary(system, FuzzDataDir());
-    if (!load.error.isEmpty()) {
-        if (load.dictionary.count() != 0)
-            FuzzFailure("a failed load returned records");
+    const Result<RhymeDictionary> load = LoadRhymeDictionary(system, FuzzDataDir());
+    if (!load)
         return;
-    }
     // The scan is quadratic; a sample of characters is enough to compare.
     QSet<QString> asked = {QString(), QStringLiteral("春")};
-    for (qsizetype i = 0; i < load.dictionary.count() && asked.size() < 40; ++i)
-        asked.insert(load.dictionary.record(i).character);
+    for (qsizetype i = 0; i < load->count() && asked.size() < 40; ++i)
+        asked.insert(load->record(i).character);
     std::vector<RhymeRecord> records;
-    for (qsizetype i = 0; i < load.dictionary.count(); ++i)
-        records.push_back(load.dictionary.record(i));
+    for (qsizetype i = 0; i < load->count(); ++i)
+        records.push_back(load->record(i));
     for (const QString& character : asked) {
-        if (ToneMarkOf(load.dictionary, character) != ScanTone(records, character))
+        if (ToneMarkOf(*load, character) != ScanTone(records, character))
             FuzzFailure("tone answer differs from the scan for", character);
-        if (GroupNameOf(load.dictionary, system, character) != ScanGroup(records, system, character))
+        if (GroupNameOf(*load, system, character) != ScanGroup(records, system, character))
             FuzzFailure("group answer differs from the scan for", character);
     }
 }

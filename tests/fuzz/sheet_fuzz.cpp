@@ -103,9 +103,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     for (const RhymeSystem system : {RhymeSystem::Pingshui, RhymeSystem::NewRhyme}) {
-        const Status marked = MarkSheet(sheet, system, FuzzDataDir());
+        const Result<void> marked = MarkSheet(sheet, system, FuzzDataDir());
         if (!marked.ok())
-            FuzzFailure("marking failed:", marked.error);
+            FuzzFailure("marking failed:", marked.error());
         CheckMarkedRows(sheet, system);
     }
     CheckSheet(sheet);

@@ -52,7 +52,7 @@ protected:
                         {QStringLiteral("床,10,0,"), QStringLiteral("月,3,1,"), QStringLiteral("光,10,0,")});
     }
 
-    Status mark(RhymeSystem system = RhymeSystem::Pingshui) { return MarkSheet(sheet, system, dir.path()); }
+    Result<void> mark(RhymeSystem system = RhymeSystem::Pingshui) { return MarkSheet(sheet, system, dir.path()); }
 
     TempDataDir dir;
     Sheet sheet;
@@ -163,8 +163,8 @@ TEST(MarkSheet, UnreadableDictionaryLeavesTheSheetUnchanged)
     before.resultHeading = QStringLiteral("正误（正：★，误：¤）");
     for (const RhymeSystem system : {RhymeSystem::Pingshui, RhymeSystem::NewRhyme}) {
         Sheet sheet = before;
-        const Status status = MarkSheet(sheet, system, dir.path());
-        EXPECT_TRUE(status.error.contains(RhymeFileName(system))) << status.error.toStdString();
+        const Result<void> status = MarkSheet(sheet, system, dir.path());
+        EXPECT_TRUE(status.error().contains(RhymeFileName(system))) << status.error().toStdString();
         EXPECT_EQ(sheet.toneHeading, before.toneHeading);
         EXPECT_EQ(sheet.resultHeading, before.resultHeading);
         EXPECT_EQ(sheet.lines[0].tones, before.lines[0].tones);

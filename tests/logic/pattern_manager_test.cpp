@@ -11,11 +11,6 @@ using namespace yinjian;
 
 namespace {
 
-bool AnswerYes(const QString&)
-{
-    return true;
-}
-
 class PatternManagerTest : public ::testing::Test {
 protected:
     void OpenWith(const std::vector<Pattern>& patterns)
@@ -84,10 +79,8 @@ TEST_F(PatternManagerTest, AddDropsEmptyNamesTrimsFieldsAndAppends)
     manager.ShowPattern(3);
     DragThumbBy(thumb::kTrackHeight);
 
-    const PatternCommandResult result =
-        manager.AddPattern({u"  如梦令  "_s, u"⊙●\r\n⊙○\r\n"_s, u"常记溪亭日暮(句)"_s});
-    EXPECT_TRUE(result.done);
-    EXPECT_EQ(result.report, u"存储完毕!"_s);
+    const Result<void> added = manager.AddPattern({u"  如梦令  "_s, u"⊙●\r\n⊙○\r\n"_s, u"常记溪亭日暮(句)"_s});
+    EXPECT_TRUE(added.ok()) << added.error().toStdString();
     EXPECT_EQ(dir.read(kPatternFileName),
               GlFile({NumberedPattern(0), {u"词2"_s, u"○"_s, u"甲"_s}, NumberedPattern(3),
                       {u"如梦令"_s, u"⊙●-⊙○-"_s, u"常记溪亭日暮(句)"_s}}));
@@ -105,9 +98,9 @@ TEST_F(PatternManagerTest, AddAlwaysAddsAndForgetsADroppedCurrentPattern)
     OpenWith({{}, NumberedPattern(1)});
     manager.ShowPattern(0);
     const PatternBoxes boxes{u"词1"_s, u"○\r\n"_s, u"甲\r\n"_s};
-    EXPECT_TRUE(manager.AddPattern(boxes).done);
+    EXPECT_TRUE(manager.AddPattern(boxes).ok());
     EXPECT_EQ(manager.currentPatternIndex(), -1);
-    EXPECT_TRUE(manager.AddPattern(boxes).done);
+    EXPECT_TRUE(manager.AddPattern(boxes).ok());
     const QStringList names = manager.SlotNames();
     EXPECT_EQ(names.mid(0, 4), (QStringList{u"词1"_s, u"词1"_s, u"词1"_s, QString()}));
 }
@@ -119,11 +112,9 @@ TEST_F(PatternManagerTest, ModifyWithoutEditingStoresTheSameValues)
     const QByteArray before = dir.read(kPatternFileName);
 
     const PatternBoxes shown = manager.ShowPattern(1);
-    const PatternCommandResult result = manager.ModifyPattern(shown);
-    EXPECT_TRUE(result.done);
-    EXPECT_EQ(result.report, u"修改存储完毕!"_s);
+    EXPECT_TRUE(manager.ModifyPattern(shown).ok());
     EXPECT_EQ(dir.read(kPatternFileName), before) << "empty records are kept by a modify";
-    EXPECT_TRUE(manager.ModifyPattern(manager.ShowPattern(1)).done);
+    EXPECT_TRUE(manager.ModifyPattern(manager.ShowPattern(1)).ok());
     EXPECT_EQ(dir.read(kPatternFileName), before);
     EXPECT_EQ(manager.currentPatternIndex(), 1);
 }
@@ -133,7 +124,7 @@ TEST_F(PatternManagerTest, ModifyReplacesTheCurrentPatternOnly)
     OpenWith(NumberedPatterns(3));
     manager.ShowPattern(1);
     DragThumbBy(thumb::kTrackHeight);
-    EXPECT_TRUE(manager.ModifyPattern({u" 新 "_s, u"△\r\n▲"_s, u"乙"_s}).done);
+    EXPECT_TRUE(manager.ModifyPattern({u" 新 "_s, u"△\r\n▲"_s, u"乙"_s}).ok());
     EXPECT_EQ(dir.read(kPatternFileName),
               GlFile({NumberedPattern(0), {u"新"_s, u"△-▲"_s, u"乙"_s}, NumberedPattern(2)}));
     EXPECT_EQ(manager.SlotNames().mid(0, 3), (QStringList{u"词0"_s, u"新"_s, u"词2"_s}));
@@ -145,48 +136,33 @@ TEST_F(PatternManagerTest, ModifyAndDeleteWithoutAStoredPatternChangeNothing)
     OpenWith(NumberedPatterns(5));
     const QByteArray before = dir.read(kPatternFileName);
     const PatternBoxes boxes{u"新"_s, u"○"_s, u"甲"_s};
-    int questions = 0;
-    const auto countQuestion = [&](const QString&) { return ++questions, true; };
 
     for (const int slot : {-1, 5, 7, 19}) {
         if (slot >= 0)
             manager.ShowPattern(slot);
-        for (const PatternCommandResult& result : {manager.ModifyPattern(boxes), manager.DeletePattern(countQuestion)}) {
-            EXPECT_FALSE(result.done) << slot;
-            EXPECT_EQ(result.report, u"未指定数据！"_s) << slot;
-        }
+        EXPECT_EQ(manager.DeleteRefusal(), u"未指定数据！"_s) << slot << ": asked before deleting nothing";
+        for (const Result<void>& result : {manager.ModifyPattern(boxes), manager.DeletePattern()})
+            EXPECT_EQ(result.error(), u"未指定数据！"_s) << slot;
         EXPECT_EQ(dir.read(kPatternFileName), before) << slot;
         EXPECT_EQ(manager.SlotNames().at(slot < 0 ? 0 : slot), slot < 5 ? u"词0"_s : QString()) << slot;
     }
-    EXPECT_EQ(questions, 0);
     EXPECT_EQ(manager.library().count(), 5);
 }
 
-TEST_F(PatternManagerTest, DeleteAsksAndRemovesTheCurrentPattern)
+TEST_F(PatternManagerTest, DeleteRemovesTheCurrentPattern)
 {
     OpenWith({NumberedPattern(0), NumberedPattern(1), NumberedPattern(2), {}, NumberedPattern(4)});
     manager.ShowPattern(2);
-
-    QStringList asked;
-    const PatternCommandResult declined = manager.DeletePattern([&](const QString& question) {
-        asked.append(question);
-        return false;
-    });
-    EXPECT_FALSE(declined.done);
-    EXPECT_EQ(declined.report, QString());
-    EXPECT_EQ(asked, QStringList{u"真要删除当前数据吗？"_s});
-    EXPECT_EQ(manager.currentPatternIndex(), 2);
-    EXPECT_EQ(manager.library().count(), 5);
+    EXPECT_EQ(manager.DeleteRefusal(), QString()) << "the window may ask";
 
     DragThumbBy(thumb::kTrackHeight);
-    const PatternCommandResult deleted = manager.DeletePattern(AnswerYes);
-    EXPECT_TRUE(deleted.done);
-    EXPECT_EQ(deleted.report, u"数据成功删除！"_s);
+    const Result<void> deleted = manager.DeletePattern();
+    EXPECT_TRUE(deleted.ok()) << deleted.error().toStdString();
     EXPECT_EQ(dir.read(kPatternFileName), GlFile({NumberedPattern(0), NumberedPattern(1), {}, NumberedPattern(4)}));
     EXPECT_EQ(manager.currentPatternIndex(), -1);
     EXPECT_EQ(manager.firstShownIndex(), 0);
     EXPECT_EQ(manager.SlotNames().mid(0, 5), (QStringList{u"词0"_s, u"词1"_s, QString(), u"词4"_s, QString()}));
-    EXPECT_EQ(manager.DeletePattern(AnswerYes).report, u"未指定数据！"_s);
+    EXPECT_EQ(manager.DeletePattern().error(), u"未指定数据！"_s);
 }
 
 TEST_F(PatternManagerTest, UnreadableLibraryIsReportedAndNeverRewritten)
@@ -196,10 +172,9 @@ TEST_F(PatternManagerTest, UnreadableLibraryIsReportedAndNeverRewritten)
     EXPECT_FALSE(manager.Open().ok());
     EXPECT_EQ(manager.library().count(), 0);
 
-    const PatternCommandResult added = manager.AddPattern({u"新"_s, u"○"_s, u"甲"_s});
-    EXPECT_FALSE(added.done);
-    EXPECT_FALSE(added.report.isEmpty());
-    EXPECT_NE(added.report, u"存储完毕!"_s);
+    const Result<void> added = manager.AddPattern({u"新"_s, u"○"_s, u"甲"_s});
+    EXPECT_FALSE(added.ok());
+    EXPECT_TRUE(added.error().contains(kPatternFileName)) << added.error().toStdString();
     EXPECT_EQ(dir.read(kPatternFileName), notGbk);
 }
 
@@ -210,10 +185,9 @@ TEST_F(PatternManagerTest, DeleteStopsWhenTheLibraryBecameUnreadable)
     const QByteArray notGbk("\x81\x20\r\n", 4);
     dir.write(kPatternFileName, notGbk);
 
-    const PatternCommandResult result = manager.DeletePattern(AnswerYes);
-    EXPECT_FALSE(result.done);
-    EXPECT_FALSE(result.report.isEmpty());
-    EXPECT_NE(result.report, u"数据成功删除！"_s);
+    const Result<void> result = manager.DeletePattern();
+    EXPECT_FALSE(result.ok());
+    EXPECT_TRUE(result.error().contains(kPatternFileName)) << result.error().toStdString();
     EXPECT_EQ(dir.read(kPatternFileName), notGbk);
     EXPECT_EQ(manager.currentPatternIndex(), 1);
 }
@@ -232,11 +206,9 @@ TEST_F(PatternManagerTest, RefusedWritesLeaveTheFileAndLibraryAsTheyWere)
         {"lone line feed", {u"新"_s, u"○\n●"_s, u"甲"_s}},
     };
     for (const Case& c : cases) {
-        for (const PatternCommandResult& result : {manager.AddPattern(c.boxes), manager.ModifyPattern(c.boxes)}) {
-            EXPECT_FALSE(result.done) << c.name;
-            EXPECT_FALSE(result.report.isEmpty()) << c.name;
-            EXPECT_NE(result.report, u"存储完毕!"_s) << c.name;
-            EXPECT_NE(result.report, u"修改存储完毕!"_s) << c.name;
+        for (const Result<void>& result : {manager.AddPattern(c.boxes), manager.ModifyPattern(c.boxes)}) {
+            EXPECT_FALSE(result.ok()) << c.name;
+            EXPECT_FALSE(result.error().isEmpty()) << c.name;
         }
         EXPECT_EQ(dir.read(kPatternFileName), before) << c.name;
         EXPECT_EQ(manager.library().at(1), NumberedPattern(1)) << c.name;

@@ -128,9 +128,9 @@ private:
     Shipped()
     {
         EXPECT_TRUE(LoadPatternLibrary(library, kDataDir).ok());
-        const RhymeDictionaryLoad load = LoadRhymeDictionary(RhymeSystem::Pingshui, kDataDir);
-        EXPECT_TRUE(load.error.isEmpty()) << load.error.toStdString();
-        tones = ToneTable::FromDictionary(load.dictionary);
+        const Result<RhymeDictionary> load = LoadRhymeDictionary(RhymeSystem::Pingshui, kDataDir);
+        EXPECT_TRUE(load.error().isEmpty()) << load.error().toStdString();
+        tones = ToneTable::FromDictionary(*load);
         recogniser = std::make_unique<PatternRecogniser>(library.patterns);
     }
 };

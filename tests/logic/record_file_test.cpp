@@ -13,9 +13,9 @@ const FieldNames kNames = {QStringLiteral("篇名"), QStringLiteral("正文"), Q
 
 std::vector<Record> ReadOk(const QString& path)
 {
-    RecordFileRead read = ReadRecordFile(path);
-    EXPECT_TRUE(read.ok()) << read.error.toStdString();
-    return read.records;
+    Result<std::vector<Record>> read = ReadRecordFile(path);
+    EXPECT_TRUE(read.ok()) << read.error().toStdString();
+    return *read;
 }
 
 TEST(RecordFile, WritesGbkWithCrLfByteForByte)
@@ -75,11 +75,10 @@ TEST(RecordFile, MissingFileIsEmptyButUndecodableFileIsAnError)
     EXPECT_TRUE(ReadOk(dir.filePath(QStringLiteral("sc.dat"))).empty());
 
     dir.write(QStringLiteral("sc.dat"), Gbk(QStringLiteral("题\r\n")) + QByteArray::fromHex("b6ab81300d0a0d0a"));
-    const RecordFileRead read = ReadRecordFile(dir.filePath(QStringLiteral("sc.dat")));
+    const Result<std::vector<Record>> read = ReadRecordFile(dir.filePath(QStringLiteral("sc.dat")));
     EXPECT_FALSE(read.ok());
-    EXPECT_TRUE(read.records.empty());
-    EXPECT_TRUE(read.error.contains(QStringLiteral("sc.dat"))) << read.error.toStdString();
-    EXPECT_TRUE(read.error.contains(QStringLiteral("第2行"))) << read.error.toStdString();
+    EXPECT_TRUE(read.error().contains(QStringLiteral("sc.dat"))) << read.error().toStdString();
+    EXPECT_TRUE(read.error().contains(QStringLiteral("第2行"))) << read.error().toStdString();
 }
 
 TEST(RecordFile, RefusedWritesLeaveTheOldFile)
@@ -90,16 +89,16 @@ TEST(RecordFile, RefusedWritesLeaveTheOldFile)
     ASSERT_TRUE(WriteRecordFile(path, old, kNames).ok());
     const QByteArray before = dir.read(QStringLiteral("sc.dat"));
 
-    const Status unencodable = WriteRecordFile(
+    const Result<void> unencodable = WriteRecordFile(
         path, {old[0], {QStringLiteral("新"), QStringLiteral("𠀀字|"), QString()}}, kNames);
     EXPECT_FALSE(unencodable.ok());
-    EXPECT_TRUE(unencodable.error.contains(QStringLiteral("“𠀀”"))) << unencodable.error.toStdString();
-    EXPECT_TRUE(unencodable.error.contains(QStringLiteral("正文"))) << unencodable.error.toStdString();
-    EXPECT_TRUE(unencodable.error.contains(QStringLiteral("U+20000"))) << unencodable.error.toStdString();
+    EXPECT_TRUE(unencodable.error().contains(QStringLiteral("“𠀀”"))) << unencodable.error().toStdString();
+    EXPECT_TRUE(unencodable.error().contains(QStringLiteral("正文"))) << unencodable.error().toStdString();
+    EXPECT_TRUE(unencodable.error().contains(QStringLiteral("U+20000"))) << unencodable.error().toStdString();
 
-    const Status lineBreak = WriteRecordFile(path, {{QStringLiteral("a\nb"), QString(), QString()}}, kNames);
+    const Result<void> lineBreak = WriteRecordFile(path, {{QStringLiteral("a\nb"), QString(), QString()}}, kNames);
     EXPECT_FALSE(lineBreak.ok());
-    EXPECT_TRUE(lineBreak.error.contains(QStringLiteral("篇名"))) << lineBreak.error.toStdString();
+    EXPECT_TRUE(lineBreak.error().contains(QStringLiteral("篇名"))) << lineBreak.error().toStdString();
 
     EXPECT_EQ(dir.read(QStringLiteral("sc.dat")), before);
 }
@@ -107,10 +106,10 @@ TEST(RecordFile, RefusedWritesLeaveTheOldFile)
 TEST(RecordFile, WriteIntoAMissingFolderFailsCleanly)
 {
     TempDataDir dir;
-    const Status status = WriteRecordFile(dir.filePath(QStringLiteral("no/such/sc.dat")),
+    const Result<void> status = WriteRecordFile(dir.filePath(QStringLiteral("no/such/sc.dat")),
                                           {{QStringLiteral("a"), QString(), QString()}}, kNames);
     EXPECT_FALSE(status.ok());
-    EXPECT_TRUE(status.error.contains(QStringLiteral("sc.dat")));
+    EXPECT_TRUE(status.error().contains(QStringLiteral("sc.dat")));
 }
 
 TEST(PatternLibrary, KeepsMoreThan1001Records)

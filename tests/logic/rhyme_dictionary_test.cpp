@@ -246,12 +246,12 @@ TEST(RhymeDictionary, LoadsTheSystemsFile)
     TempDataDir dir;
     WriteDictionary(dir, RhymeSystem::Pingshui, {QStringLiteral("东,1,0,")});
     WriteDictionary(dir, RhymeSystem::NewRhyme, {QStringLiteral("东,10,0,")});
-    const RhymeDictionaryLoad pingshui = LoadRhymeDictionary(RhymeSystem::Pingshui, dir.path());
-    const RhymeDictionaryLoad newRhyme = LoadRhymeDictionary(RhymeSystem::NewRhyme, dir.path());
-    ASSERT_TRUE(pingshui.error.isEmpty()) << pingshui.error.toStdString();
-    ASSERT_TRUE(newRhyme.error.isEmpty()) << newRhyme.error.toStdString();
-    EXPECT_EQ(GroupNameOf(pingshui.dictionary, RhymeSystem::Pingshui, QStringLiteral("东")), QStringLiteral("东"));
-    EXPECT_EQ(GroupNameOf(newRhyme.dictionary, RhymeSystem::NewRhyme, QStringLiteral("东")), QStringLiteral("唐"));
+    const Result<RhymeDictionary> pingshui = LoadRhymeDictionary(RhymeSystem::Pingshui, dir.path());
+    const Result<RhymeDictionary> newRhyme = LoadRhymeDictionary(RhymeSystem::NewRhyme, dir.path());
+    ASSERT_TRUE(pingshui.error().isEmpty()) << pingshui.error().toStdString();
+    ASSERT_TRUE(newRhyme.error().isEmpty()) << newRhyme.error().toStdString();
+    EXPECT_EQ(GroupNameOf(*pingshui, RhymeSystem::Pingshui, QStringLiteral("东")), QStringLiteral("东"));
+    EXPECT_EQ(GroupNameOf(*newRhyme, RhymeSystem::NewRhyme, QStringLiteral("东")), QStringLiteral("唐"));
 }
 
 TEST(RhymeDictionary, LoadsPastTenThousandRecords)
@@ -260,10 +260,10 @@ TEST(RhymeDictionary, LoadsPastTenThousandRecords)
     QStringList lines(12000, QStringLiteral("东,1,0,"));
     lines.append(QStringLiteral("东,2,1,"));
     WriteDictionary(dir, RhymeSystem::Pingshui, lines);
-    const RhymeDictionaryLoad load = LoadRhymeDictionary(RhymeSystem::Pingshui, dir.path());
-    EXPECT_EQ(load.dictionary.count(), 12001);
-    EXPECT_EQ(ToneMarkOf(load.dictionary, QStringLiteral("东")), QStringLiteral("●"));
-    EXPECT_EQ(GroupNameOf(load.dictionary, RhymeSystem::Pingshui, QStringLiteral("东")), QStringLiteral("冬"));
+    const Result<RhymeDictionary> load = LoadRhymeDictionary(RhymeSystem::Pingshui, dir.path());
+    EXPECT_EQ(load->count(), 12001);
+    EXPECT_EQ(ToneMarkOf(*load, QStringLiteral("东")), QStringLiteral("●"));
+    EXPECT_EQ(GroupNameOf(*load, RhymeSystem::Pingshui, QStringLiteral("东")), QStringLiteral("冬"));
 }
 
 TEST(RhymeDictionary, UnreadableFileIsAnErrorNamingIt)
@@ -280,9 +280,9 @@ TEST(RhymeDictionary, UnreadableFileIsAnErrorNamingIt)
     for (const Case& c : cases) {
         TempDataDir dir;
         c.prepare(dir);
-        const RhymeDictionaryLoad load = LoadRhymeDictionary(RhymeSystem::NewRhyme, dir.path());
-        EXPECT_TRUE(load.error.contains(QStringLiteral("zhxy.dat"))) << c.name << ": " << load.error.toStdString();
-        EXPECT_EQ(load.dictionary.count(), 0) << c.name;
+        const Result<RhymeDictionary> load = LoadRhymeDictionary(RhymeSystem::NewRhyme, dir.path());
+        EXPECT_FALSE(load.ok()) << c.name;
+        EXPECT_TRUE(load.error().contains(QStringLiteral("zhxy.dat"))) << c.name << ": " << load.error().toStdString();
     }
 }
 
@@ -290,10 +290,10 @@ TEST(RhymeDictionary, EmptyFileIsAnEmptyDictionary)
 {
     TempDataDir dir;
     dir.write(QStringLiteral("psy.dat"), QByteArray());
-    const RhymeDictionaryLoad load = LoadRhymeDictionary(RhymeSystem::Pingshui, dir.path());
-    EXPECT_TRUE(load.error.isEmpty());
-    EXPECT_EQ(load.dictionary.count(), 0);
-    EXPECT_EQ(ToneMarkOf(load.dictionary, QStringLiteral("东")), QStringLiteral("空"));
+    const Result<RhymeDictionary> load = LoadRhymeDictionary(RhymeSystem::Pingshui, dir.path());
+    EXPECT_TRUE(load.error().isEmpty());
+    EXPECT_EQ(load->count(), 0);
+    EXPECT_EQ(ToneMarkOf(*load, QStringLiteral("东")), QStringLiteral("空"));
 }
 
 }  // namespace

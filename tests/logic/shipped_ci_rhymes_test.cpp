@@ -28,11 +28,11 @@ QList<QStringList> RecordsOf(const QString& name)
     QFile file(kDataDir + u'/' + name);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const yinjian::GbkDecoded decoded = yinjian::DecodeGbk(file.readAll());
-    if (!decoded.error.isEmpty())
+    const yinjian::Result<QString> decoded = yinjian::DecodeGbk(file.readAll());
+    if (!decoded)
         return {};
     QList<QStringList> records;
-    QStringList lines = decoded.text.split(QStringLiteral("\r\n"));
+    QStringList lines = decoded->split(QStringLiteral("\r\n"));
     lines.removeLast();
     for (const QString& line : lines)
         records.append(line.split(u','));

@@ -59,12 +59,12 @@ TEST_P(ShippedDictionary, FormatGroupsAndCoverage)
     ASSERT_TRUE(bytes.endsWith("\r\n"));
     EXPECT_EQ(bytes.count('\r'), bytes.count('\n')) << "every line ends in CR LF";
     EXPECT_FALSE(bytes.contains('"'));
-    const GbkDecoded decoded = DecodeGbk(bytes);
-    ASSERT_TRUE(decoded.error.isEmpty()) << decoded.error.toStdString();
-    EXPECT_TRUE(EncodeGbk(decoded.text).bytes == bytes) << "GBK round trip changes the file";
+    const Result<QString> decoded = DecodeGbk(bytes);
+    ASSERT_TRUE(decoded.error().isEmpty()) << decoded.error().toStdString();
+    EXPECT_TRUE(EncodeGbk(*decoded).bytes == bytes) << "GBK round trip changes the file";
 
     std::set<QString> characters;
-    QStringList lines = decoded.text.split(QStringLiteral("\r\n"));
+    QStringList lines = decoded->split(QStringLiteral("\r\n"));
     lines.removeLast();
     for (const QString& line : lines) {
         SCOPED_TRACE(line.toStdString());
@@ -102,8 +102,8 @@ class ShippedLookups : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        pingshui_ = new RhymeDictionaryLoad(LoadRhymeDictionary(RhymeSystem::Pingshui, kDataDir));
-        newRhyme_ = new RhymeDictionaryLoad(LoadRhymeDictionary(RhymeSystem::NewRhyme, kDataDir));
+        pingshui_ = new Result<RhymeDictionary>(LoadRhymeDictionary(RhymeSystem::Pingshui, kDataDir));
+        newRhyme_ = new Result<RhymeDictionary>(LoadRhymeDictionary(RhymeSystem::NewRhyme, kDataDir));
     }
     static void TearDownTestSuite()
     {
@@ -112,7 +112,7 @@ protected:
     }
     static const RhymeDictionary& Of(RhymeSystem system)
     {
-        return system == RhymeSystem::Pingshui ? pingshui_->dictionary : newRhyme_->dictionary;
+        return system == RhymeSystem::Pingshui ? pingshui_->value() : newRhyme_->value();
     }
     // "○东" style: tone mark then group name.
     static QString Lookup(RhymeSystem system, const QString& character)
@@ -120,17 +120,17 @@ protected:
         return ToneMarkOf(Of(system), character) + GroupNameOf(Of(system), system, character);
     }
 
-    static RhymeDictionaryLoad* pingshui_;
-    static RhymeDictionaryLoad* newRhyme_;
+    static Result<RhymeDictionary>* pingshui_;
+    static Result<RhymeDictionary>* newRhyme_;
 };
 
-RhymeDictionaryLoad* ShippedLookups::pingshui_ = nullptr;
-RhymeDictionaryLoad* ShippedLookups::newRhyme_ = nullptr;
+Result<RhymeDictionary>* ShippedLookups::pingshui_ = nullptr;
+Result<RhymeDictionary>* ShippedLookups::newRhyme_ = nullptr;
 
 TEST_F(ShippedLookups, BothFilesLoad)
 {
-    EXPECT_TRUE(pingshui_->error.isEmpty()) << pingshui_->error.toStdString();
-    EXPECT_TRUE(newRhyme_->error.isEmpty()) << newRhyme_->error.toStdString();
+    EXPECT_TRUE(pingshui_->error().isEmpty()) << pingshui_->error().toStdString();
+    EXPECT_TRUE(newRhyme_->error().isEmpty()) << newRhyme_->error().toStdString();
 }
 
 // Well-known characters, several with two readings where the one poets use

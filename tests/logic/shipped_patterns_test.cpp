@@ -29,8 +29,8 @@ constexpr int kRegulatedForms = 16;
 std::vector<Pattern> ShippedPatterns()
 {
     PatternLibrary library;
-    const Status loaded = LoadPatternLibrary(library, kDataDir);
-    EXPECT_TRUE(loaded.ok()) << loaded.error.toStdString();
+    const Result<void> loaded = LoadPatternLibrary(library, kDataDir);
+    EXPECT_TRUE(loaded.ok()) << loaded.error().toStdString();
     return library.patterns;
 }
 
@@ -46,8 +46,8 @@ SelfFit MarkAndCheckModelText(const Pattern& pattern)
     Sheet sheet;
     LayPattern(sheet, pattern);
     sheet.source = TextSource::ModelText;
-    const Status marked = MarkSheet(sheet, RhymeSystem::Pingshui, kDataDir);
-    EXPECT_TRUE(marked.ok()) << marked.error.toStdString();
+    const Result<void> marked = MarkSheet(sheet, RhymeSystem::Pingshui, kDataDir);
+    EXPECT_TRUE(marked.ok()) << marked.error().toStdString();
     CheckSheet(sheet);
     SelfFit fit;
     for (const SheetLine& line : sheet.lines) {
@@ -66,9 +66,9 @@ TEST(ShippedPatterns, FileIsCrLfGbkRecords)
     const QByteArray bytes = file.readAll();
     ASSERT_TRUE(bytes.endsWith("\r\n"));
     EXPECT_EQ(bytes.count('\r'), bytes.count('\n')) << "every line ends in CR LF";
-    const RecordFileRead read = ReadRecordFile(DataFilePath(kDataDir, kPatternFileName));
-    ASSERT_TRUE(read.ok()) << read.error.toStdString();
-    EXPECT_EQ(qsizetype(read.records.size()) * 3, bytes.count('\n'));
+    const Result<std::vector<Record>> read = ReadRecordFile(DataFilePath(kDataDir, kPatternFileName));
+    ASSERT_TRUE(read.ok()) << read.error().toStdString();
+    EXPECT_EQ(qsizetype(read->size()) * 3, bytes.count('\n'));
 }
 
 // Unique names; every row within the sheet, rhythm rows of pattern symbols

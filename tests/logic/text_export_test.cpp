@@ -82,11 +82,11 @@ TEST(TextExport, RefusedAndFailedWrites)
          QStringLiteral("题.txt")},
     };
     for (const Case& c : cases) {
-        const Status sheetSaved = SaveSheetAsText(c.title, Lines({c.line}), c.folder);
-        const Status windowSaved = SaveWindowText(c.line, c.title, c.folder);
-        for (const Status& status : {sheetSaved, windowSaved}) {
+        const Result<void> sheetSaved = SaveSheetAsText(c.title, Lines({c.line}), c.folder);
+        const Result<void> windowSaved = SaveWindowText(c.line, c.title, c.folder);
+        for (const Result<void>& status : {sheetSaved, windowSaved}) {
             EXPECT_FALSE(status.ok()) << c.name;
-            EXPECT_TRUE(status.error.contains(c.errorMentions)) << c.name << ": " << status.error.toStdString();
+            EXPECT_TRUE(status.error().contains(c.errorMentions)) << c.name << ": " << status.error().toStdString();
         }
     }
     EXPECT_EQ(dir.read(QStringLiteral("题.txt")), QByteArray("old"));

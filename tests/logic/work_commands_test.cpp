@@ -188,8 +188,8 @@ TEST_F(WorkCommands, AWorkRemovedMeanwhileIsNeitherModifiedNorDeleted)
     const QByteArray shorter = ScBytes({StoredWork(QStringLiteral("甲"))});
     dir.write(kWorksFileName, shorter);
 
-    EXPECT_EQ(ModifyWork(sheet, library, dir.path()).error, kNoWorkToModify);
-    EXPECT_EQ(DeleteWork(sheet, library, dir.path()).error, kNoWorkToDelete);
+    EXPECT_EQ(ModifyWork(sheet, library, dir.path()).error(), kNoWorkToModify);
+    EXPECT_EQ(DeleteWork(sheet, library, dir.path()).error(), kNoWorkToDelete);
     EXPECT_EQ(FileBytes(), shorter);
     EXPECT_EQ(sheet.title, QStringLiteral("乙"));
     EXPECT_EQ(sheet.currentWork, 1);
@@ -198,7 +198,7 @@ TEST_F(WorkCommands, AWorkRemovedMeanwhileIsNeitherModifiedNorDeleted)
 // Every changing command leaves file, library and sheet alone when it fails.
 TEST_F(WorkCommands, FailuresChangeNothing)
 {
-    using Command = Status (*)(Sheet&, WorksLibrary&, const QString&);
+    using Command = Result<void> (*)(Sheet&, WorksLibrary&, const QString&);
     struct Case {
         const char* name;
         QByteArray fileBytes;
@@ -224,9 +224,9 @@ TEST_F(WorkCommands, FailuresChangeNothing)
             sheet.lines[0].text = c.lineText;
             const Sheet before = sheet;
 
-            const Status status = command(sheet, library, dir.path());
+            const Result<void> status = command(sheet, library, dir.path());
             EXPECT_FALSE(status.ok()) << c.name << ", " << commandName;
-            EXPECT_TRUE(status.error.contains(c.errorMentions)) << status.error.toStdString();
+            EXPECT_TRUE(status.error().contains(c.errorMentions)) << status.error().toStdString();
             EXPECT_EQ(FileBytes(), c.fileBytes) << c.name << ", " << commandName;
             EXPECT_EQ(library.count(), 1) << c.name << ", " << commandName;
             EXPECT_EQ(sheet.currentWork, before.currentWork);
@@ -240,9 +240,9 @@ TEST_F(WorkCommands, AFolderThatCannotBeWrittenIsReported)
 {
     sheet.title = QStringLiteral("甲");
     const QString missingFolder = dir.filePath(QStringLiteral("no-such-folder"));
-    const Status status = StoreWork(sheet, library, missingFolder);
+    const Result<void> status = StoreWork(sheet, library, missingFolder);
     EXPECT_FALSE(status.ok());
-    EXPECT_TRUE(status.error.contains(kWorksFileName)) << status.error.toStdString();
+    EXPECT_TRUE(status.error().contains(kWorksFileName)) << status.error().toStdString();
     EXPECT_EQ(sheet.currentWork, -1);
 }
 

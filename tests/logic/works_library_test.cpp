@@ -74,9 +74,9 @@ TEST(WorksLibrary, LoadsEveryRecordAndLeavesTheLibraryOnError)
     EXPECT_EQ(library.at(-1), Work{});
 
     dir.write(kWorksFileName, QByteArray("\x81\x20\r\n"));
-    const Status failed = LoadWorksLibrary(library, dir.path());
+    const Result<void> failed = LoadWorksLibrary(library, dir.path());
     EXPECT_FALSE(failed.ok());
-    EXPECT_TRUE(failed.error.contains(kWorksFileName)) << failed.error.toStdString();
+    EXPECT_TRUE(failed.error().contains(kWorksFileName)) << failed.error().toStdString();
     EXPECT_EQ(library.count(), 3);
 }
 

@@ -4,8 +4,10 @@
 #include "cli/check_report.h"
 #include "cli/check_session.h"
 #include "cli/checker_options.h"
+#include "cli/judge_option.h"
 #include "cli/lookup_option.h"
 #include "cli/poem_input.h"
+#include "prosody/verdict_text.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -29,10 +31,19 @@ CheckerOutcome CheckOnePoem(const CheckerOptions& options, QIODevice& standardIn
     const Result<CheckedPoem> poem = session->checkPoem({*text, options.patternName, options.rhythmTable});
     if (!poem)
         return CannotRun(poem.error());
+    std::optional<Verdict> verdict;
+    if (options.judge) {
+        Result<Verdict> judged = JudgeCheckedPoem(options, *poem);
+        if (!judged)
+            return CannotRun(judged.error());
+        verdict = std::move(judged).value();
+    }
     if (!options.json)
-        return {kCheckerRan, TextReport(*poem), {}};
+        return {kCheckerRan, TextReport(*poem) + (verdict ? VerdictText(*verdict).toUtf8() : QByteArray()), {}};
     QJsonObject report = JsonReportFields(*poem);
     report.insert(u"rhyme"_s, options.rhymeName);
+    if (verdict)
+        report.insert(u"verdict"_s, VerdictJson(*verdict));
     return {kCheckerRan, JsonLine(report), {}};
 }
 

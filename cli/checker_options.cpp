@@ -1,6 +1,7 @@
 #include "cli/checker_options.h"
 
 #include "cli/batch_check.h"
+#include "cli/judge_option.h"
 #include "cli/lookup_option.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -50,7 +51,7 @@ const CheckerOptionGroup kCoreOptions = {
     DeclareCoreOptions, ReadCoreOptions,
     u"[--data-dir 目录] [--rhyme pingshui|xinyun] [--pattern 格律名 | --rhythm 韵律表] [--json]"};
 
-const CheckerOptionGroup* const kOptionGroups[] = {&kCoreOptions, &kBatchOptions, &kLookupOptions};
+const CheckerOptionGroup* const kOptionGroups[] = {&kCoreOptions, &kBatchOptions, &kLookupOptions, &kJudgeOptions};
 
 }  // namespace
 

@@ -18,6 +18,7 @@ struct CheckerOptions {
     QString rhythmTable;
     bool json = false;
     bool batch = false;
+    bool judge = false;  // --judge: the expert verdict too
     QString lookup;  // --lookup: the characters to look up instead of checking a poem
     bool help = false;
     QString file;  // empty: standard input

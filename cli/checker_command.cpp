@@ -4,10 +4,8 @@
 #include "cli/check_report.h"
 #include "cli/check_session.h"
 #include "cli/checker_options.h"
-#include "cli/judge_option.h"
 #include "cli/lookup_option.h"
 #include "cli/poem_input.h"
-#include "prosody/verdict_text.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -25,25 +23,16 @@ CheckerOutcome CheckOnePoem(const CheckerOptions& options, QIODevice& standardIn
         return CannotRun(u"诗有%1行，写作栏只有%2行。"_s.arg(lines).arg(kSheetLines));
     const bool recognising = options.patternName.isEmpty() && options.rhythmTable.isEmpty();
     const Result<CheckSession> session = CheckSession::Open(
-        options.dataDir, options.system, {!options.patternName.isEmpty(), recognising});
+        options.folders, options.system, {!options.patternName.isEmpty(), recognising, options.judge});
     if (!session)
         return CannotRun(session.error());
     const Result<CheckedPoem> poem = session->checkPoem({*text, options.patternName, options.rhythmTable});
     if (!poem)
         return CannotRun(poem.error());
-    std::optional<Verdict> verdict;
-    if (options.judge) {
-        Result<Verdict> judged = JudgeCheckedPoem(options, *poem);
-        if (!judged)
-            return CannotRun(judged.error());
-        verdict = std::move(judged).value();
-    }
     if (!options.json)
-        return {kCheckerRan, TextReport(*poem) + (verdict ? VerdictText(*verdict).toUtf8() : QByteArray()), {}};
+        return {kCheckerRan, TextReport(*poem), {}};
     QJsonObject report = JsonReportFields(*poem);
     report.insert(u"rhyme"_s, options.rhymeName);
-    if (verdict)
-        report.insert(u"verdict"_s, VerdictJson(*verdict));
     return {kCheckerRan, JsonLine(report), {}};
 }
 
@@ -59,13 +48,20 @@ CheckerOutcome CannotRun(const QString& why)
     return outcome;
 }
 
-CheckerOutcome RunChecker(const QStringList& arguments, const QString& executableDir, QIODevice& standardInput)
+CheckerOutcome RunChecker(const QStringList& arguments, const QString& executableDir, const QString& userDataDir,
+                          QIODevice& standardInput)
 {
-    const Result<CheckerOptions> options = ParseCheckerArguments(arguments, executableDir);
+    Result<CheckerOptions> options = ParseCheckerArguments(arguments);
     if (!options)
         return CannotRun(options.error() + u' ' + CheckerUsage());
     if (options->help)
         return {kCheckerRan, (CheckerUsage() + u'\n').toUtf8(), {}};
+    if (options->usualFolders) {
+        const Result<DataFolders> folders = LocateDataFolders(executableDir, userDataDir);
+        if (!folders)
+            return CannotRun(folders.error());
+        options->folders = *folders;
+    }
     if (options->batch)
         return CheckBatch(*options, standardInput);
     if (!options->lookup.isEmpty())

@@ -23,20 +23,6 @@ QString ReadJudgeOptions(const QCommandLineParser& parser, CheckerOptions& optio
 
 const CheckerOptionGroup kJudgeOptions = {DeclareJudgeOptions, ReadJudgeOptions, u"[--judge]"};
 
-Result<Verdict> JudgeCheckedPoem(const CheckerOptions& options, const CheckedPoem& poem)
-{
-    const Result<RhymeBooks> books = LoadRhymeBooks(options.system, options.dataDir);
-    if (!books)
-        return Failure(books.error());
-    QStringList rows;
-    QStringList lines;
-    for (const SheetLine& slot : poem.check.sheet.lines) {
-        rows.append(slot.pattern);
-        lines.append(slot.text);
-    }
-    return JudgePoem(rows, lines, *books);
-}
-
 QJsonObject VerdictJson(const Verdict& verdict)
 {
     QJsonArray items;
@@ -47,7 +33,17 @@ QJsonObject VerdictJson(const Verdict& verdict)
                                  {u"rule"_s, item.rule},
                                  {u"message"_s, item.message}});
     }
-    return {{u"ok"_s, verdict.ok}, {u"items"_s, items}};
+    return {{u"ok"_s, verdict.ok}, {u"summary"_s, VerdictSummary(verdict)}, {u"items"_s, items}};
+}
+
+QByteArray VerdictText(const Verdict& verdict)
+{
+    QString out = u"verdict "_s + VerdictSummary(verdict) + u'\n';
+    for (const VerdictItem& item : verdict.items) {
+        out += u"line %1 pos %2 %3 %4: %5\n"_s.arg(item.line).arg(item.pos).arg(VerdictKindName(item.kind), item.rule,
+                                                                                 item.message);
+    }
+    return out.toUtf8();
 }
 
 }  // namespace yinjian

@@ -1,23 +1,21 @@
 #pragma once
 
-#include "cli/check_session.h"
 #include "cli/checker_options.h"
-#include "model/result.h"
 #include "prosody/judgement.h"
 
+#include <QByteArray>
 #include <QJsonObject>
 
 namespace yinjian {
 
-// --judge: the expert judgement beside the literal check, as
-//   "verdict": {"ok": bool, "items": [{"line", "pos", "kind", "rule", "message"}]}
-// in the JSON ("kind": "fault", "excused" or "note") and as a block after
-// the plain report. The same engine as the writing window's 详评.
+// --judge: every report also carries the expert judgement of the poem
+// (prosody/judgement.h) beside the literal check.
 extern const CheckerOptionGroup kJudgeOptions;
 
-// The verdict on the lines against the pattern rows the check laid.
-Result<Verdict> JudgeCheckedPoem(const CheckerOptions& options, const CheckedPoem& poem);
-
+// {"ok", "summary" (合律/出律), "items": [{"line", "pos", "kind", "rule", "message"}…]}
 QJsonObject VerdictJson(const Verdict& verdict);
+
+// "verdict 出律", then one line an item: "line 3 pos 2 fault 孤平: …".
+QByteArray VerdictText(const Verdict& verdict);
 
 }  // namespace yinjian

@@ -32,7 +32,9 @@ void ConnectMenu(MDIForm1& mainWindow)
         mainWindow.OpenChild(QStringLiteral("Form4"), [&mainWindow] { return new Form4(mainWindow.folders()); });
     });
     QObject::connect(mainWindow.yscx, &QAction::triggered, &mainWindow, [&mainWindow] {
-        mainWindow.OpenChild(QStringLiteral("RhymeDesk"), [&mainWindow] { return new RhymeDesk(mainWindow.folders().shippedDir); });
+        // The desk reads only shipped data.
+        mainWindow.OpenChild(QStringLiteral("RhymeDesk"),
+                             [&mainWindow] { return new RhymeDesk(mainWindow.folders().shippedDir); });
     });
 }
 

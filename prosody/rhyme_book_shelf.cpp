@@ -48,11 +48,11 @@ Result<LoadedRhymeBook> LoadBook(const QString& path)
         return Failure(readings.error());
     // Read again for the records in file order; a marking run parses the
     // same text the same way, so the dictionary answers as the check does.
-    const GbkFileRead file = ReadWholeGbkFile(path);
-    if (file.failure != GbkFileRead::Failure::None)
-        return Failure(file.detail);
-    RhymeDictionary dictionary = ParseRhymeDictionary(file.text);
-    QStringList characters = ListedCharacters(file.text, dictionary);
+    const Result<std::optional<QString>> file = ReadWholeGbkFile(path, QStringLiteral("韵书文件“%1”").arg(path));
+    if (!file || !file->has_value())
+        return Failure(file ? QStringLiteral("找不到韵书文件“%1”。").arg(path) : file.error());
+    RhymeDictionary dictionary = ParseRhymeDictionary(**file);
+    QStringList characters = ListedCharacters(**file, dictionary);
     return LoadedRhymeBook{std::move(readings).value(), std::move(dictionary), std::move(characters)};
 }
 

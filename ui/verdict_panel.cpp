@@ -148,9 +148,10 @@ void VerdictPanel::rejudge()
     const bool laid = std::any_of(rows_.cbegin(), rows_.cend(), [](const QString& row) { return !row.isEmpty(); });
     if (!laid) {
         // No pattern laid: the one the poem is recognised as, if any.
-        const RhymeDictionaryLoad dictionary = LoadRhymeDictionary(system, dataDir_);
+        const Result<RhymeDictionary> dictionary = LoadRhymeDictionary(system, dataDir_);
         const Recognition recognition =
-            PatternRecogniser(library_).recognise(lines_.join(u'\n'), ToneTable::FromDictionary(dictionary.dictionary));
+            dictionary ? PatternRecogniser(library_).recognise(lines_.join(u'\n'), ToneTable::FromDictionary(*dictionary))
+                       : Recognition{};
         if (lines_.join(QString()).trimmed().isEmpty() || !recognition.found()) {
             Summary->setText(QStringLiteral("未选格律"));
             Heading->setText(lines_.join(QString()).trimmed().isEmpty()

@@ -6,6 +6,7 @@
 #include "prosody/judgement.h"
 #include "prosody/rhyme_fields.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSet>
 
@@ -48,11 +49,15 @@ Result<LoadedRhymeBook> LoadBook(const QString& path)
         return Failure(readings.error());
     // Read again for the records in file order; a marking run parses the
     // same text the same way, so the dictionary answers as the check does.
-    const Result<std::optional<QString>> file = ReadWholeGbkFile(path, QStringLiteral("韵书文件“%1”").arg(path));
-    if (!file || !file->has_value())
-        return Failure(file ? QStringLiteral("找不到韵书文件“%1”。").arg(path) : file.error());
-    RhymeDictionary dictionary = ParseRhymeDictionary(**file);
-    QStringList characters = ListedCharacters(**file, dictionary);
+    const QString label = QStringLiteral("韵书文件“%1”").arg(QDir::toNativeSeparators(path));
+    const Result<std::optional<QString>> file = ReadWholeGbkFile(path, label);
+    if (!file)
+        return Failure(file.error());
+    if (!file->has_value())
+        return Failure(QStringLiteral("找不到%1。").arg(label));
+    const QString& text = **file;
+    RhymeDictionary dictionary = ParseRhymeDictionary(text);
+    QStringList characters = ListedCharacters(text, dictionary);
     return LoadedRhymeBook{std::move(readings).value(), std::move(dictionary), std::move(characters)};
 }
 

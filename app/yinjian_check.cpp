@@ -2,6 +2,7 @@
 // checking and scripts. Everything but the process plumbing lives in
 // cli/checker_command.
 #include "cli/checker_command.h"
+#include "model/data_location.h"
 
 #include <cstdio>
 
@@ -19,7 +20,8 @@ int main(int argc, char* argv[])
         return kCheckerCannotRun;
     }
     const CheckerOutcome outcome =
-        RunChecker(QCoreApplication::arguments().mid(1), QCoreApplication::applicationDirPath(), standardInput);
+        RunChecker(QCoreApplication::arguments().mid(1), QCoreApplication::applicationDirPath(), StandardUserDataDir(),
+                   standardInput);
     std::fwrite(outcome.standardOutput.constData(), 1, static_cast<std::size_t>(outcome.standardOutput.size()), stdout);
     std::fwrite(outcome.standardError.constData(), 1, static_cast<std::size_t>(outcome.standardError.size()), stderr);
     return outcome.exitCode;

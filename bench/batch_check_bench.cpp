@@ -1,7 +1,7 @@
 // yinjian-check --batch in one process: poems per second for regulated
 // verse and for ci, every poem recognised against the whole shipped library
-// and then checked, beside the one-off cost of reading and decoding the
-// dictionary and the library. The poems are the library's own model texts,
+// and then checked, and judged too (--judge), beside the one-off cost of
+// reading and decoding the dictionaries and the library. The poems are the library's own model texts,
 // repeated to 2,000 and more.
 #include "cli/batch_check.h"
 #include "cli/check_session.h"
@@ -55,12 +55,13 @@ Batch ModelTexts(bool regulated)
     return batch;
 }
 
-void RunBatch(benchmark::State& state, bool regulated)
+void RunBatch(benchmark::State& state, bool regulated, bool judge)
 {
     const Batch batch = ModelTexts(regulated);
     CheckerOptions options;
-    options.dataDir = kDataDir;
+    options.folders = DataFolders(kDataDir);
     options.batch = true;
+    options.judge = judge;
     for (auto _ : state) {
         QByteArray input = batch.input;
         QBuffer standardInput(&input);
@@ -77,19 +78,29 @@ void RunBatch(benchmark::State& state, bool regulated)
 
 void BM_BatchRegulated(benchmark::State& state)
 {
-    RunBatch(state, true);
+    RunBatch(state, true, false);
 }
 
 void BM_BatchCi(benchmark::State& state)
 {
-    RunBatch(state, false);
+    RunBatch(state, false, false);
+}
+
+void BM_BatchRegulatedJudged(benchmark::State& state)
+{
+    RunBatch(state, true, true);
+}
+
+void BM_BatchCiJudged(benchmark::State& state)
+{
+    RunBatch(state, false, true);
 }
 
 // What every batch pays once before its first poem.
-void BM_ReadDictionaryAndLibraryOnce(benchmark::State& state)
+void BM_ReadDictionariesAndLibraryOnce(benchmark::State& state)
 {
     for (auto _ : state) {
-        Result<CheckSession> session = CheckSession::Open(kDataDir, RhymeSystem::Pingshui, {true, true});
+        Result<CheckSession> session = CheckSession::Open(kDataDir, RhymeSystem::Pingshui, {true, true, true});
         if (!session)
             state.SkipWithError("cannot read the shipped data");
         benchmark::DoNotOptimize(session.ok());
@@ -98,8 +109,10 @@ void BM_ReadDictionaryAndLibraryOnce(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_ReadDictionaryAndLibraryOnce)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadDictionariesAndLibraryOnce)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BatchRegulated)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BatchCi)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BatchRegulatedJudged)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BatchCiJudged)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

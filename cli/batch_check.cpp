@@ -50,7 +50,7 @@ CheckerOutcome CheckBatch(const CheckerOptions& options, QIODevice& standardInpu
     const Result<QString> input = ReadInputText(options.file, standardInput);
     if (!input)
         return CannotRun(input.error());
-    const Result<CheckSession> session = CheckSession::Open(options.dataDir, options.system, {true, true});
+    const Result<CheckSession> session = CheckSession::Open(options.folders, options.system, {true, true, options.judge});
     if (!session)
         return CannotRun(session.error());
 

@@ -1,5 +1,7 @@
 #include "cli/check_report.h"
 
+#include "cli/judge_option.h"
+
 #include <QJsonDocument>
 
 using namespace Qt::Literals::StringLiterals;
@@ -45,7 +47,7 @@ QByteArray TextReport(const CheckedPoem& poem)
         out += QStringList{slot.text, slot.pattern, slot.tones, check.rhymes[i], slot.result}.join(u'\t') + u'\n';
     }
     out += u"judged %1, fits %2\n"_s.arg(check.judged).arg(check.fits);
-    return out.toUtf8();
+    return out.toUtf8() + (poem.verdict ? VerdictText(*poem.verdict) : QByteArray());
 }
 
 QJsonObject JsonReportFields(const CheckedPoem& poem)
@@ -73,6 +75,8 @@ QJsonObject JsonReportFields(const CheckedPoem& poem)
                        {u"fits"_s, check.fits}};
     if (poem.recognition)
         fields.insert(u"match"_s, MatchWord(*poem.recognition));
+    if (poem.verdict)
+        fields.insert(u"verdict"_s, VerdictJson(*poem.verdict));
     return fields;
 }
 

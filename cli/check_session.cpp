@@ -39,17 +39,17 @@ Result<RhymeDictionary> LoadDictionary(RhymeSystem system, const QString& dataDi
 
 }  // namespace
 
-Result<CheckSession> CheckSession::Open(const QString& dataDir, RhymeSystem system, Needs needs)
+Result<CheckSession> CheckSession::Open(const DataFolders& folders, RhymeSystem system, Needs needs)
 {
     CheckSession session;
-    session.dataDir_ = dataDir;
+    session.patternDir_ = folders.userDir;
     session.system_ = system;
-    Result<RhymeDictionary> dictionary = LoadDictionary(system, dataDir);
+    Result<RhymeDictionary> dictionary = LoadDictionary(system, folders.shippedDir);
     if (!dictionary)
         return Failure(dictionary.error());
     session.dictionary_ = std::move(*dictionary);
     if (needs.library || needs.recognition) {
-        Result<std::vector<Pattern>> patterns = LoadPatterns(dataDir);
+        Result<std::vector<Pattern>> patterns = LoadPatterns(folders.userDir);
         if (!patterns)
             return Failure(patterns.error());
         session.patterns_ = std::move(*patterns);
@@ -61,13 +61,19 @@ Result<CheckSession> CheckSession::Open(const QString& dataDir, RhymeSystem syst
         if (system == RhymeSystem::Pingshui) {
             session.tones_ = ToneTable::FromDictionary(session.dictionary_);
         } else {
-            const Result<RhymeDictionary> pingshui = LoadDictionary(RhymeSystem::Pingshui, dataDir);
+            const Result<RhymeDictionary> pingshui = LoadDictionary(RhymeSystem::Pingshui, folders.shippedDir);
             if (!pingshui)
                 return Failure(pingshui.error());
             session.tones_ = ToneTable::FromDictionary(*pingshui);
         }
-        Result<TuneIndex> tunes = LoadTuneIndex(dataDir);
+        Result<TuneIndex> tunes = LoadTuneIndex(folders.shippedDir);
         session.recogniser_.emplace(session.patterns_, tunes ? std::move(*tunes) : TuneIndex());
+    }
+    if (needs.judgement) {
+        Result<RhymeBooks> books = LoadRhymeBooks(system, folders.shippedDir);
+        if (!books)
+            return Failure(books.error());
+        session.books_ = std::move(*books);
     }
     return session;
 }
@@ -77,7 +83,7 @@ Result<Pattern> CheckSession::patternNamed(const QString& name) const
     // The first of several patterns of one name, as the writing window's list shows them.
     const auto found = firstOfName_.constFind(name);
     if (found == firstOfName_.cend())
-        return Failure(u"格律库文件%1中没有名为“%2”的格律。"_s.arg(PatternFileLabel(dataDir_), name));
+        return Failure(u"格律库文件%1中没有名为“%2”的格律。"_s.arg(PatternFileLabel(patternDir_), name));
     return patterns_[std::size_t(*found)];
 }
 
@@ -120,6 +126,15 @@ Result<CheckedPoem> CheckSession::checkPoem(const PoemRequest& request) const
         checked.recognition = std::move(recognition);
     }
     checked.check = CheckPoem(pattern, lines, dictionary_, system_);
+    if (books_) {
+        QStringList rows;
+        QStringList written;
+        for (const SheetLine& slot : checked.check.sheet.lines) {
+            rows.append(slot.pattern);
+            written.append(slot.text);
+        }
+        checked.verdict = JudgePoem(rows, written, *books_);
+    }
     return checked;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "cli/poem_check.h"
+#include "model/data_location.h"
 #include "model/pattern_library.h"
 #include "model/result.h"
+#include "prosody/judgement.h"
 #include "prosody/recognition.h"
 #include "prosody/rhyme_dictionary.h"
 #include "prosody/tone_table.h"
@@ -25,6 +27,7 @@ struct PoemRequest {
 struct CheckedPoem {
     PoemCheck check;
     std::optional<Recognition> recognition;  // set when the pattern was recognised
+    std::optional<Verdict> verdict;          // set when judged
 };
 
 // The dictionary, the pattern library and the recogniser, read once for
@@ -34,21 +37,25 @@ public:
     struct Needs {
         bool library = false;      // patterns by name
         bool recognition = false;  // implies the library and the Pingshui tones
+        bool judgement = false;    // the books of the expert judgement
     };
-    static Result<CheckSession> Open(const QString& dataDir, RhymeSystem system, Needs needs);
+    // The dictionaries and the tune index from folders.shippedDir, the
+    // pattern library from folders.userDir.
+    static Result<CheckSession> Open(const DataFolders& folders, RhymeSystem system, Needs needs);
 
     Result<CheckedPoem> checkPoem(const PoemRequest& request) const;
 
 private:
     Result<Pattern> patternNamed(const QString& name) const;
 
-    QString dataDir_;
+    QString patternDir_;
     RhymeSystem system_ = RhymeSystem::Pingshui;
     RhymeDictionary dictionary_;
     std::vector<Pattern> patterns_;
     QHash<QString, qsizetype> firstOfName_;
     std::optional<ToneTable> tones_;
     std::optional<PatternRecogniser> recogniser_;
+    std::optional<RhymeBooks> books_;
 };
 
 }  // namespace yinjian

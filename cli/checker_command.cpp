@@ -23,7 +23,7 @@ CheckerOutcome CheckOnePoem(const CheckerOptions& options, QIODevice& standardIn
         return CannotRun(u"诗有%1行，写作栏只有%2行。"_s.arg(lines).arg(kSheetLines));
     const bool recognising = options.patternName.isEmpty() && options.rhythmTable.isEmpty();
     const Result<CheckSession> session = CheckSession::Open(
-        options.dataDir, options.system, {!options.patternName.isEmpty(), recognising});
+        options.folders, options.system, {!options.patternName.isEmpty(), recognising, options.judge});
     if (!session)
         return CannotRun(session.error());
     const Result<CheckedPoem> poem = session->checkPoem({*text, options.patternName, options.rhythmTable});
@@ -48,13 +48,20 @@ CheckerOutcome CannotRun(const QString& why)
     return outcome;
 }
 
-CheckerOutcome RunChecker(const QStringList& arguments, const QString& executableDir, QIODevice& standardInput)
+CheckerOutcome RunChecker(const QStringList& arguments, const QString& executableDir, const QString& userDataDir,
+                          QIODevice& standardInput)
 {
-    const Result<CheckerOptions> options = ParseCheckerArguments(arguments, executableDir);
+    Result<CheckerOptions> options = ParseCheckerArguments(arguments);
     if (!options)
         return CannotRun(options.error() + u' ' + CheckerUsage());
     if (options->help)
         return {kCheckerRan, (CheckerUsage() + u'\n').toUtf8(), {}};
+    if (options->usualFolders) {
+        const Result<DataFolders> folders = LocateDataFolders(executableDir, userDataDir);
+        if (!folders)
+            return CannotRun(folders.error());
+        options->folders = *folders;
+    }
     if (options->batch)
         return CheckBatch(*options, standardInput);
     if (!options->lookup.isEmpty())

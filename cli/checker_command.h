@@ -9,7 +9,7 @@ namespace yinjian {
 
 // The command-line checker yinjian-check:
 //   yinjian-check [--data-dir DIR] [--rhyme pingshui|xinyun]
-//                 [--pattern NAME | --rhythm TABLE] [--json] [--batch] [FILE]
+//                 [--pattern NAME | --rhythm TABLE] [--json] [--batch] [--judge] [FILE]
 // reads a poem (UTF-8, one line per text line, at most 28) from FILE or
 // standard input and prints every line with its pattern, tone, rhyme and
 // result rows, or one JSON object. Without a pattern or a rhythm table the
@@ -28,7 +28,10 @@ inline constexpr int kCheckerRan = 0;
 inline constexpr int kCheckerSomePoemsFailed = 1;
 inline constexpr int kCheckerCannotRun = 2;
 
-CheckerOutcome RunChecker(const QStringList& arguments, const QString& executableDir, QIODevice& standardInput);
+// The files are read from beside the executable or from ../share/yinjian and
+// the per-user folder userDataDir, as the program reads them.
+CheckerOutcome RunChecker(const QStringList& arguments, const QString& executableDir, const QString& userDataDir,
+                          QIODevice& standardInput);
 
 // Exit 2 with "yinjian-check: why" on standard error.
 CheckerOutcome CannotRun(const QString& why);

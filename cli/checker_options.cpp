@@ -1,6 +1,7 @@
 #include "cli/checker_options.h"
 
 #include "cli/batch_check.h"
+#include "cli/judge_option.h"
 #include "cli/lookup_option.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -30,8 +31,10 @@ QString ReadCoreOptions(const QCommandLineParser& parser, CheckerOptions& option
         if (parser.isSet(name) && parser.value(name).isEmpty())
             return u"选项 --%1 缺少取值。"_s.arg(name);
     }
-    if (parser.isSet(u"data-dir"_s))
-        options.dataDir = parser.value(u"data-dir"_s);
+    if (parser.isSet(u"data-dir"_s)) {
+        options.folders = DataFolders(parser.value(u"data-dir"_s));
+        options.usualFolders = false;
+    }
     if (parser.isSet(u"rhyme"_s)) {
         const QString name = parser.value(u"rhyme"_s);
         if (name != u"pingshui" && name != u"xinyun")
@@ -50,7 +53,7 @@ const CheckerOptionGroup kCoreOptions = {
     DeclareCoreOptions, ReadCoreOptions,
     u"[--data-dir 目录] [--rhyme pingshui|xinyun] [--pattern 格律名 | --rhythm 韵律表] [--json]"};
 
-const CheckerOptionGroup* const kOptionGroups[] = {&kCoreOptions, &kBatchOptions, &kLookupOptions};
+const CheckerOptionGroup* const kOptionGroups[] = {&kCoreOptions, &kBatchOptions, &kJudgeOptions, &kLookupOptions};
 
 }  // namespace
 
@@ -62,7 +65,7 @@ QString CheckerUsage()
     return usage + u" [文件]"_s;
 }
 
-Result<CheckerOptions> ParseCheckerArguments(const QStringList& arguments, const QString& executableDir)
+Result<CheckerOptions> ParseCheckerArguments(const QStringList& arguments)
 {
     QCommandLineParser parser;
     for (const CheckerOptionGroup* group : kOptionGroups)
@@ -76,7 +79,6 @@ Result<CheckerOptions> ParseCheckerArguments(const QStringList& arguments, const
         return Failure(parser.errorText());
     }
     CheckerOptions options;
-    options.dataDir = executableDir;
     for (const CheckerOptionGroup* group : kOptionGroups) {
         if (const QString error = group->read(parser, options); !error.isEmpty())
             return Failure(error);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/data_location.h"
 #include "model/result.h"
 #include "prosody/rhyme_dictionary.h"
 
@@ -11,13 +12,17 @@ namespace yinjian {
 
 // What the command line asked for.
 struct CheckerOptions {
-    QString dataDir;
+    // Every file from the folder --data-dir names; without it the program's
+    // usual places, decided when the checker runs (model/data_location.h).
+    DataFolders folders;
+    bool usualFolders = true;
     RhymeSystem system = RhymeSystem::Pingshui;
     QString rhymeName = QStringLiteral("pingshui");
     QString patternName;  // empty with neither --pattern nor --rhythm: the pattern is recognised
     QString rhythmTable;
     bool json = false;
     bool batch = false;
+    bool judge = false;
     QString lookup;  // --lookup: the characters to look up instead of checking a poem
     bool help = false;
     QString file;  // empty: standard input
@@ -34,6 +39,6 @@ struct CheckerOptionGroup {
 
 QString CheckerUsage();
 
-Result<CheckerOptions> ParseCheckerArguments(const QStringList& arguments, const QString& executableDir);
+Result<CheckerOptions> ParseCheckerArguments(const QStringList& arguments);
 
 }  // namespace yinjian

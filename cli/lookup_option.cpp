@@ -82,7 +82,7 @@ const CheckerOptionGroup kLookupOptions = {DeclareLookupOptions, ReadLookupOptio
 
 CheckerOutcome RunLookup(const CheckerOptions& options)
 {
-    const Result<RhymeBookShelf> books = LoadRhymeBookShelf(options.dataDir);
+    const Result<RhymeBookShelf> books = LoadRhymeBookShelf(options.folders.shippedDir);
     if (!books)
         return CannotRun(books.error());
     const QList<CharacterLookup> lookups = LookUpCharacters(*books, options.lookup);

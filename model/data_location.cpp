@@ -14,14 +14,15 @@ namespace {
 
 const QString kInstalledDataDir = QStringLiteral("../share/yinjian");
 
-// The files without which the program cannot write or check a poem.
-bool HoldsShippedData(const QString& dir)
+// Any of the program's files marks the folder that holds them; one that is
+// missing is reported by the command that needs it, as in a build folder.
+bool HoldsData(const QString& dir)
 {
-    for (const QString& name : {kPatternFileName, kPingshuiFileName, kNewRhymeFileName}) {
-        if (!QFileInfo(DataFilePath(dir, name)).isFile())
-            return false;
+    for (const QString& name : {kPatternFileName, kWorksFileName, kPingshuiFileName, kNewRhymeFileName}) {
+        if (QFileInfo(DataFilePath(dir, name)).isFile())
+            return true;
     }
-    return true;
+    return false;
 }
 
 Result<void> CreateIfMissing(const QString& userDir, const QString& name, const QByteArray& bytes)
@@ -38,8 +39,9 @@ Result<void> PrepareUserDir(const QString& userDir, const QString& shippedDir)
 {
     if (!QDir().mkpath(userDir))
         return Failure(QStringLiteral("无法建立文件夹“%1”。").arg(QDir::toNativeSeparators(userDir)));
-    if (!QFileInfo::exists(DataFilePath(userDir, kPatternFileName))) {
-        QFile shipped(DataFilePath(shippedDir, kPatternFileName));
+    const QString shippedPatterns = DataFilePath(shippedDir, kPatternFileName);
+    if (!QFileInfo::exists(DataFilePath(userDir, kPatternFileName)) && QFileInfo::exists(shippedPatterns)) {
+        QFile shipped(shippedPatterns);
         if (!shipped.open(QIODevice::ReadOnly)) {
             return Failure(QStringLiteral("无法读取文件“%1”：%2")
                                .arg(QDir::toNativeSeparators(shipped.fileName()), shipped.errorString()));
@@ -61,13 +63,13 @@ QString StandardUserDataDir()
 Result<DataFolders> LocateDataFolders(const QString& executableDir, const QString& userDataDir)
 {
     const QString programDir = QDir(executableDir).absolutePath();
-    const bool dataBesideProgram = HoldsShippedData(programDir);
+    const bool dataBesideProgram = HoldsData(programDir);
     if (dataBesideProgram && QFileInfo(programDir).isWritable())
         return DataFolders{programDir, programDir};
 
     const QString shippedDir =
         dataBesideProgram ? programDir : QDir::cleanPath(QDir(programDir).filePath(kInstalledDataDir));
-    if (!HoldsShippedData(shippedDir)) {
+    if (!HoldsData(shippedDir)) {
         return Failure(QStringLiteral("找不到吟笺的数据文件（%1、%2、%3）：它们既不在“%4”，也不在“%5”。")
                            .arg(kPatternFileName, kPingshuiFileName, kNewRhymeFileName,
                                 QDir::toNativeSeparators(programDir), QDir::toNativeSeparators(shippedDir)));

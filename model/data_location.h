@@ -13,6 +13,7 @@ namespace yinjian {
 // it ships from share/yinjian and keeps the poet's own files (gl.dat, sc.dat,
 // text exports) in the per-user data folder.
 struct DataFolders {
+    DataFolders() = default;
     // One folder for everything, as beside the program. Not explicit: a
     // window or test given one folder means exactly that.
     DataFolders(const QString& folder) : shippedDir(folder), userDir(folder) {}
@@ -30,7 +31,7 @@ struct DataFolders {
 QString StandardUserDataDir();
 
 // Where a program whose executable lies in executableDir keeps its files.
-// The executable's folder, when it holds the shipped data and can be written;
+// The executable's folder, when it holds the program's files and can be written;
 // otherwise the shipped data from that folder or from ../share/yinjian, and
 // userDataDir for the poet's files. On first start userDataDir gets a copy of
 // the shipped pattern library and an empty works library; files already

@@ -4,6 +4,7 @@
 #   2. the same suites under AddressSanitizer + UndefinedBehaviorSanitizer (build-asan/)
 #   3. the fuzz targets: seed replay and a short run of each (build-fuzz/)
 #   4. the smoke test: the real program on a virtual X server
+#   5. the Debian package: lintian, its metadata, and both programs run from it unpacked
 #   5. the dictionary generator: its tests and the byte-for-byte regeneration check (tools/dict/check.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,3 +23,5 @@ bash tests/fuzz/run_fuzzers.sh 20
 bash tests/smoke/smoke_test.sh build/bin
 
 bash tools/dict/check.sh
+
+bash tests/package/package_test.sh build

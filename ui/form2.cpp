@@ -501,22 +501,21 @@ void Form2::ScrollListTo(QScrollBar* bar, qsizetype firstShown)
     bar->setValue(PositionShowing(count, std::clamp<qsizetype>(firstShown, 0, count)));
 }
 
-// The arrows move a list by one slot and the track by a page of slots,
-// exactly, whatever the size of the library.
+// The arrows move a list by one slot and the track by a page of slots.
 void Form2::StepList(QScrollBar* bar, int action)
 {
-    const ListBinding binding = ListOf(bar);
-    qsizetype step = 0;
+    ListStep step{};
     switch (action) {
-    case QAbstractSlider::SliderSingleStepAdd: step = 1; break;
-    case QAbstractSlider::SliderSingleStepSub: step = -1; break;
-    case QAbstractSlider::SliderPageStepAdd: step = binding.list->slotCount; break;
-    case QAbstractSlider::SliderPageStepSub: step = -binding.list->slotCount; break;
+    case QAbstractSlider::SliderSingleStepAdd: step = ListStep::Down; break;
+    case QAbstractSlider::SliderSingleStepSub: step = ListStep::Up; break;
+    case QAbstractSlider::SliderPageStepAdd: step = ListStep::PageDown; break;
+    case QAbstractSlider::SliderPageStepSub: step = ListStep::PageUp; break;
     default: return;
     }
+    const ListBinding binding = ListOf(bar);
     const qsizetype count = binding.entries.size();
-    const qsizetype target = std::clamp<qsizetype>(binding.list->firstShown + step, 0, count);
-    bar->setSliderPosition(PositionShowing(count, target));
+    bar->setSliderPosition(
+        PositionShowing(count, FirstShownAfterStep(binding.list->firstShown, step, count, binding.list->slotCount)));
 }
 
 void Form2::TurnWheel(const ListBinding& binding, int angleDelta)

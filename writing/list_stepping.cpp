@@ -31,6 +31,20 @@ qsizetype FirstShownAfterWheel(qsizetype firstShown, int notches, qsizetype coun
     return std::clamp<qsizetype>(target, 0, last);
 }
 
+qsizetype FirstShownAfterStep(qsizetype firstShown, ListStep step, qsizetype count, int slotCount)
+{
+    qsizetype target = firstShown;
+    switch (step) {
+    case ListStep::Up: target -= 1; break;
+    case ListStep::Down: target += 1; break;
+    case ListStep::PageUp: target -= slotCount; break;
+    case ListStep::PageDown: target += slotCount; break;
+    case ListStep::Home: target = 0; break;
+    case ListStep::End: target = count; break;
+    }
+    return std::clamp<qsizetype>(target, 0, std::max<qsizetype>(count, 0));
+}
+
 ListChoice StepChoice(ListChoice choice, ListStep step, qsizetype count, int slotCount)
 {
     if (count <= 0)

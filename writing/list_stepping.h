@@ -31,6 +31,11 @@ qsizetype FirstShownAfterWheel(qsizetype firstShown, int notches, qsizetype coun
 
 enum class ListStep { Up, Down, PageUp, PageDown, Home, End };
 
+// The first shown index after a scrollbar's arrow (a slot) or a click in its
+// track (a page of slots), exactly, whatever the size of the library; as far
+// as the scrollbar's bottom, where every slot is empty.
+qsizetype FirstShownAfterStep(qsizetype firstShown, ListStep step, qsizetype count, int slotCount);
+
 // The entry chosen from the keyboard and the list's first shown index; the
 // list follows the chosen entry so it always stands in a slot. -1 chooses
 // nothing.

@@ -45,7 +45,7 @@ protected:
     {
         QBuffer standardInput(&input);
         standardInput.open(QIODevice::ReadOnly);
-        return RunChecker(arguments, dir.path(), standardInput);
+        return RunChecker(arguments, dir.path(), dir.filePath(QStringLiteral("home")), standardInput);
     }
 
     TempDataDir dir;
@@ -243,6 +243,24 @@ TEST_F(CheckerTest, BatchGoesOnPastBadLinesAndSaysSoInItsExitStatus)
     const CheckerOutcome good = run({QStringLiteral("--batch")}, input.split('\n').at(0));
     EXPECT_EQ(good.exitCode, 0);
     EXPECT_EQ(good.standardOutput.count('\n'), 1);
+}
+
+TEST_F(CheckerTest, JudgeAddsTheVerdictToEveryReport)
+{
+    const QByteArray line = "{\"text\": \"床前明月光，疑是地上霜。\", \"pattern\": \"五绝\"}\n";
+    const CheckerOutcome judged = run({QStringLiteral("--batch"), QStringLiteral("--judge")}, line + line);
+    ASSERT_EQ(judged.exitCode, 0) << judged.standardError.toStdString();
+    for (const QByteArray& row : judged.standardOutput.trimmed().split('\n')) {
+        const QJsonObject verdict = QJsonDocument::fromJson(row).object().value(QStringLiteral("verdict")).toObject();
+        EXPECT_TRUE(verdict.contains(QStringLiteral("ok")));
+        EXPECT_TRUE(verdict.value(QStringLiteral("items")).isArray());
+        EXPECT_EQ(verdict.value(QStringLiteral("summary")).toString(),
+                  verdict.value(QStringLiteral("ok")).toBool() ? QStringLiteral("合律") : QStringLiteral("出律"));
+    }
+    const CheckerOutcome plain = run({QStringLiteral("--batch")}, line);
+    EXPECT_FALSE(QJsonDocument::fromJson(plain.standardOutput).object().contains(QStringLiteral("verdict")));
+    const CheckerOutcome text = run({QStringLiteral("--judge"), QStringLiteral("--pattern"), QStringLiteral("五绝")});
+    EXPECT_TRUE(text.standardOutput.contains("\nverdict ")) << text.standardOutput.toStdString();
 }
 
 // The executable itself, as a script would run it.

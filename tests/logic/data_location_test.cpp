@@ -127,8 +127,8 @@ TEST_F(DataLocation, ExistingUserLibrariesAreNeverReplacedByNewerShippedOnes)
 
 TEST_F(DataLocation, MissingShippedDataNamesBothPlacesLookedIn)
 {
-    ASSERT_TRUE(QDir().mkpath(Path(QStringLiteral("usr/bin"))));
-    Write(QStringLiteral("usr/share/yinjian/psy.dat"), kDictionary);  // gl.dat and zhxy.dat missing
+    Write(QStringLiteral("usr/bin/yinjian"), QByteArray("a program alone"));
+    ASSERT_TRUE(QDir().mkpath(Path(QStringLiteral("usr/share/yinjian"))));
 
     const auto folders = LocateDataFolders(Path(QStringLiteral("usr/bin")), UserDir());
     ASSERT_FALSE(folders.ok());

@@ -38,6 +38,24 @@ TEST(FirstShownAfterWheel, StopsAtBothEndsOfTheLibrary)
         EXPECT_EQ(FirstShownAfterWheel(c.firstShown, c.notches, c.count, 10), c.expected) << c.name;
 }
 
+TEST(FirstShownAfterStep, ArrowsMoveASlotTheTrackAPageAsFarAsTheBottom)
+{
+    struct Case {
+        const char* name;
+        qsizetype firstShown;
+        ListStep step;
+        qsizetype expected;
+    };
+    const Case cases[] = {
+        {"arrow down", 0, ListStep::Down, 1},   {"arrow up", 5, ListStep::Up, 4},
+        {"not above the top", 0, ListStep::Up, 0}, {"track below", 1, ListStep::PageDown, 11},
+        {"track above", 11, ListStep::PageUp, 1}, {"to the bottom, every slot empty", 20, ListStep::PageDown, 25},
+        {"no further", 25, ListStep::Down, 25},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FirstShownAfterStep(c.firstShown, c.step, 25, 10), c.expected) << c.name;
+}
+
 TEST(StepChoice, KeysMoveTheChoiceAndTheListFollows)
 {
     struct Case {

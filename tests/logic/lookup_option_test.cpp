@@ -28,7 +28,7 @@ protected:
     {
         QBuffer noInput;
         noInput.open(QIODevice::ReadOnly);
-        return RunChecker(arguments + QStringList{u"--data-dir"_s, dir.path()}, dir.path(), noInput);
+        return RunChecker(arguments + QStringList{u"--data-dir"_s, dir.path()}, dir.path(), dir.filePath(u"home"_s), noInput);
     }
 };
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "cli/checker_options.h"
+#include "prosody/judgement.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+
+namespace yinjian {
+
+// --judge: every report also carries the expert judgement of the poem
+// (prosody/judgement.h) beside the literal check.
+extern const CheckerOptionGroup kJudgeOptions;
+
+// {"ok", "summary" (合律/出律), "items": [{"line", "pos", "kind", "rule", "message"}…]}
+QJsonObject VerdictJson(const Verdict& verdict);
+
+// "verdict 出律", then one line an item: "line 3 pos 2 fault 孤平: …".
+QByteArray VerdictText(const Verdict& verdict);
+
+}  // namespace yinjian

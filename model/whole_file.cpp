@@ -7,6 +7,21 @@
 
 namespace yinjian {
 
+namespace {
+
+std::function<void(const QString&)>& AfterReplace()
+{
+    static std::function<void(const QString&)> action;
+    return action;
+}
+
+}  // namespace
+
+void InstallAfterReplace(std::function<void(const QString& path)> action)
+{
+    AfterReplace() = std::move(action);
+}
+
 Result<void> ReplaceWholeFile(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
@@ -27,6 +42,8 @@ Result<void> ReplaceWholeFile(const QString& path, const QByteArray& bytes)
     }
     if (!file.commit())
         return Failure(file.errorString());
+    if (AfterReplace())
+        AfterReplace()(path);
     return {};
 }
 

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace yinjian {
@@ -14,6 +15,10 @@ namespace yinjian {
 // any failure (folder not writable, disk full, file too large) the old file
 // stays as it was. The error is the system's reason.
 Result<void> ReplaceWholeFile(const QString& path, const QByteArray& bytes);
+
+// Lets a test act on a file right after it was replaced, as another program
+// writing it at that moment would; an empty function removes it.
+void InstallAfterReplace(std::function<void(const QString& path)> action);
 
 // The whole text of the file at path, decoded from GBK; no text when there
 // is no such file (a missing library is empty, a missing dictionary an

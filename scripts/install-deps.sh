@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running and testing need,
-# and only those that are missing.
+# and only those that are missing. Runs as root, or through sudo otherwise.
 set -euo pipefail
+
+as_root=()
+if ((EUID != 0)); then
+  as_root=(sudo)
+fi
 
 packages=(
   cmake ninja-build g++ pkg-config
@@ -9,7 +14,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk qt6-translations-l10n
   xvfb xauth imagemagick poppler-utils python3-xlib
-  clang libclang-rt-14-dev
+  clang libclang-rt-dev
   dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin
 )
 
@@ -22,7 +27,7 @@ done
 
 if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  "${as_root[@]}" apt-get update -qq
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi

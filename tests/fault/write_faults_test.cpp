@@ -223,8 +223,12 @@ TEST_P(WriteFault, FailsWithAMessageAndLeavesEveryFileAsItWas)
     const auto prepared = FolderContents(dir.path());
 
     const ChildReport report = RunFaultedInChild(*operation, fault, dir.path());
-    if (!report.unavailable.isEmpty())
+    if (!report.unavailable.isEmpty()) {
+        // In CI a case that cannot run would pass unseen: it fails there.
+        if (qEnvironmentVariable("CI") == u"true")
+            FAIL() << "cannot inject the fault in CI: " << report.unavailable.toStdString();
         GTEST_SKIP() << "cannot inject the fault here: " << report.unavailable.toStdString();
+    }
 
     const std::string message = report.outcome.message.toStdString();
     RecordProperty("message", message);

@@ -1,6 +1,7 @@
 #include "patterns/pattern_manager.h"
 
 #include "model/data_files.h"
+#include "model/whole_file.h"
 #include "tests/support/pattern_fixture.h"
 #include "tests/support/temp_data_dir.h"
 
@@ -214,6 +215,36 @@ TEST_F(PatternManagerTest, RefusedWritesLeaveTheFileAndLibraryAsTheyWere)
         EXPECT_EQ(manager.library().at(1), NumberedPattern(1)) << c.name;
         EXPECT_EQ(manager.currentPatternIndex(), 1) << c.name;
     }
+}
+
+TEST_F(PatternManagerTest, ModifyStartsFromTheFileAsItIsNow)
+{
+    OpenWith(NumberedPatterns(2));
+    manager.ShowPattern(1);
+    // Another window added a pattern after this one read gl.dat.
+    dir.write(kPatternFileName, GlFile(NumberedPatterns(3)));
+
+    ASSERT_TRUE(manager.ModifyPattern({u"新"_s, u"○"_s, u"甲"_s}).ok());
+    EXPECT_EQ(dir.read(kPatternFileName), GlFile({NumberedPattern(0), {u"新"_s, u"○"_s, u"甲"_s}, NumberedPattern(2)}));
+    EXPECT_EQ(manager.library().count(), 3);
+
+    // And refuses when the pattern it would replace is gone.
+    dir.write(kPatternFileName, GlFile(NumberedPatterns(1)));
+    EXPECT_EQ(manager.ModifyPattern({u"新"_s, u"○"_s, u"甲"_s}).error(), u"未指定数据！"_s);
+    EXPECT_EQ(dir.read(kPatternFileName), GlFile(NumberedPatterns(1)));
+}
+
+// Another program spoils gl.dat right after a command wrote it: the command
+// still happened and says so; the library holds what was written.
+TEST_F(PatternManagerTest, AWriteWhoseFileCannotBeReadBackHasStillHappened)
+{
+    OpenWith(NumberedPatterns(2));
+    InstallAfterReplace([&](const QString&) { dir.write(kPatternFileName, QByteArray("\x81\x20\r\n", 4)); });
+    const Result<void> added = manager.AddPattern({u"新"_s, u"○"_s, u"甲"_s});
+    InstallAfterReplace({});
+
+    EXPECT_TRUE(added.ok()) << added.error().toStdString();
+    EXPECT_EQ(manager.SlotNames().mid(0, 4), (QStringList{u"词0"_s, u"词1"_s, u"新"_s, QString()}));
 }
 
 }  // namespace

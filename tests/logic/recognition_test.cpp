@@ -4,6 +4,7 @@
 // against the shipped pattern library and Pingshui dictionary.
 
 #include "model/pattern_library.h"
+#include "model/tune_index.h"
 #include "prosody/long_regulated.h"
 #include "prosody/pattern_layout.h"
 #include "prosody/recognition.h"
@@ -122,6 +123,7 @@ public:
     }
     PatternLibrary library;
     ToneTable tones;
+    TuneIndex tunes;
     std::unique_ptr<PatternRecogniser> recogniser;
 
 private:
@@ -131,7 +133,11 @@ private:
         const Result<RhymeDictionary> load = LoadRhymeDictionary(RhymeSystem::Pingshui, kDataDir);
         EXPECT_TRUE(load.error().isEmpty()) << load.error().toStdString();
         tones = ToneTable::FromDictionary(*load);
-        recogniser = std::make_unique<PatternRecogniser>(library.patterns);
+        Result<TuneIndex> index = LoadTuneIndex(kDataDir);
+        EXPECT_TRUE(index.ok());
+        if (index)
+            tunes = *index;
+        recogniser = std::make_unique<PatternRecogniser>(library.patterns, tunes);
     }
 };
 
@@ -143,7 +149,10 @@ TEST_P(KnownPoemTest, BestCandidateIsItsPattern)
     const QString text = Written(QString::fromUtf8(poem.text), writing);
     const Recognition recognition = Shipped::get().recogniser->recognise(text, Shipped::get().tones);
     ASSERT_FALSE(recognition.candidates.isEmpty());
-    EXPECT_EQ(recognition.candidates.front().patternName.toStdString(), poem.pattern) << text.toStdString();
+    // A tune's forms count as the tune.
+    const QString best = recognition.candidates.front().patternName;
+    const QString tune = Shipped::get().tunes.tuneOf(best);
+    EXPECT_EQ((tune.isEmpty() ? best : tune).toStdString(), poem.pattern) << text.toStdString();
     EXPECT_TRUE(recognition.found()) << "tie " << recognition.tie << ", poor " << recognition.poor;
 }
 

@@ -1,6 +1,7 @@
 #include "writing/work_commands.h"
 
 #include "model/data_files.h"
+#include "model/whole_file.h"
 #include "tests/support/temp_data_dir.h"
 
 #include <gtest/gtest.h>
@@ -244,6 +245,22 @@ TEST_F(WorkCommands, AFolderThatCannotBeWrittenIsReported)
     EXPECT_FALSE(status.ok());
     EXPECT_TRUE(status.error().contains(kWorksFileName)) << status.error().toStdString();
     EXPECT_EQ(sheet.currentWork, -1);
+}
+
+// Another program spoils sc.dat right after the store wrote it: the store
+// still happened and says so; the library holds what was written.
+TEST_F(WorkCommands, AStoreWhoseFileCannotBeReadBackHasStillStored)
+{
+    Given({StoredWork(QStringLiteral("甲"))});
+    sheet.title = QStringLiteral("乙");
+    InstallAfterReplace([&](const QString&) { dir.write(kWorksFileName, QByteArray("\x81\x20\r\n", 4)); });
+    const Result<void> stored = StoreWork(sheet, library, dir.path());
+    InstallAfterReplace({});
+
+    EXPECT_TRUE(stored.ok()) << stored.error().toStdString();
+    ASSERT_EQ(library.count(), 2);
+    EXPECT_EQ(library.at(1).title, QStringLiteral("乙"));
+    EXPECT_EQ(sheet.currentWork, 1);
 }
 
 }  // namespace

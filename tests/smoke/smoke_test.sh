@@ -36,7 +36,7 @@ fail() {
   exit 1
 }
 
-window=$(/usr/bin/python3 "$window_tool" wait "吟笺" 30) || fail "the main window did not appear"
+window=$(python3 "$window_tool" wait "吟笺" 30) || fail "the main window did not appear"
 # The window is mapped before its first paint has landed; give it a moment.
 sleep 2
 kill -0 "$pid" 2>/dev/null || fail "the program ended by itself"
@@ -48,7 +48,7 @@ echo "screenshot $screenshot: standard deviation $deviation, $colours colours"
 awk -v d="$deviation" -v c="$colours" 'BEGIN { exit !(d > 0.02 && c > 50) }' \
   || fail "the screenshot is blank"
 
-/usr/bin/python3 "$window_tool" close "$window"
+python3 "$window_tool" close "$window"
 for _ in $(seq 50); do
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.2

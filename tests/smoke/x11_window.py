@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/env python3
 """Finds a top-level window by its title and closes it as a window manager would.
 
   x11_window.py wait TITLE SECONDS   prints the window id once it is mapped

@@ -1,5 +1,7 @@
 #include "tests/support/scripted_dialogs.h"
 
+#include <gtest/gtest.h>
+
 using namespace yinjian;
 
 ScriptedDialogs::ScriptedDialogs()
@@ -10,6 +12,10 @@ ScriptedDialogs::ScriptedDialogs()
 ScriptedDialogs::~ScriptedDialogs()
 {
     InstallDialogs(nullptr);
+    // A question the test did not plan for means the program asked something
+    // the test does not know about.
+    EXPECT_EQ(unansweredQuestions, 0) << "questions asked with no answer scripted: "
+                                      << questions.join(u" / ").toStdString();
 }
 
 void ScriptedDialogs::answerNextQuestions(std::initializer_list<bool> answers)

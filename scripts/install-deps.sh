@@ -16,7 +16,10 @@ packages=(
   xvfb xauth imagemagick poppler-utils python3-xlib
   clang libclang-rt-dev
   dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin
+  nodejs
 )
+# npm comes with NodeSource's nodejs; Debian's own nodejs needs the npm package.
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test. Needs no display.
-#   1. the test suites (build/)
+#   1. the test suites (build/); the pattern generator's tests and the check
+#      that gl.dat regenerates byte for byte (tools/patterns/check.sh)
 #   2. the same suites under AddressSanitizer + UndefinedBehaviorSanitizer (build-asan/)
 #   3. the fuzz targets: seed replay and a short run of each (build-fuzz/)
 #   4. the smoke test: the real program on a virtual X server
@@ -12,6 +13,7 @@ bash scripts/install-deps.sh
 
 bash scripts/build.sh build
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$(nproc)"
+bash tools/patterns/check.sh build/bin/yinjian-check
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DYINJIAN_SANITIZE=ON -DYINJIAN_BUILD_BENCH=OFF
 cmake --build build-asan -j"$(nproc)"

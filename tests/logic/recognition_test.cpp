@@ -58,7 +58,7 @@ const KnownPoem kKnownPoems[] = {
     {"song1000_980", "好事近", "箫鼓却微寒，犹是芳菲时节。分付塞鸿归后，剩一钩寒月。双垂锦幄谢残枝，馀香恋衣结。又被鸟声呼醒，似征鞍催发。"},
     {"song8000_880", "菩萨蛮", "湿云不渡溪桥冷。娥寒初破东风影。溪下水声长。一枝和月香。人怜花似旧，花不知人瘦。独自倚阑干，夜深花正寒。"},
     {"song20000_680", "清平乐", "晨辉初转。拜舞金銮殿。想见对敭符睿春，天语丁宁见晚。雍容玉笋班聊，功名早上凌烟。金鼎刀圭莫惜，愿随鸡犬升仙。"},
-    {"song1000_280", "诉衷情", "凭觞静忆去年秋，桐落故溪头。诗成自写红叶，和恨寄东流。人脉脉，水悠悠。几多愁。雁书不到，蝶梦无凭，漫倚高楼。"},
+    {"song1000_280", "诉衷情令", "凭觞静忆去年秋，桐落故溪头。诗成自写红叶，和恨寄东流。人脉脉，水悠悠。几多愁。雁书不到，蝶梦无凭，漫倚高楼。"},
     {"song8000_780", "霜天晓角", "倚天绝壁。直下江千尺。天际两蛾凝黛，愁与恨、几时极。怒潮风正急。酒醒闻塞笛。试问谪仙何处，青天外、远烟碧。"},
     {"song0_300", "武陵春", "秋染青溪天外水，风棹采菱还。波上逢郎密意传。语近隔丛莲。相看忘却归来路，遮日小荷圆。菱蔓虽多不上船。心眼在郎边。"},
     {"song1000_900", "朝中措", "新开湖水浸遥天。风叶响珊珊。记得昔游情味，浩歌不怕朝寒。故人一去，高名万古，长对孱颜。惟有落霞孤骛，晚年依旧争还。"},
@@ -73,7 +73,7 @@ const KnownPoem kKnownPoems[] = {
     {"song6000_700", "醉花阴", "薄雾浓云愁永昼。瑞脑消金兽。佳节又重阳，玉枕纱厨，半夜凉初透。东篱把洒黄昏后，有暗香盈袖。莫道不消魂，帘卷西风，人似黄花瘦。"},
     {"song0_760", "南乡子", "翠密红繁。水国凉生未是寒。雨打荷花珠不定，轻翻。冷泼鸳鸯锦翅斑。尽日凭阑。弄蕊拈花仔细看。偷得袅蹄新铸样，无端。藏在红房艳粉间。"},
     {"song0_940", "鹊桥仙", "日长天气，深深庭院，又是春愁滋味。池边昨夜雨兼风，战红杏、馀香乱坠。阴阴亭榭，暖烟轻柳，万缕黄金窣地。一双新燕却重来，但暗把、罗巾掩泪。"},
-    {"song1000_760", "浪淘沙", "昨日出东城。拭探春情。墙头红杏暗如倾。槛内群芳芽未吐，早已回春。绮陌敛香尘。雪霁前村。东君用意不辞辛。料想春光先到处，吹绽梅英。"},
+    {"song1000_760", "浪淘沙令", "昨日出东城。拭探春情。墙头红杏暗如倾。槛内群芳芽未吐，早已回春。绮陌敛香尘。雪霁前村。东君用意不辞辛。料想春光先到处，吹绽梅英。"},
     {"song1000_300", "虞美人", "飞花自有牵情处。不向枝边坠。随风飘荡已堪愁。更伴东流流水、过秦楼。楼中翠黛含春怨。闲倚阑干见。远弹双泪惜香红。暗恨玉颜光景、与花同。"},
     {"song1000_740", "临江仙", "谁道东阳都瘦损，凝然点漆精神。瑶林终自隔风尘，试看披鹤氅，仍是谪仙人。省可清言挥玉麈，真须保器全真。风流何似道家纯。不应同蜀客，惟爱卓文君。"},
     {"song2000_260", "破阵子", "漂泊天隅佳节，追随花下群贤。只欠山阴修禊帖，却比兰亭有管弦。舞裙香未湔。泪竹斑中宿雨，折桐雪里蛮烟。唤起杜陵饥客恨，人在长安曲水边。碧云千叠山。"},
@@ -150,10 +150,21 @@ TEST_P(KnownPoemTest, BestCandidateIsItsPattern)
     const Recognition recognition = Shipped::get().recogniser->recognise(text, Shipped::get().tones);
     ASSERT_FALSE(recognition.candidates.isEmpty());
     // A tune's forms count as the tune.
+    const TuneIndex& tunes = Shipped::get().tunes;
     const QString best = recognition.candidates.front().patternName;
-    const QString tune = Shipped::get().tunes.tuneOf(best);
+    const QString tune = tunes.tuneOf(best);
     EXPECT_EQ((tune.isEmpty() ? best : tune).toStdString(), poem.pattern) << text.toStdString();
-    EXPECT_TRUE(recognition.found()) << "tie " << recognition.tie << ", poor " << recognition.poor;
+    EXPECT_FALSE(recognition.poor);
+    // A regulated poem may tie with ci tunes written in that very form (怨回纥
+    // is a 五律): the poem cannot tell them apart. Nothing else may tie.
+    const QString expected = QString::fromUtf8(poem.pattern);
+    if (recognition.tie && tunes.tuneOf(expected).isEmpty()) {
+        for (const RecognitionCandidate& candidate : recognition.candidates)
+            if (candidate.score == recognition.candidates.front().score && candidate.patternName != expected)
+                EXPECT_FALSE(tunes.tuneOf(candidate.patternName).isEmpty()) << candidate.patternName.toStdString() << " ties";
+    } else {
+        EXPECT_FALSE(recognition.tie);
+    }
 }
 
 std::string RowName(const testing::TestParamInfo<KnownPoemTest::ParamType>& info)

@@ -5,6 +5,7 @@
 #include "model/data_files.h"
 #include "model/pattern_library.h"
 #include "model/record_file.h"
+#include "model/tune_index.h"
 #include "prosody/check.h"
 #include "prosody/marking.h"
 #include "prosody/pattern_layout.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
 using namespace yinjian;
 
 namespace {
@@ -71,23 +73,26 @@ TEST(ShippedPatterns, FileIsCrLfGbkRecords)
     EXPECT_EQ(qsizetype(read->size()) * 3, bytes.count('\n'));
 }
 
-// Unique names; every row within the sheet, rhythm rows of pattern symbols
-// only, and a model-text row beside every rhythm row whose cleaned text has
-// exactly one character per position.
+// Every name readable in GBK and unique; every row within the sheet and
+// within the ten judged positions, rhythm rows of pattern symbols only, and
+// a model-text row beside every rhythm row whose cleaned text has exactly
+// one character per position.
 TEST(ShippedPatterns, NamesAndRows)
 {
     const std::vector<Pattern> patterns = ShippedPatterns();
-    ASSERT_GE(patterns.size(), std::size_t(kRegulatedForms + 200));
+    ASSERT_GE(patterns.size(), std::size_t(kRegulatedForms + 2000));
     std::set<QString> names;
     for (const Pattern& pattern : patterns) {
         SCOPED_TRACE(pattern.name.toStdString());
         EXPECT_TRUE(names.insert(pattern.name).second) << "repeated name";
+        EXPECT_FALSE(pattern.name.contains(u'-'));
         const QStringList rhythmRows = CutRhythmTable(pattern.rhythmTable);
         const QStringList modelRows = CutModelText(pattern.modelText);
         ASSERT_GE(rhythmRows.size(), 1);
         ASSERT_LE(rhythmRows.size(), kSheetLines);
         ASSERT_EQ(modelRows.size(), rhythmRows.size());
         for (qsizetype row = 0; row < rhythmRows.size(); ++row) {
+            EXPECT_LE(rhythmRows[row].size(), kJudgedPositions) << rhythmRows[row].toStdString();
             for (const QChar symbol : rhythmRows[row])
                 EXPECT_TRUE(QStringLiteral("○●⊙◎△▲").contains(symbol)) << rhythmRows[row].toStdString();
             EXPECT_EQ(CharactersOf(CleanLine(modelRows[row], MarkingPass::Tone)).size(), rhythmRows[row].size())
@@ -96,7 +101,8 @@ TEST(ShippedPatterns, NamesAndRows)
     }
 }
 
-// The regulated forms first, then the ci tunes by how often they were written.
+// The regulated forms first, then the ci tunes by how often the Song ci wrote
+// them, each tune's forms together under its name.
 TEST(ShippedPatterns, Order)
 {
     const std::vector<Pattern> patterns = ShippedPatterns();
@@ -108,27 +114,48 @@ TEST(ShippedPatterns, Order)
         EXPECT_TRUE(name.contains(u'·')) << name.toStdString();
     }
     EXPECT_EQ(patterns[kRegulatedForms].name, QStringLiteral("浣溪沙"));
-    EXPECT_EQ(patterns[kRegulatedForms + 1].name, QStringLiteral("水调歌头"));
-    EXPECT_EQ(patterns[kRegulatedForms + 2].name, QStringLiteral("鹧鸪天"));
+
+    const auto index = LoadTuneIndex(kDataDir);
+    ASSERT_TRUE(index.ok()) << index.error().toStdString();
+    std::set<QString> tunesSeen;
+    QString previousTune;
+    for (std::size_t i = kRegulatedForms; i < patterns.size(); ++i) {
+        const QString tune = index->tuneOf(patterns[i].name);
+        ASSERT_FALSE(tune.isEmpty()) << patterns[i].name.toStdString() << " is in no tune of the index";
+        if (tune != previousTune) {
+            EXPECT_TRUE(tunesSeen.insert(tune).second) << tune.toStdString() << "'s forms are apart";
+            EXPECT_EQ(patterns[i].name, tune) << "a tune's first form goes by the tune's name";
+        }
+        previousTune = tune;
+    }
+    EXPECT_GE(tunesSeen.size(), 800u);
 }
 
-// Every regulated form accepts its model poem at every position; the ci
-// tunes sampled (the most written, and every tenth after them) at 95%.
-TEST(ShippedPatterns, ModelTextsFitTheirPatterns)
+// Tunes a poet looks for, by the name or the other name they know them by.
+TEST(ShippedPatterns, WellKnownLongTunesArePresent)
 {
-    const std::vector<Pattern> patterns = ShippedPatterns();
-    for (std::size_t i = 0; i < patterns.size(); ++i) {
-        const bool regulated = i < std::size_t(kRegulatedForms);
-        const bool mostWritten = i < std::size_t(kRegulatedForms + 20);
-        if (!mostWritten && (i - kRegulatedForms) % 10 != 0)
-            continue;
-        SCOPED_TRACE(patterns[i].name.toStdString());
-        const SelfFit fit = MarkAndCheckModelText(patterns[i]);
+    const auto index = LoadTuneIndex(kDataDir);
+    ASSERT_TRUE(index.ok()) << index.error().toStdString();
+    std::set<QString> names;
+    for (const Pattern& pattern : ShippedPatterns())
+        names.insert(pattern.name);
+    for (const QString& tune : {u"雨霖铃"_s, u"扬州慢"_s, u"钗头凤"_s, u"莺啼序"_s, u"六州歌头"_s, u"哨遍"_s, u"戚氏"_s}) {
+        const QStringList forms = index->patternsForName(tune);
+        ASSERT_FALSE(forms.isEmpty()) << tune.toStdString();
+        for (const QString& form : forms)
+            EXPECT_TRUE(names.count(form)) << form.toStdString();
+    }
+}
+
+// Every model text, marked with 平水韵 as the writing window marks it, fits
+// its own pattern at every judged position.
+TEST(ShippedPatterns, EveryModelTextFitsItsPattern)
+{
+    for (const Pattern& pattern : ShippedPatterns()) {
+        SCOPED_TRACE(pattern.name.toStdString());
+        const SelfFit fit = MarkAndCheckModelText(pattern);
         ASSERT_GT(fit.judged, 0);
-        if (regulated)
-            EXPECT_EQ(fit.fitting, fit.judged);
-        else
-            EXPECT_GE(fit.fitting * 100, fit.judged * 95) << fit.fitting << "/" << fit.judged;
+        EXPECT_EQ(fit.fitting, fit.judged);
     }
 }
 

@@ -1,62 +1,92 @@
 'use strict';
-// Builds data/gl.dat and its report data/PATTERNS.md from the regulated forms
-// and the Song ci of chinese-poetry, with the tones of data/psy.dat.
+// Builds data/gl.dat, the tune index data/cipai.dat and the report
+// data/PATTERNS.md: the 16 regulated forms, then every form of the 钦定词谱
+// (vendor/ci-pu) that fits the sheet, the tunes ordered by how often the
+// Song ci of chinese-poetry wrote them. Tones and checks are the program's
+// own: yinjian-check, built from this tree, reading the committed psy.dat.
 //
+//   cmake --build build --target yinjian-check
 //   cd tools/patterns && npm ci && npm run generate
 //
-// The output depends only on the pinned corpus and psy.dat: running it again
-// reproduces both files byte for byte.
+// The output depends only on the vendored books, the pinned corpus, psy.dat
+// and the checker: running it again reproduces the three files byte for byte.
 
 const fs = require('fs');
 const path = require('path');
-const { readRhymeDictionary } = require('./lib/rhyme_dictionary');
-const { regulatedPatterns } = require('./lib/regulated');
+const { loadTuneIndex, loadBookForms } = require('./lib/books');
+const { parseForm } = require('./lib/book_forms');
 const { loadSongCi } = require('./lib/song_ci');
-const { deriveCiPatterns } = require('./lib/ci_patterns');
-const { selfFit } = require('./lib/judging');
+const { countSongInstances } = require('./lib/song_forms');
+const { patternsOfTune, nameForms } = require('./lib/ci_forms');
+const { regulatedPatterns } = require('./lib/regulated');
+const { fitModelTexts } = require('./lib/self_fit');
+const { tonesOfCharacters } = require('./lib/engine');
 const { patternFileBytes } = require('./lib/pattern_file');
-const { patternReport } = require('./lib/report');
-const { loadTuneIndex } = require('./lib/books');
 const { tuneIndexBytes } = require('./lib/tune_index_file');
+const { patternReport } = require('./lib/report');
+const { corpusFit } = require('./lib/corpus_fit');
 
 const DATA_DIR = path.join(__dirname, '..', '..', 'data');
-const REGULATED_SELF_FIT = 1;
-const CI_SELF_FIT = 0.95;
+// `--out DIR` writes the three files there instead (the regeneration check).
+const outIndex = process.argv.indexOf('--out');
+const OUT_DIR = outIndex > 0 ? process.argv[outIndex + 1] : DATA_DIR;
 
-// Each tune of the books' index with the patterns written for it, found by
-// the tune's name first, then by an alias.
-function indexWithPatterns(ciPatterns) {
-  const tunes = loadTuneIndex().map((tune) => ({ ...tune, patterns: [] }));
-  const byName = new Map();
-  for (const tune of tunes) byName.set(tune.names[0], tune);
+// Most written first; tunes the corpus never wrote last, by pinyin.
+function byCorpusFrequency(a, b) {
+  if (a.written !== b.written) return b.written - a.written;
+  if (a.fullPinyin !== b.fullPinyin) return a.fullPinyin < b.fullPinyin ? -1 : 1;
+  return a.idx - b.idx;
+}
+
+async function main() {
+  const tunes = loadTuneIndex();
   for (const tune of tunes)
-    for (const alias of tune.names.slice(1)) if (!byName.has(alias)) byName.set(alias, tune);
-  for (const pattern of ciPatterns) {
-    const tune = byName.get(pattern.name);
-    if (tune) tune.patterns.push(pattern.name);
-  }
-  return tunes;
-}
+    tune.parsedForms = loadBookForms(tune.idx).map((form) => parseForm(form));
+  const songCi = loadSongCi();
+  countSongInstances(songCi, tunes);
 
-function main() {
-  const dictionary = readRhymeDictionary(path.join(DATA_DIR, 'psy.dat'));
+  const characters = new Set();
+  for (const tune of tunes) {
+    for (const form of tune.parsedForms) {
+      if (form.problem) continue;
+      form.text.forEach((character) => characters.add(character));
+      for (const instance of form.instances) instance.forEach((character) => characters.add(character));
+    }
+  }
+  const tones = await tonesOfCharacters([...characters], DATA_DIR);
+  const toneOf = (character) => tones.get(character) || '空';
+
+  const ordered = [...tunes].sort(byCorpusFrequency);
+  const ci = [];
+  const leftOut = [];
+  for (const tune of ordered) {
+    const result = patternsOfTune(tune, toneOf);
+    tune.patterns = result.patterns;
+    ci.push(...result.patterns);
+    leftOut.push(...result.leftOut);
+  }
+
   const regulated = regulatedPatterns();
-  const tunes = deriveCiPatterns(loadSongCi(), dictionary);
-  const ci = tunes.filter((tune) => !tune.skipped);
-  const patterns = [...regulated, ...ci];
-
-  for (const pattern of patterns) {
-    const fit = selfFit(pattern.rhythmRows, pattern.modelRows, dictionary);
-    pattern.selfFit = fit;
-    const required = pattern.kind === 'regulated' ? REGULATED_SELF_FIT : CI_SELF_FIT;
-    if (fit.fitting < required * fit.judged)
-      throw new Error(`${pattern.name}: its model text fits ${fit.fitting} of ${fit.judged} judged positions`);
+  const fit = await fitModelTexts([...regulated, ...ci], DATA_DIR);
+  for (const pattern of ci.filter((p) => p.unfit))
+    leftOut.push({ tune: pattern.tune, bookIndex: pattern.bookIndex, reason: pattern.unfit });
+  for (const tune of tunes) {
+    tune.shipped = tune.patterns.filter((pattern) => !pattern.unfit);
+    nameForms(tune.names[0], tune.shipped);
+    tune.patterns = tune.shipped.map((pattern) => pattern.name);
   }
-
-  fs.writeFileSync(path.join(DATA_DIR, 'gl.dat'), patternFileBytes(patterns));
-  fs.writeFileSync(path.join(DATA_DIR, 'PATTERNS.md'), patternReport(regulated, tunes));
-  fs.writeFileSync(path.join(DATA_DIR, 'cipai.dat'), tuneIndexBytes(indexWithPatterns(ci)));
-  console.log(`gl.dat: ${regulated.length} regulated forms and ${ci.length} ci tunes`);
+  const shipped = [...regulated, ...ordered.flatMap((tune) => tune.shipped)];
+  const library = patternFileBytes(shipped);
+  const songFit = await corpusFit(songCi, shipped, library, DATA_DIR);
+  fs.writeFileSync(path.join(OUT_DIR, 'gl.dat'), library);
+  fs.writeFileSync(path.join(OUT_DIR, 'cipai.dat'), tuneIndexBytes(tunes));
+  fs.writeFileSync(path.join(OUT_DIR, 'PATTERNS.md'),
+    patternReport({ regulated, ci: shipped.slice(regulated.length), tunes: ordered, leftOut, fit, songCi, songFit }));
+  console.log(`gl.dat: ${regulated.length} regulated forms and ${shipped.length - regulated.length} ci forms of ` +
+    `${tunes.filter((tune) => tune.patterns.length > 0).length} tunes`);
 }
 
-main();
+main().catch((error) => {
+  console.error(error.message);
+  process.exit(1);
+});

@@ -268,9 +268,6 @@ void Form2::CreateControls()
         (*button.control)->setGeometry(TwipsRect(360 + 1332 * k, kCommandTop, 1200, 330));
         (*button.control)->setFont(boxFont);
     }
-    CommandJudge = Named(new QPushButton(QStringLiteral("详评"), this), QStringLiteral("CommandJudge"));
-    CommandJudge->setGeometry(TwipsRect(360, kCommandTop + 420, 1200, 330));
-    CommandJudge->setFont(boxFont);
 
     // Tab goes title, lines, then the lists and the search, then the buttons.
     setTabOrder(Text4, Text1[0]);
@@ -366,6 +363,7 @@ void Form2::ConnectControls()
     connect(AddCommand(QStringLiteral("CommandRecognise"), QStringLiteral("识别格律")), &QPushButton::clicked, this,
             &Form2::RecognisePatternCommand);
     connect(Command2, &QPushButton::clicked, this, [this] { CloseChild(this); });
+    CommandJudge = AddCommand(QStringLiteral("CommandJudge"), QStringLiteral("详评"));
     connect(CommandJudge, &QPushButton::clicked, this, [this] {
         VerdictPanel::ShowFor(this, folders_.shippedDir, state_.sheet, state_.patterns.patterns, [this](int slot, int column) {
             Text1[slot]->setFocus();

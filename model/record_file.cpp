@@ -4,6 +4,8 @@
 #include "model/gbk.h"
 #include "model/whole_file.h"
 
+#include <QList>
+#include <QStringView>
 
 namespace yinjian {
 

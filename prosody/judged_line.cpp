@@ -55,4 +55,12 @@ VerdictItem Item(int line, int pos, VerdictItem::Kind kind, const QString& rule,
     return {line, pos, kind, rule, message};
 }
 
+VerdictItem Needing(VerdictItem item, int tone, int rhymeGroup, int ciSection)
+{
+    item.requiredTone = tone;
+    item.rhymeGroup = rhymeGroup;
+    item.ciSection = ciSection;
+    return item;
+}
+
 }  // namespace yinjian

@@ -48,5 +48,7 @@ QString ToneName(int tone);                   // 平 / 仄
 QString Quoted(const QString& text);          // “家”
 
 VerdictItem Item(int line, int pos, VerdictItem::Kind kind, const QString& rule, const QString& message);
+// The item with what would mend it.
+VerdictItem Needing(VerdictItem item, int tone, int rhymeGroup = 0, int ciSection = 0);
 
 }  // namespace yinjian

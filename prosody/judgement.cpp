@@ -114,8 +114,9 @@ void JudgeCiTones(QList<JudgedLine>& lines, QList<VerdictItem>& items)
             const QString place = IsRhymeSymbol(line.symbol(p))
                                       ? QStringLiteral("%1韵脚%2").arg(LineName(line.number), Quoted(character.text))
                                       : PositionName(line.number, p) + Quoted(character.text);
-            items.append(Item(line.number, p, VerdictItem::Fault, QStringLiteral("平仄"),
-                              place + QStringLiteral("应%1而%2").arg(ToneName(required), ToneName(character.tone()))));
+            items.append(Needing(Item(line.number, p, VerdictItem::Fault, QStringLiteral("平仄"),
+                                      place + QStringLiteral("应%1而%2").arg(ToneName(required), ToneName(character.tone()))),
+                                 required));
         }
     }
 }
@@ -231,6 +232,26 @@ Result<RhymeBooks> LoadRhymeBooks(RhymeSystem system, const QString& dataDir)
         }
     }
     return books;
+}
+
+int CharacterColumn(const QString& line, int position)
+{
+    // The counted characters, matched in order against the line as written.
+    const QList<uint> wanted = PoemCharacters(line).toUcs4();
+    const QList<uint> written = line.toUcs4();
+    int column = 0;
+    int counted = 0;
+    qsizetype next = 0;
+    for (const uint codePoint : written) {
+        if (counted + 1 == position && next < wanted.size() && codePoint == wanted.at(next))
+            return column;
+        if (next < wanted.size() && codePoint == wanted.at(next)) {
+            ++next;
+            ++counted;
+        }
+        column += QChar::requiresSurrogates(codePoint) ? 2 : 1;
+    }
+    return static_cast<int>(line.size());
 }
 
 Verdict JudgePoem(const QStringList& patternRows, const QStringList& lines, const RhymeBooks& books)

@@ -21,6 +21,12 @@ struct VerdictItem {
     Kind kind = Note;
     QString rule;     // 孤平, 对句相救, 首句借邻韵, 多音字, 未收字 …
     QString message;  // plain Chinese for the poet
+    // What would mend a fault at the position, for offering characters:
+    // the tone (1 level, 2 oblique, 0 either), the group of the dictionary
+    // in use a rhyme must join, or the 词林正韵 section a ci rhyme must join.
+    int requiredTone = 0;
+    int rhymeGroup = 0;
+    int ciSection = 0;
 
     bool operator==(const VerdictItem&) const = default;
 };
@@ -50,6 +56,11 @@ inline const QString kCiSectionsFileName = QStringLiteral("clzy.dat");
 
 // The system's dictionary must be there; the other two are used when present.
 Result<RhymeBooks> LoadRhymeBooks(RhymeSystem system, const QString& dataDir);
+
+// Where the position-th character the judgement counts stands in the line
+// as written (punctuation and annotations in brackets are not counted), for
+// putting the cursor there; the end of the line when it is shorter.
+int CharacterColumn(const QString& line, int position);
 
 // Judges the lines against the pattern rows as a teacher of 格律 would:
 // every reading of a character counts, regulated verse by its classical

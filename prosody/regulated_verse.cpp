@@ -144,18 +144,20 @@ LineFindings JudgeLine(const LineContext& context, const LineShape& shape, const
                                       .arg(LineName(n), tones, ChineseNumber(c(1)), chr(c(1)),
                                            ChineseNumber(c(3)), chr(c(3)))));
             } else {
-                findings.add(Item(n, c(1), VerdictItem::Fault, QStringLiteral("孤平"),
-                                  QStringLiteral("%1%2犯孤平：第%3字%4应平而仄，韵脚外只剩一个平声")
-                                      .arg(LineName(n), tones, ChineseNumber(c(1)), chr(c(1)))));
+                findings.add(Needing(Item(n, c(1), VerdictItem::Fault, QStringLiteral("孤平"),
+                                          QStringLiteral("%1%2犯孤平：第%3字%4应平而仄，韵脚外只剩一个平声")
+                                              .arg(LineName(n), tones, ChineseNumber(c(1)), chr(c(1)))),
+                                     kLevel));
             }
         }
         break;
     case 'D':
         if (tone(c(3)) == kLevel) {
             covered << c(3);
-            findings.add(Item(n, c(3), VerdictItem::Fault, QStringLiteral("三平尾"),
-                              QStringLiteral("%1%2末三字皆平，犯三平尾：第%3字%4应仄而平")
-                                  .arg(LineName(n), tones, ChineseNumber(c(3)), chr(c(3)))));
+            findings.add(Needing(Item(n, c(3), VerdictItem::Fault, QStringLiteral("三平尾"),
+                                      QStringLiteral("%1%2末三字皆平，犯三平尾：第%3字%4应仄而平")
+                                          .arg(LineName(n), tones, ChineseNumber(c(3)), chr(c(3)))),
+                                 kOblique));
         }
         break;
     case 'C':
@@ -177,8 +179,9 @@ LineFindings JudgeLine(const LineContext& context, const LineShape& shape, const
                                       .arg(opening, LineName(n + 1), ChineseNumber(c(3)),
                                            Quoted(context.next->at(c(3)).text))));
             } else {
-                findings.add(Item(n, c(4), VerdictItem::Fault, QStringLiteral("拗而未救"),
-                                  QStringLiteral("%1，对句第%2字未用平声相救").arg(opening, ChineseNumber(c(3)))));
+                findings.add(Needing(Item(n, c(4), VerdictItem::Fault, QStringLiteral("拗而未救"),
+                                          QStringLiteral("%1，对句第%2字未用平声相救").arg(opening, ChineseNumber(c(3)))),
+                                     kLevel));
             }
         }
         break;
@@ -194,7 +197,7 @@ LineFindings JudgeLine(const LineContext& context, const LineShape& shape, const
             const QString place = p == length && context.rhymeEnd
                                       ? QStringLiteral("%1韵脚%2").arg(LineName(n), chr(p))
                                       : PositionName(n, p) + chr(p);
-            findings.add(Item(n, p, VerdictItem::Fault, QStringLiteral("平仄"), place + wrong));
+            findings.add(Needing(Item(n, p, VerdictItem::Fault, QStringLiteral("平仄"), place + wrong), base.at(p - 1)));
         } else if (SymbolTone(line.symbol(p)) != 0) {
             findings.add(Item(n, p, VerdictItem::Excused, QStringLiteral("一三五不论"),
                               QStringLiteral("%1%2%3，一三五不论，可").arg(PositionName(n, p), chr(p), wrong)));
@@ -332,18 +335,21 @@ void JudgeRegulatedTones(QList<JudgedLine>& lines, const RegulatedRhymes& rhymes
         if (!choice.flipped)
             continue;
         if (line.number == 1) {
-            items.append(Item(1, 2, VerdictItem::Fault, QStringLiteral("起式"),
-                              QStringLiteral("首句第二字%1为%2声，此诗为%2起，所选格律为%3起")
-                                  .arg(Quoted(line.at(2).text), ToneName(choice.shape.key), ToneName(Opposite(choice.shape.key)))));
+            items.append(Needing(Item(1, 2, VerdictItem::Fault, QStringLiteral("起式"),
+                                      QStringLiteral("首句第二字%1为%2声，此诗为%2起，所选格律为%3起")
+                                          .arg(Quoted(line.at(2).text), ToneName(choice.shape.key),
+                                               ToneName(Opposite(choice.shape.key)))),
+                                 Opposite(choice.shape.key)));
             continue;
         }
         const bool couplet = line.number % 2 == 0;
         const QString rule = couplet ? QStringLiteral("失对") : QStringLiteral("失粘");
-        relationFaults.append(Item(line.number, 2, VerdictItem::Fault, rule,
-                                   QStringLiteral("%1与%2%3：第二字%4与%5平仄应%6")
-                                       .arg(LineName(line.number), LineName(lines.at(i - 1).number), rule,
-                                            Quoted(line.at(2).text), Quoted(lines.at(i - 1).at(2).text),
-                                            couplet ? QStringLiteral("相反") : QStringLiteral("相同"))));
+        relationFaults.append(Needing(Item(line.number, 2, VerdictItem::Fault, rule,
+                                           QStringLiteral("%1与%2%3：第二字%4与%5平仄应%6")
+                                               .arg(LineName(line.number), LineName(lines.at(i - 1).number), rule,
+                                                    Quoted(line.at(2).text), Quoted(lines.at(i - 1).at(2).text),
+                                                    couplet ? QStringLiteral("相反") : QStringLiteral("相同"))),
+                                      Opposite(choice.shape.key)));
     }
 
     // 折腰体: every couplet holds together while every couplet breaks from

@@ -146,11 +146,12 @@ RegulatedRhymes AgreeRegulatedRhymes(QList<JudgedLine>& lines, const RhymeBooks&
         if (TakeRhyme(character, tone, group, keys) || !character.canBe(tone))
             continue;  // a rhyme of the wrong tone is the tone rules' fault
         character.take(tone);
-        items.append(Item(slot.line->number, slot.pos, VerdictItem::Fault, QStringLiteral("押韵"),
-                          QStringLiteral("%1韵脚%2属%3，与%4所押%5不同韵")
-                              .arg(LineName(slot.line->number), Quoted(character.text),
-                                   GroupName(books.system, character.readings.at(character.taken).group), words,
-                                   groupName)));
+        items.append(Needing(Item(slot.line->number, slot.pos, VerdictItem::Fault, QStringLiteral("押韵"),
+                                  QStringLiteral("%1韵脚%2属%3，与%4所押%5不同韵")
+                                      .arg(LineName(slot.line->number), Quoted(character.text),
+                                           GroupName(books.system, character.readings.at(character.taken).group),
+                                           words, groupName)),
+                             tone, group));
     }
 
     // The first line rhymes when it can; whether its row asks for it or not.
@@ -195,11 +196,12 @@ RegulatedRhymes AgreeRegulatedRhymes(QList<JudgedLine>& lines, const RhymeBooks&
     if (rowRhymes && character.canBe(tone)) {
         character.take(tone);
         outcome.firstLineRhymes = true;
-        items.append(Item(1, end, VerdictItem::Fault, QStringLiteral("押韵"),
-                          QStringLiteral("首句韵脚%1属%2，与%3所押%4不同韵")
-                              .arg(Quoted(character.text),
-                                   GroupName(books.system, character.readings.at(character.taken).group), words,
-                                   groupName)));
+        items.append(Needing(Item(1, end, VerdictItem::Fault, QStringLiteral("押韵"),
+                                  QStringLiteral("首句韵脚%1属%2，与%3所押%4不同韵")
+                                      .arg(Quoted(character.text),
+                                           GroupName(books.system, character.readings.at(character.taken).group),
+                                           words, groupName)),
+                             tone, group));
     }
     return outcome;
 }
@@ -269,10 +271,11 @@ void AgreeCiRhymes(QList<JudgedLine>& lines, const RhymeBooks& books, QList<Verd
             character.take(tone);
             const QList<std::pair<int, int>> own = keys(character, tone);
             const QString ownName = own.isEmpty() ? QStringLiteral("别部") : keyName(own.first().first);
-            items.append(Item(slot.line->number, slot.pos, VerdictItem::Fault, QStringLiteral("押韵"),
-                              QStringLiteral("%1韵脚%2属%3，与同段韵脚%4（%5）不同韵")
-                                  .arg(LineName(slot.line->number), Quoted(character.text), ownName, words,
-                                       keyName(key))));
+            items.append(Needing(Item(slot.line->number, slot.pos, VerdictItem::Fault, QStringLiteral("押韵"),
+                                      QStringLiteral("%1韵脚%2属%3，与同段韵脚%4（%5）不同韵")
+                                          .arg(LineName(slot.line->number), Quoted(character.text), ownName, words,
+                                               keyName(key))),
+                                 tone, bySections ? 0 : key, bySections ? key : 0));
         }
     }
     if (anyRhyme && bySections && sectionBook == nullptr) {

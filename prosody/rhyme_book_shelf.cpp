@@ -44,21 +44,18 @@ RhymeSystem SystemOf(RhymeBook book)
 
 Result<LoadedRhymeBook> LoadBook(const QString& path)
 {
-    Result<ReadingIndex> readings = LoadReadings(path);
-    if (!readings)
-        return Failure(readings.error());
-    // Read again for the records in file order; a marking run parses the
-    // same text the same way, so the dictionary answers as the check does.
-    const QString label = QStringLiteral("韵书文件“%1”").arg(QDir::toNativeSeparators(path));
-    const Result<std::optional<QString>> file = ReadWholeGbkFile(path, label);
+    const QString called = QStringLiteral("韵书文件“%1”").arg(QDir::toNativeSeparators(path));
+    const Result<std::optional<QString>> file = ReadWholeGbkFile(path, called);
     if (!file)
         return Failure(file.error());
     if (!file->has_value())
-        return Failure(QStringLiteral("找不到%1。").arg(label));
+        return Failure(QStringLiteral("找不到%1。").arg(called));
+    // A marking run parses the same text the same way, so the dictionary
+    // answers as the check does.
     const QString& text = **file;
     RhymeDictionary dictionary = ParseRhymeDictionary(text);
     QStringList characters = ListedCharacters(text, dictionary);
-    return LoadedRhymeBook{std::move(readings).value(), std::move(dictionary), std::move(characters)};
+    return LoadedRhymeBook{ParseReadings(text), std::move(dictionary), std::move(characters)};
 }
 
 }  // namespace

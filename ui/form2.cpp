@@ -7,6 +7,7 @@
 #include "ui/mdiform1.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
+#include "ui/verdict_panel.h"
 #include "writing/pasted_lines.h"
 #include "writing/pattern_key_sources.h"
 #include "writing/pattern_recognition.h"
@@ -362,6 +363,13 @@ void Form2::ConnectControls()
     connect(AddCommand(QStringLiteral("CommandRecognise"), QStringLiteral("识别格律")), &QPushButton::clicked, this,
             &Form2::RecognisePatternCommand);
     connect(Command2, &QPushButton::clicked, this, [this] { CloseChild(this); });
+    CommandJudge = AddCommand(QStringLiteral("CommandJudge"), QStringLiteral("详评"));
+    connect(CommandJudge, &QPushButton::clicked, this, [this] {
+        VerdictPanel::ShowFor(this, folders_.shippedDir, state_.sheet, state_.patterns.patterns, [this](int slot, int column) {
+            Text1[slot]->setFocus();
+            Text1[slot]->setCursorPosition(column);
+        });
+    });
 }
 
 void Form2::ShowSheet()

@@ -71,6 +71,7 @@ public:
     QPushButton* Command1 = nullptr;   // 判断正误
     QPushButton* Command5 = nullptr;   // 存储
     QPushButton* Command2 = nullptr;   // 退出
+    QPushButton* CommandJudge = nullptr;  // 详评, below the row of commands
 
 Q_SIGNALS:
     // "打开文本": the text window is to show this text, saved under this title.

@@ -195,6 +195,25 @@ TEST(Judgement, CiSectionsComeFromTheirOwnFileWhenThere)
     EXPECT_FALSE(yinjian::JudgePoem(rows, lines, *fromSections).ok);
 }
 
+TEST(Judgement, ItemsSayWhatWouldMendThem)
+{
+    const Verdict verdict = JudgePoem(CutRhythmTable(k7PingIn),
+                                      QStringLiteral("清明时节雨纷纷，路上行人欲断肠，借问酒家何处有，牧童遥指杏花香").split(u'，'),
+                                      ShippedBooks());
+    const auto rhyme = std::find_if(verdict.items.cbegin(), verdict.items.cend(),
+                                    [](const VerdictItem& item) { return item.rule == QStringLiteral("押韵"); });
+    ASSERT_NE(rhyme, verdict.items.cend());
+    EXPECT_EQ(rhyme->requiredTone, 1);
+    EXPECT_EQ(rhyme->rhymeGroup, 23);  // 阳, where 肠 and 香 rhyme
+}
+
+TEST(Judgement, CursorColumnSkipsPunctuationAndAnnotations)
+{
+    EXPECT_EQ(CharacterColumn(QStringLiteral("清明时节雨纷纷"), 3), 2);
+    EXPECT_EQ(CharacterColumn(QStringLiteral("“清明”时节(韵)雨纷纷，"), 3), 4);
+    EXPECT_EQ(CharacterColumn(QStringLiteral("清明"), 5), 2);
+}
+
 TEST(Judgement, PinyinTakesItsToneMark)
 {
     const std::pair<const char16_t*, const char16_t*> cases[] = {

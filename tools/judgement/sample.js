@@ -3,6 +3,8 @@
 // or eight lines, all of five or all of seven characters) from the 全唐诗 of
 // chinese-poetry: one to look at while working on the judgement, one held
 // out and judged only for the report. Fixed seeds, so every run is the same.
+// Beside them the regulated poems of 唐诗三百首, whose forms the anthology
+// names itself.
 //   node sample.js OUT_DIR [COUNT]
 
 const fs = require('fs');
@@ -68,6 +70,21 @@ function shapedPoems() {
   return poems;
 }
 
+const ANTHOLOGY_FORMS = new Set(['五言絕句', '七言絕句', '五言律詩', '七言律詩']);
+
+function anthologyPoems() {
+  const anthology = JSON.parse(fs.readFileSync(path.join(CORPUS_DIR, '..', 'mengxue', 'tangshisanbaishou.json'), 'utf8'));
+  const poems = [];
+  for (const section of anthology.content) {
+    if (!ANTHOLOGY_FORMS.has(section.type)) continue;
+    for (const poem of section.content) {
+      const lines = linesOf(poem.paragraphs || []);
+      if (lines) poems.push(`${poem.author}\t${poem.chapter}\t${lines.join('|')}`);
+    }
+  }
+  return poems;
+}
+
 function main() {
   const outDir = process.argv[2];
   const count = Number(process.argv[3] || 900);
@@ -78,7 +95,10 @@ function main() {
   fs.mkdirSync(outDir, { recursive: true });
   fs.writeFileSync(path.join(outDir, 'tuning.txt'), tuning.join('\n') + '\n');
   fs.writeFileSync(path.join(outDir, 'held-out.txt'), heldOut.join('\n') + '\n');
-  console.log(`${pool.length} poems shaped as regulated verse; ${tuning.length} + ${heldOut.length} sampled`);
+  const anthology = anthologyPoems();
+  fs.writeFileSync(path.join(outDir, 'anthology.txt'), anthology.join('\n') + '\n');
+  console.log(`${pool.length} poems shaped as regulated verse; ${tuning.length} + ${heldOut.length} sampled;`
+    + ` ${anthology.length} regulated poems of 唐诗三百首`);
 }
 
 main();

@@ -1,0 +1,104 @@
+#include "tests/ui/writing_window_fixture.h"
+
+#include "ui/verdict_panel.h"
+
+#include <QListWidget>
+#include <QSignalSpy>
+
+using namespace yinjian;
+
+namespace {
+
+class VerdictPanelTest : public WritingWindowTest {
+protected:
+    VerdictPanel* Judge()
+    {
+        Click(QStringLiteral("CommandJudge"));
+        return form->findChild<VerdictPanel*>();
+    }
+
+    int RowHolding(VerdictPanel* panel, const QString& words) const
+    {
+        for (int row = 0; row < panel->Items->count(); ++row) {
+            if (panel->Items->item(row)->text().contains(words))
+                return row;
+        }
+        return -1;
+    }
+
+    void ClickRow(VerdictPanel* panel, int row) const
+    {
+        QListWidget* list = panel->Items;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    }
+};
+
+TEST_F(VerdictPanelTest, JudgesTheLinesBesideTheSheetWithoutTouchingIt)
+{
+    Open();
+    Click(Indexed("Label5", 0));
+    Type(Indexed("Text1", 0), QStringLiteral("床前明月光，"));
+    Type(Indexed("Text1", 1), QStringLiteral("疑是地上霜。"));
+    VerdictPanel* panel = Judge();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FALSE(panel->isModal());
+    EXPECT_EQ(panel->Summary->text(), QStringLiteral("出律"));
+    EXPECT_TRUE(panel->Heading->text().contains(QStringLiteral("《五绝》")));
+    EXPECT_GE(RowHolding(panel, QStringLiteral("第二句第二字“是”应平而仄")), 0);
+    EXPECT_EQ(Text(Indexed("Label10", 1)), QString());  // the literal check's rows stay as they were
+    EXPECT_EQ(Text(QStringLiteral("Label3")), QString());
+}
+
+TEST_F(VerdictPanelTest, ClickingAnItemPutsTheCursorInItsLine)
+{
+    Open();
+    Click(Indexed("Label5", 0));
+    Type(Indexed("Text1", 0), QStringLiteral("床前明月光，"));
+    Type(Indexed("Text1", 1), QStringLiteral("“疑”是地上霜。"));
+    VerdictPanel* panel = Judge();
+    ASSERT_NE(panel, nullptr);
+    QSignalSpy faults(panel, &VerdictPanel::faultChosen);
+    const int row = RowHolding(panel, QStringLiteral("“是”应平而仄"));
+    ASSERT_GE(row, 0);
+    ClickRow(panel, row);
+    auto* line = Find<QLineEdit>(Indexed("Text1", 1));
+    EXPECT_EQ(form->focusWidget(), line);
+    EXPECT_EQ(line->cursorPosition(), 3);  // before 是, past the quotes round 疑
+    ASSERT_EQ(faults.count(), 1);
+    const auto wish = faults.first().first().value<FaultWish>();
+    EXPECT_EQ(wish.slot, 1);
+    EXPECT_EQ(wish.pos, 2);
+    EXPECT_EQ(wish.requiredTone, 1);
+    EXPECT_EQ(wish.character, QStringLiteral("是"));
+}
+
+TEST_F(VerdictPanelTest, OffersCandidatesForEveryFault)
+{
+    Open();
+    Click(Indexed("Label5", 0));
+    Type(Indexed("Text1", 0), QStringLiteral("床前明月光"));
+    Type(Indexed("Text1", 1), QStringLiteral("疑是地上霜"));
+    VerdictPanel* panel = Judge();
+    ASSERT_NE(panel, nullptr);
+    QList<FaultWish> asked;
+    panel->setCandidateSource([&asked](const FaultWish& wish) {
+        asked.append(wish);
+        return wish.requiredTone == 1 ? QStringList{QStringLiteral("时")} : QStringList{};
+    });
+    EXPECT_EQ(asked.size(), std::count_if(panel->verdict().items.cbegin(), panel->verdict().items.cend(),
+                                          [](const VerdictItem& item) { return item.kind == VerdictItem::Fault; }));
+    EXPECT_GE(RowHolding(panel, QStringLiteral("可换：时")), 0);
+}
+
+TEST_F(VerdictPanelTest, WithoutAPatternSaysSo)
+{
+    Open();
+    Type(Indexed("Text1", 0), QStringLiteral("床前明月光"));
+    VerdictPanel* panel = Judge();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->Summary->text(), QStringLiteral("未选格律"));
+    EXPECT_EQ(panel->Items->count(), 0);
+}
+
+}  // namespace

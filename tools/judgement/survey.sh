@@ -1,0 +1,21 @@
+#!/bin/bash
+# The judgement survey in one go: samples the Tang poems (pinned
+# chinese-poetry), builds the survey program and judges the tuning sample, the
+# held-out sample and the regulated poems of 唐诗三百首 with the shipped data.
+#   bash tools/judgement/survey.sh [BUILD_DIR]
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+root="$(cd "$here/../.." && pwd)"
+build="${1:-$root/build-survey}"
+out="$(mktemp -d)"
+trap 'rm -rf "$out"' EXIT
+
+(cd "$here" && npm ci --no-audit --no-fund --silent)
+node "$here/sample.js" "$out"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYINJIAN_BUILD_TESTS=OFF \
+  -DYINJIAN_BUILD_BENCH=ON >/dev/null
+cmake --build "$build" --target judgement_survey >/dev/null
+for sample in tuning held-out anthology; do
+  echo "== $sample"
+  "$build/bin/judgement_survey" "$root/data" "$out/$sample.txt"
+done

@@ -1,0 +1,239 @@
+#include "ui/verdict_panel.h"
+
+#include "prosody/pattern_layout.h"
+#include "prosody/recognition.h"
+#include "prosody/verdict_text.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace yinjian {
+
+namespace {
+
+constexpr int kItemRole = Qt::UserRole;
+
+QColor KindColour(VerdictItem::Kind kind)
+{
+    switch (kind) {
+    case VerdictItem::Fault:
+        return QColor(0xb0, 0x10, 0x10);
+    case VerdictItem::Excused:
+        return QColor(0x1a, 0x6e, 0x2a);
+    case VerdictItem::Note:
+        break;
+    }
+    return QColor(0x33, 0x4d, 0x80);
+}
+
+// The poem's phrases, cut at line ends and punctuation, for laying a
+// recognised pattern one row to a phrase.
+QStringList PhrasesOf(const QStringList& lines)
+{
+    static const QRegularExpression breaks(QStringLiteral("[，。！？；、,.!?;\\s]+"));
+    QStringList phrases;
+    for (const QString& line : lines)
+        phrases += line.split(breaks, Qt::SkipEmptyParts);
+    return phrases;
+}
+
+}  // namespace
+
+VerdictPanel::VerdictPanel(QString dataDir, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::Tool), dataDir_(std::move(dataDir))
+{
+    setObjectName(QStringLiteral("VerdictPanel"));
+    setWindowTitle(QStringLiteral("详评"));
+    Heading = new QLabel(this);
+    Heading->setObjectName(QStringLiteral("VerdictHeading"));
+    Heading->setWordWrap(true);
+    Summary = new QLabel(this);
+    Summary->setObjectName(QStringLiteral("VerdictSummary"));
+    QFont summaryFont = Summary->font();
+    summaryFont.setPointSize(summaryFont.pointSize() + 6);
+    summaryFont.setBold(true);
+    Summary->setFont(summaryFont);
+    PingshuiOption = new QRadioButton(QStringLiteral("平水韵"), this);
+    PingshuiOption->setObjectName(QStringLiteral("VerdictPingshui"));
+    PingshuiOption->setChecked(true);
+    NewRhymeOption = new QRadioButton(QStringLiteral("中华新韵"), this);
+    NewRhymeOption->setObjectName(QStringLiteral("VerdictNewRhyme"));
+    Items = new QListWidget(this);
+    Items->setObjectName(QStringLiteral("VerdictItems"));
+    Items->setWordWrap(true);
+    Items->setSpacing(2);
+
+    auto* systems = new QHBoxLayout;
+    systems->addWidget(PingshuiOption);
+    systems->addWidget(NewRhymeOption);
+    systems->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Summary);
+    layout->addWidget(Heading);
+    layout->addLayout(systems);
+    layout->addWidget(Items, 1);
+    resize(460, 600);
+
+    connect(PingshuiOption, &QRadioButton::toggled, this, [this] { rejudge(); });
+    connect(Items, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { chooseRow(Items->row(item)); });
+}
+
+VerdictPanel* VerdictPanel::ShowFor(QWidget* window, const QString& dataDir, const Sheet& sheet,
+                                    const std::vector<Pattern>& library,
+                                    const std::function<void(int slot, int column)>& goToLine)
+{
+    auto* panel = window->findChild<VerdictPanel*>(QString(), Qt::FindDirectChildrenOnly);
+    if (panel == nullptr) {
+        panel = new VerdictPanel(dataDir, window);
+        connect(panel, &VerdictPanel::lineChosen, window, [window, goToLine](int slot, int column) {
+            window->window()->activateWindow();
+            goToLine(slot, column);
+        });
+        // Beside the writing window, on the screen.
+        const QRect frame = window->window()->frameGeometry();
+        const QRect screen = window->screen() != nullptr ? window->screen()->availableGeometry() : QRect();
+        QPoint at(frame.right() + 8, frame.top());
+        if (screen.isValid() && at.x() + panel->width() > screen.right())
+            at.setX(std::max(screen.left(), screen.right() - panel->width()));
+        panel->move(at);
+    }
+    panel->judge(sheet, library);
+    panel->show();
+    panel->raise();
+    return panel;
+}
+
+void VerdictPanel::judge(const Sheet& sheet, const std::vector<Pattern>& library)
+{
+    sheet_ = sheet;
+    library_ = library;
+    rejudge();
+}
+
+void VerdictPanel::setCandidateSource(CandidateSource source)
+{
+    candidates_ = std::move(source);
+    showVerdict();
+}
+
+void VerdictPanel::rejudge()
+{
+    const RhymeSystem system = PingshuiOption->isChecked() ? RhymeSystem::Pingshui : RhymeSystem::NewRhyme;
+    rows_.clear();
+    lines_.clear();
+    verdict_ = {};
+    for (const SheetLine& slot : sheet_.lines) {
+        rows_.append(slot.pattern);
+        lines_.append(slot.text);
+    }
+    while (!rows_.isEmpty() && rows_.last().isEmpty() && lines_.last().trimmed().isEmpty()) {
+        rows_.removeLast();
+        lines_.removeLast();
+    }
+
+    const Result<RhymeBooks> books = LoadRhymeBooks(system, dataDir_);
+    if (!books) {
+        Summary->setText(QStringLiteral("无法详评"));
+        Heading->setText(books.error());
+        showVerdict();
+        return;
+    }
+    QString heading = sheet_.patternHeading.isEmpty() ? QStringLiteral("格律") : QStringLiteral("《%1》").arg(sheet_.patternHeading);
+    const bool laid = std::any_of(rows_.cbegin(), rows_.cend(), [](const QString& row) { return !row.isEmpty(); });
+    if (!laid) {
+        // No pattern laid: the one the poem is recognised as, if any.
+        const Result<RhymeDictionary> dictionary = LoadRhymeDictionary(system, dataDir_);
+        const Recognition recognition =
+            dictionary ? PatternRecogniser(library_).recognise(lines_.join(u'\n'), ToneTable::FromDictionary(*dictionary))
+                       : Recognition{};
+        if (lines_.join(QString()).trimmed().isEmpty() || !recognition.found()) {
+            Summary->setText(QStringLiteral("未选格律"));
+            Heading->setText(lines_.join(QString()).trimmed().isEmpty()
+                                 ? QStringLiteral("写作栏是空的。")
+                                 : QStringLiteral("未在“词牌”列表里选格律，也未能认出此诗的格律：请先选一个格律。"));
+            showVerdict();
+            return;
+        }
+        const RecognitionCandidate& best = recognition.candidates.first();
+        rows_ = CutRhythmTable(best.rhythmTable);
+        while (!rows_.isEmpty() && rows_.last().isEmpty())
+            rows_.removeLast();
+        const QStringList phrases = PhrasesOf(lines_);
+        if (phrases.size() == rows_.size())
+            lines_ = phrases;
+        heading = QStringLiteral("未选格律，识别为《%1》").arg(best.patternName);
+    }
+    verdict_ = JudgePoem(rows_, lines_, *books);
+    Summary->setText(VerdictSummary(verdict_));
+    QPalette palette = Summary->palette();
+    palette.setColor(QPalette::WindowText, verdict_.ok ? KindColour(VerdictItem::Excused) : KindColour(VerdictItem::Fault));
+    Summary->setPalette(palette);
+    const auto count = [this](VerdictItem::Kind kind) {
+        return std::count_if(verdict_.items.cbegin(), verdict_.items.cend(),
+                             [kind](const VerdictItem& item) { return item.kind == kind; });
+    };
+    Heading->setText(QStringLiteral("按%1（%2）详评：出律 %3 处，可通融 %4 处，说明 %5 条。")
+                         .arg(heading, system == RhymeSystem::Pingshui ? QStringLiteral("平水韵") : QStringLiteral("中华新韵"))
+                         .arg(count(VerdictItem::Fault))
+                         .arg(count(VerdictItem::Excused))
+                         .arg(count(VerdictItem::Note)));
+    showVerdict();
+}
+
+void VerdictPanel::showVerdict()
+{
+    Items->clear();
+    for (qsizetype i = 0; i < verdict_.items.size(); ++i) {
+        const VerdictItem& item = verdict_.items.at(i);
+        QString text = QStringLiteral("［%1］%2").arg(VerdictKindMark(item.kind), item.message);
+        if (item.kind == VerdictItem::Fault && candidates_) {
+            const QStringList offered = candidates_(wishOf(item));
+            if (!offered.isEmpty())
+                text += QStringLiteral("\n　可换：") + offered.join(u'　');
+        }
+        auto* row = new QListWidgetItem(text, Items);
+        row->setData(kItemRole, static_cast<int>(i));
+        row->setForeground(KindColour(item.kind));
+        row->setToolTip(QStringLiteral("%1 · %2").arg(VerdictPlace(item), item.rule));
+    }
+}
+
+FaultWish VerdictPanel::wishOf(const VerdictItem& item) const
+{
+    FaultWish wish;
+    wish.slot = std::max(0, item.line - 1);
+    wish.pos = item.pos;
+    wish.requiredTone = item.requiredTone;
+    wish.rhymeGroup = item.rhymeGroup;
+    wish.ciSection = item.ciSection;
+    wish.system = PingshuiOption->isChecked() ? RhymeSystem::Pingshui : RhymeSystem::NewRhyme;
+    if (wish.slot < lines_.size() && item.pos > 0) {
+        const QString& line = lines_.at(wish.slot);
+        const int column = CharacterColumn(line, item.pos);
+        if (column < line.size())
+            wish.character = line.mid(column, line.at(column).isHighSurrogate() ? 2 : 1);
+    }
+    return wish;
+}
+
+void VerdictPanel::chooseRow(int row)
+{
+    const int index = Items->item(row)->data(kItemRole).toInt();
+    const VerdictItem& item = verdict_.items.at(index);
+    const FaultWish wish = wishOf(item);
+    // A recognised pattern may have laid the phrases differently from the
+    // line boxes: the cursor then goes to the start of the line box.
+    const bool sameLines = wish.slot < kSheetLines && lines_.value(wish.slot) == sheet_.lines[wish.slot].text;
+    Q_EMIT lineChosen(std::min(wish.slot, kSheetLines - 1),
+                      sameLines && item.pos > 0 ? CharacterColumn(lines_.at(wish.slot), item.pos) : 0);
+    if (item.kind == VerdictItem::Fault)
+        Q_EMIT faultChosen(wish);
+}
+
+}  // namespace yinjian

@@ -73,7 +73,7 @@ TEST_F(FaultCandidatesInThePanel, ChoosingOneMendsTheLineUndoablyAndJudgesAgain)
     EXPECT_EQ(line->text(), QStringLiteral("千里江陵一日还"));
     EXPECT_EQ(panel->Summary->text(), QStringLiteral("合律"));
     EXPECT_EQ(FaultRow(panel), -1);
-    EXPECT_EQ(Text(Indexed("Label9", 0)), QStringLiteral("平仄平平仄仄平"));  // marked again
+    EXPECT_EQ(Text(Indexed("Label9", 0)), QStringLiteral("○●○○●●○"));  // marked again
 
     line->setFocus();
     QTest::keyClick(line, Qt::Key_Z, Qt::ControlModifier);

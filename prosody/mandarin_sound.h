@@ -6,9 +6,6 @@
 
 namespace yinjian {
 
-// "sheng1" → "shēng" ("v" for ü); an unknown syllable comes back unchanged.
-QString PinyinWithToneMark(const QString& numbered);
-
 // The Mandarin sound of the reading as a poet says it, e.g. "shēng" for the
 // level reading of 胜: from the reading itself with 中华新韵, from the first
 // 中华新韵 reading of the same tone with 平水韵. Empty when none is known.

@@ -20,9 +20,16 @@ constexpr double kTieMargin = 1e-9;
 constexpr double kAlignedReach = 0.15;
 constexpr double kAlignedFloor = 0.6;
 
-bool IsRegulatedName(const QString& name)
+bool IsEightLineRegulatedName(const QString& name)
 {
     return !LongRegulatedName(name).isEmpty();
+}
+
+// Any of the regulated forms, 绝句 and 排律 included.
+bool IsRegulatedVerse(const QString& name)
+{
+    return IsEightLineRegulatedName(name) || name.startsWith(u"五绝·") || name.startsWith(u"七绝·")
+        || name.startsWith(u"五言排律") || name.startsWith(u"七言排律");
 }
 
 // Line lengths alike, 5 or 7, and more than eight lines, an even count.
@@ -52,7 +59,7 @@ PatternRecogniser::PatternRecogniser(const std::vector<Pattern>& patterns, TuneI
             continue;
         const int index = static_cast<int>(forms_.size());
         formsByLength_[shape.length()].push_back(index);
-        if (IsRegulatedName(pattern.name) && shape.breaks.size() == std::size_t(kRegulatedLines))
+        if (IsEightLineRegulatedName(pattern.name) && shape.breaks.size() == std::size_t(kRegulatedLines))
             regulatedForms_.push_back(index);
         forms_.push_back({pattern.name, pattern.rhythmTable, std::move(shape)});
     }
@@ -145,8 +152,15 @@ Recognition PatternRecogniser::recognise(const PoemShape& poem, const ToneTable&
         }
     }
 
+    // Regulated verse is written far more often than the few ci tunes cut in
+    // its very shape (阳关曲, 怨回纥 …): at an equal score it is the reading.
     std::stable_sort(scored.begin(), scored.end(), [](const Scored& x, const Scored& y) {
-        return x.score > y.score || (x.score == y.score && x.form->name < y.form->name);
+        if (x.score != y.score)
+            return x.score > y.score;
+        const bool xRegulated = IsRegulatedVerse(x.form->name);
+        if (xRegulated != IsRegulatedVerse(y.form->name))
+            return xRegulated;
+        return x.form->name < y.form->name;
     });
     QList<QString> named;
     for (const Scored& s : scored) {
@@ -166,7 +180,8 @@ Recognition PatternRecogniser::recognise(const PoemShape& poem, const ToneTable&
         const RecognitionCandidate& other = recognition.candidates.at(i);
         if (top - other.score > kTieMargin)
             break;
-        if (!sameTune(recognition.candidates.front().patternName, other.patternName))
+        const QString& front = recognition.candidates.front().patternName;
+        if (!sameTune(front, other.patternName) && !(IsRegulatedVerse(front) && !IsRegulatedVerse(other.patternName)))
             recognition.tie = true;
     }
     recognition.poor = top < kPoorScore;

@@ -7,6 +7,7 @@
 #include "ui/mdiform1.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
+#include "ui/fault_candidate_offer.h"
 #include "ui/verdict_panel.h"
 #include "writing/pasted_lines.h"
 #include "writing/pattern_key_sources.h"
@@ -364,12 +365,23 @@ void Form2::ConnectControls()
             &Form2::RecognisePatternCommand);
     connect(Command2, &QPushButton::clicked, this, [this] { CloseChild(this); });
     CommandJudge = AddCommand(QStringLiteral("CommandJudge"), QStringLiteral("详评"));
-    connect(CommandJudge, &QPushButton::clicked, this, [this] {
+    connect(CommandJudge, &QPushButton::clicked, this, &Form2::JudgeCommand);
+    candidateOffer_ = new FaultCandidateOffer(
+        folders_.shippedDir, [this](int slot) { return slot >= 0 && slot < kSheetLines ? Text1[slot] : nullptr; }, this);
+    connect(candidateOffer_, &FaultCandidateOffer::replaced, this, [this](const FaultWish& wish) {
+        MarkCommand(wish.system);
+        JudgeCommand();
+    });
+}
+
+void Form2::JudgeCommand()
+{
+    VerdictPanel* panel =
         VerdictPanel::ShowFor(this, folders_.shippedDir, state_.sheet, state_.patterns.patterns, [this](int slot, int column) {
             Text1[slot]->setFocus();
             Text1[slot]->setCursorPosition(column);
         });
-    });
+    candidateOffer_->attach(panel);
 }
 
 void Form2::ShowSheet()

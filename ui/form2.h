@@ -22,6 +22,7 @@ namespace yinjian {
 
 class CellRowLabel;
 class ClickableLabel;
+class FaultCandidateOffer;
 
 // The writing window: lines typed → sheet → MarkSheet → CheckSheet → labels.
 // It keeps the writing state and binds its controls to it: typed lines, the
@@ -95,6 +96,7 @@ private:
     void DeleteCommand();
     void StoreCommand();
     void MarkCommand(RhymeSystem system);
+    void JudgeCommand();
     void RecognisePatternCommand();
     void SaveAsTextCommand();
 
@@ -128,6 +130,7 @@ private:
     qsizetype worksChosen_ = -1;
     qsizetype patternChosen_ = -1;
     std::optional<PatternSearch> patternSearch_;
+    FaultCandidateOffer* candidateOffer_ = nullptr;  // the 详评 panel's candidates
     int extraCommands_ = 0;
 };
 

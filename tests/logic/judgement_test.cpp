@@ -2,6 +2,7 @@
 
 #include "prosody/mandarin_sound.h"
 #include "prosody/pattern_layout.h"
+#include "prosody/pinyin.h"
 #include "tests/support/temp_data_dir.h"
 
 #include <gtest/gtest.h>

@@ -155,16 +155,9 @@ TEST_P(KnownPoemTest, BestCandidateIsItsPattern)
     const QString tune = tunes.tuneOf(best);
     EXPECT_EQ((tune.isEmpty() ? best : tune).toStdString(), poem.pattern) << text.toStdString();
     EXPECT_FALSE(recognition.poor);
-    // A regulated poem may tie with ci tunes written in that very form (怨回纥
-    // is a 五律): the poem cannot tell them apart. Nothing else may tie.
-    const QString expected = QString::fromUtf8(poem.pattern);
-    if (recognition.tie && tunes.tuneOf(expected).isEmpty()) {
-        for (const RecognitionCandidate& candidate : recognition.candidates)
-            if (candidate.score == recognition.candidates.front().score && candidate.patternName != expected)
-                EXPECT_FALSE(tunes.tuneOf(candidate.patternName).isEmpty()) << candidate.patternName.toStdString() << " ties";
-    } else {
-        EXPECT_FALSE(recognition.tie);
-    }
+    // A regulated form wins over ci tunes cut in its very shape (怨回纥 is a
+    // 五律); nothing ties.
+    EXPECT_FALSE(recognition.tie);
 }
 
 std::string RowName(const testing::TestParamInfo<KnownPoemTest::ParamType>& info)

@@ -25,6 +25,12 @@ out_dir=${SMOKE_OUT:-$(dirname "$bin_dir")/smoke}
 mkdir -p "$out_dir"
 screenshot=$out_dir/screenshot.png
 window_tool=tests/smoke/x11_window.py
+# The first python3 on PATH may be a private one without Debian's xlib.
+python=
+for candidate in $(type -ap python3); do
+  if "$candidate" -c 'import Xlib' 2>/dev/null; then python=$candidate; break; fi
+done
+[[ -n "$python" ]] || { echo "SMOKE FAILED: no python3 on PATH has python3-xlib" >&2; exit 1; }
 unset QT_QPA_PLATFORM
 
 "$program" >"$out_dir/yinjian.log" 2>&1 &
@@ -36,7 +42,7 @@ fail() {
   exit 1
 }
 
-window=$(python3 "$window_tool" wait "吟笺" 30) || fail "the main window did not appear"
+window=$("$python" "$window_tool" wait "吟笺" 30) || fail "the main window did not appear"
 # The window is mapped before its first paint has landed; give it a moment.
 sleep 2
 kill -0 "$pid" 2>/dev/null || fail "the program ended by itself"
@@ -48,7 +54,7 @@ echo "screenshot $screenshot: standard deviation $deviation, $colours colours"
 awk -v d="$deviation" -v c="$colours" 'BEGIN { exit !(d > 0.02 && c > 50) }' \
   || fail "the screenshot is blank"
 
-python3 "$window_tool" close "$window"
+"$python" "$window_tool" close "$window"
 for _ in $(seq 50); do
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.2

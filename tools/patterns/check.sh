@@ -4,8 +4,10 @@
 # pinned corpus and the committed psy.dat must equal the committed files
 # byte for byte. Needs the built checker: check.sh [path/to/yinjian-check].
 set -euo pipefail
+# The checker's path is taken as given, before leaving the caller's folder.
+checker=$(realpath "${1:-$(dirname "$0")/../../build/bin/yinjian-check}")
+export YINJIAN_CHECK=$checker
 cd "$(dirname "$0")"
-export YINJIAN_CHECK="$(realpath "${1:-../../build/bin/yinjian-check}")"
 npm ci --no-audit --no-fund --loglevel=error
 npm test
 out="$(mktemp -d)"

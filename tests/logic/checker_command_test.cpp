@@ -119,6 +119,11 @@ struct CannotRunCase {
     std::function<void(const TempDataDir&)> prepare = {};
 };
 
+void PrintTo(const CannotRunCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 class CannotRun : public CheckerTest, public testing::WithParamInterface<CannotRunCase> {};
 
 TEST_P(CannotRun, ExitsTwoWithOneLine)

@@ -16,6 +16,11 @@ struct ThumbCase {
     qsizetype firstShown;
 };
 
+void PrintTo(const ThumbCase& row, std::ostream* out)
+{
+    *out << row.belowTrackTop << " twips, " << row.count << " patterns";
+}
+
 class ThumbPosition : public testing::TestWithParam<ThumbCase> {};
 
 TEST_P(ThumbPosition, SinglePrecisionArithmetic)

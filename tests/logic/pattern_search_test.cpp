@@ -48,6 +48,11 @@ struct SearchCase {
     QList<qsizetype> found;
 };
 
+void PrintTo(const SearchCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 class FindsByNameAliasPinyinAndCount : public testing::TestWithParam<SearchCase> {};
 
 TEST_P(FindsByNameAliasPinyinAndCount, Finds)

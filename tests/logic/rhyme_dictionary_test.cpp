@@ -14,12 +14,16 @@
 
 using namespace yinjian;
 
+namespace yinjian {
+
 // Found by argument-dependent lookup, so it lives beside RhymeRecord.
 static void PrintTo(const RhymeRecord& record, std::ostream* out)
 {
     *out << '{' << record.character.toStdString() << '|' << record.groupNumber.toStdString() << '|'
          << record.toneCode.toStdString() << '}';
 }
+
+}  // namespace yinjian
 
 namespace {
 
@@ -41,6 +45,11 @@ struct FieldCase {
     QString text;
     std::vector<RhymeRecord> records;
 };
+
+void PrintTo(const FieldCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class FieldSyntax : public testing::TestWithParam<FieldCase> {};
 

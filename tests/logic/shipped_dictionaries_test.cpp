@@ -141,6 +141,11 @@ struct KnownLookup {
     QString expected;
 };
 
+void PrintTo(const KnownLookup& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 class WellKnownCharacter : public ShippedLookups, public ::testing::WithParamInterface<KnownLookup> {};
 
 // Well-known characters, several with two readings where the one poets use

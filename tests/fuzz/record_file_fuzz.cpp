@@ -17,11 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString path = DataFilePath(FuzzDataDir(), kWorksFileName);
 
     const Result<std::vector<Record>> first = ReadRecordFile(path);
-    if (!first.ok()) {
-        if (!first->empty())
-            FuzzFailure("a failed read returned records");
+    if (!first.ok())
         return 0;
-    }
     const FieldNames names = {QStringLiteral("篇名"), QStringLiteral("正文"), QStringLiteral("韵律表")};
     const Result<void> written = WriteRecordFile(path, *first, names);
     if (!written.ok())

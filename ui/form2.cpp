@@ -4,6 +4,7 @@
 #include "prosody/marking.h"
 #include "ui/cell_row_label.h"
 #include "ui/dialogs.h"
+#include "ui/list_keys.h"
 #include "ui/mdiform1.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
@@ -123,24 +124,6 @@ void ShowText(QLineEdit* box, const QString& text)
 {
     if (box->text() != text)
         box->setText(text);
-}
-
-std::optional<ListStep> StepOfKey(int key)
-{
-    switch (key) {
-    case Qt::Key_Up: return ListStep::Up;
-    case Qt::Key_Down: return ListStep::Down;
-    case Qt::Key_PageUp: return ListStep::PageUp;
-    case Qt::Key_PageDown: return ListStep::PageDown;
-    case Qt::Key_Home: return ListStep::Home;
-    case Qt::Key_End: return ListStep::End;
-    default: return std::nullopt;
-    }
-}
-
-bool IsEnter(const QKeyEvent* key)
-{
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "patterns/editing_tools.h"
 #include "ui/clickable_label.h"
 #include "ui/dialogs.h"
+#include "ui/list_keys.h"
 #include "ui/mdiform1.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
@@ -64,24 +65,6 @@ void ShowSlotName(QLabel* slot, const QString& name, bool chosen)
     slot->setAutoFillBackground(chosen);
     slot->setBackgroundRole(chosen ? QPalette::Highlight : QPalette::Window);
     slot->setForegroundRole(chosen ? QPalette::HighlightedText : QPalette::WindowText);
-}
-
-std::optional<ListStep> StepOfKey(int key)
-{
-    switch (key) {
-    case Qt::Key_Up: return ListStep::Up;
-    case Qt::Key_Down: return ListStep::Down;
-    case Qt::Key_PageUp: return ListStep::PageUp;
-    case Qt::Key_PageDown: return ListStep::PageDown;
-    case Qt::Key_Home: return ListStep::Home;
-    case Qt::Key_End: return ListStep::End;
-    default: return std::nullopt;
-    }
-}
-
-bool IsEnter(const QKeyEvent* key)
-{
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
 
 QPlainTextEdit* MultiLineBox(QWidget* parent, const char* name, QRect geometry)

@@ -2,7 +2,6 @@
 
 #include "model/data_files.h"
 
-#include <QDir>
 #include <QFile>
 #include <QtEndian>
 
@@ -49,30 +48,25 @@ bool StrictlyAscending(const QByteArray& bytes, qsizetype offset, qsizetype stri
     return true;
 }
 
-struct FileRead {
-    QByteArray bytes;
-    QString error;
-};
-
-FileRead ReadUsageFile(const QString& path, const char* magic)
+Result<QByteArray> ReadUsageFile(const QString& path, const char* magic)
 {
-    const QString label = QStringLiteral("“%1”").arg(QDir::toNativeSeparators(path));
+    const QString label = FilePathLabel(path);
     QFile file(path);
     if (!file.exists())
-        return {{}, QStringLiteral("找不到用字数据文件%1。").arg(label)};
+        return Failure(QStringLiteral("找不到用字数据文件%1。").arg(label));
     if (!file.open(QIODevice::ReadOnly))
-        return {{}, QStringLiteral("无法读取用字数据文件%1：%2").arg(label, file.errorString())};
-    FileRead read{file.readAll(), {}};
+        return Failure(QStringLiteral("无法读取用字数据文件%1：%2").arg(label, file.errorString()));
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return {{}, QStringLiteral("无法读取用字数据文件%1：%2").arg(label, file.errorString())};
-    if (read.bytes.size() < kHeaderSize || !read.bytes.startsWith(magic))
-        read.error = QStringLiteral("用字数据文件%1不是本程序的格式。").arg(label);
-    return read;
+        return Failure(QStringLiteral("无法读取用字数据文件%1：%2").arg(label, file.errorString()));
+    if (bytes.size() < kHeaderSize || !bytes.startsWith(magic))
+        return Failure(QStringLiteral("用字数据文件%1不是本程序的格式。").arg(label));
+    return bytes;
 }
 
 QString Damaged(const QString& path)
 {
-    return QStringLiteral("用字数据文件“%1”已损坏。").arg(QDir::toNativeSeparators(path));
+    return QStringLiteral("用字数据文件%1已损坏。").arg(FilePathLabel(path));
 }
 
 // Offsets of the parts of each file, from its header.
@@ -145,41 +139,41 @@ Result<CharacterUsage> LoadCharacterUsage(const QString& dataDir)
 {
     CharacterUsage usage;
     const QString frequencyPath = DataFilePath(dataDir, kCharacterFrequencyFileName);
-    FileRead frequency = ReadUsageFile(frequencyPath, "YJFREQ01");
-    if (!frequency.error.isEmpty())
-        return Failure(frequency.error);
-    usage.foldCount_ = U32At(frequency.bytes, 8, 0);
-    usage.characterCount_ = U32At(frequency.bytes, 12, 0);
+    Result<QByteArray> frequency = ReadUsageFile(frequencyPath, "YJFREQ01");
+    if (!frequency)
+        return Failure(frequency.error());
+    usage.foldCount_ = U32At(*frequency, 8, 0);
+    usage.characterCount_ = U32At(*frequency, 12, 0);
     const FrequencyLayout frequencyLayout(usage.foldCount_, usage.characterCount_);
-    if (frequencyLayout.end != frequency.bytes.size()
-        || !StrictlyAscending(frequency.bytes, frequencyLayout.folds, 4, 0, usage.foldCount_)
-        || !StrictlyAscending(frequency.bytes, frequencyLayout.characters, 2, 0, usage.characterCount_))
+    if (frequencyLayout.end != frequency->size()
+        || !StrictlyAscending(*frequency, frequencyLayout.folds, 4, 0, usage.foldCount_)
+        || !StrictlyAscending(*frequency, frequencyLayout.characters, 2, 0, usage.characterCount_))
         return Failure(Damaged(frequencyPath));
 
     const QString pairPath = DataFilePath(dataDir, kCharacterPairsFileName);
-    FileRead pairs = ReadUsageFile(pairPath, "YJPAIRS1");
-    if (!pairs.error.isEmpty())
-        return Failure(pairs.error);
-    usage.leftCount_ = U32At(pairs.bytes, 8, 0);
-    usage.pairTotal_ = U32At(pairs.bytes, 12, 0);
+    Result<QByteArray> pairs = ReadUsageFile(pairPath, "YJPAIRS1");
+    if (!pairs)
+        return Failure(pairs.error());
+    usage.leftCount_ = U32At(*pairs, 8, 0);
+    usage.pairTotal_ = U32At(*pairs, 12, 0);
     const PairLayout pairLayout(usage.leftCount_, usage.pairTotal_);
-    if (pairLayout.end != pairs.bytes.size() || !StrictlyAscending(pairs.bytes, pairLayout.lefts, 2, 0, usage.leftCount_))
+    if (pairLayout.end != pairs->size() || !StrictlyAscending(*pairs, pairLayout.lefts, 2, 0, usage.leftCount_))
         return Failure(Damaged(pairPath));
     // Each left's pairs form a sorted run that starts where the last one ended.
     quint32 previousEnd = 0;
     for (quint32 left = 0; left < usage.leftCount_; ++left) {
-        const quint32 begin = U32At(pairs.bytes, pairLayout.firsts, left);
-        const quint32 end = U32At(pairs.bytes, pairLayout.firsts, left + 1);
+        const quint32 begin = U32At(*pairs, pairLayout.firsts, left);
+        const quint32 end = U32At(*pairs, pairLayout.firsts, left + 1);
         if (begin != previousEnd || end < begin || end > usage.pairTotal_
-            || !StrictlyAscending(pairs.bytes, pairLayout.rights, 2, begin, end))
+            || !StrictlyAscending(*pairs, pairLayout.rights, 2, begin, end))
             return Failure(Damaged(pairPath));
         previousEnd = end;
     }
     if (previousEnd != usage.pairTotal_)
         return Failure(Damaged(pairPath));
 
-    usage.frequencyFile_ = std::move(frequency.bytes);
-    usage.pairFile_ = std::move(pairs.bytes);
+    usage.frequencyFile_ = std::move(*frequency);
+    usage.pairFile_ = std::move(*pairs);
     return usage;
 }
 

@@ -20,6 +20,9 @@
 namespace {
 
 constexpr int kKills = 25;
+// A fast machine may finish a small save between two looks; keep going (up
+// to this many) until some kill has landed inside a write.
+constexpr int kMostKills = 400;
 
 struct Scenario {
     const char* first;   // run with variant 0
@@ -99,14 +102,16 @@ TEST_P(KillDuringSave, FileIsAlwaysTheOldOrTheNewContent)
     const std::set<QByteArray> possible = {initial, afterFirst, afterSecond};
 
     int killedInsideASave = 0;
-    for (int kill = 0; kill < kKills; ++kill) {
+    int kill = 0;
+    for (; kill < kKills || (killedInsideASave == 0 && kill < kMostKills); ++kill) {
         WriteFile(path, initial);
         QProcess saver;
         saver.start(QStringLiteral(FAULT_SAVER), {QLatin1StringView(first.name), QLatin1StringView(second.name), dir.path()});
         ASSERT_TRUE(saver.waitForReadyRead(10000)) << "fault_saver did not start";
-        // Every other kill waits for a save to begin writing and strikes
-        // within a few milliseconds; the rest strike at any moment. The saver
-        // is stopped first, so we can see whether the kill lands in a write.
+        // Every other kill waits for a save to begin writing and strikes at
+        // once or within a few milliseconds; the rest strike at any moment.
+        // The saver is stopped first, so we can see whether the kill lands
+        // in a write.
         QRandomGenerator& random = *QRandomGenerator::global();
         const qint64 pid = saver.processId();
         QElapsedTimer wait;
@@ -115,10 +120,11 @@ TEST_P(KillDuringSave, FileIsAlwaysTheOldOrTheNewContent)
         const qint64 deadline = aimAtWrite ? 2 * cycleMs : random.bounded(cycleMs * 3 / 2 + 1);
         while (wait.elapsed() < deadline) {
             if (aimAtWrite && WritingTemporary(pid, dir.path())) {
-                QThread::usleep(random.bounded(3000));
+                if (kill % 4 == 2)
+                    QThread::usleep(random.bounded(3000));
                 break;
             }
-            QThread::usleep(200);
+            QThread::usleep(aimAtWrite ? 20 : 200);
         }
         ::kill(static_cast<pid_t>(pid), SIGSTOP);
         QElapsedTimer stopping;
@@ -145,7 +151,7 @@ TEST_P(KillDuringSave, FileIsAlwaysTheOldOrTheNewContent)
     }
     EXPECT_GT(killedInsideASave, 0) << "no kill landed inside a write: the test proves nothing";
     RecordProperty("killed_inside_a_save", killedInsideASave);
-    std::printf("%d of %d kills landed inside a save\n", killedInsideASave, kKills);
+    std::printf("%d of %d kills landed inside a save\n", killedInsideASave, kill);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllWritePaths, KillDuringSave,

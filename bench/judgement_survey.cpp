@@ -89,58 +89,58 @@ QString At(const QString& line, int position)
     return line.mid(position - 1, 1);
 }
 
+// Whether some reading of each character lets the line be a 律句 by the
+// tones of its rhythm points: the second, fourth (and sixth) positions
+// alternate, "二四（六）分明"; 王力's special form (仄仄)平平仄平仄, the
+// 子类特殊形式 that stands for (仄仄)平平平仄仄, counts too. A character the
+// dictionary does not list may be either.
+bool IsRegulatedLine(const ReadingIndex& readings, const QString& line)
+{
+    const int length = static_cast<int>(line.size());
+    const auto can = [&](int position, int tone) {
+        const QSet<int> tones = TonesOf(readings, At(line, position));
+        return tones.isEmpty() || tones.contains(tone);
+    };
+    for (const int first : {1, 2}) {
+        bool alternates = true;
+        for (int position = 2, tone = first; position < length; position += 2, tone = 3 - tone)
+            alternates = alternates && can(position, tone);
+        if (alternates)
+            return true;
+    }
+    const int core = length - 5;
+    return can(core + 2, 1) && can(core + 3, 2) && can(core + 4, 1) && can(core + 5, 2)
+           && (length == 5 || can(2, 2));
+}
+
+// 近体: every line but at most one a 律句 (王力《汉语诗律学》 sets 律句
+// against the 古风, which shuns them); the poem's even lines already rhyme on
+// level tones. Nothing of the judgement's finer rules (孤平, 拗救, 粘对)
+// decides it, so the sample does not grade the judgement by itself.
+bool IsRecentStyle(const ReadingIndex& readings, const QStringList& lines)
+{
+    const auto others = std::count_if(lines.cbegin(), lines.cend(),
+                                      [&](const QString& line) { return !IsRegulatedLine(readings, line); });
+    return others <= 1;
+}
+
 void Print(const QString& text)
 {
     std::fputs(text.toUtf8().constData(), stdout);
     std::fputc('\n', stdout);
 }
 
-}  // namespace
 
-int main(int argc, char** argv)
+struct Forms {
+    QMap<QString, QList<Pattern>> patterns;  // 五绝, 五律, 七绝, 七律
+};
+
+// Judges the poems and the same poems with one fault put in, and prints the
+// figures; with SURVEY_FAILS, SURVEY_RULE=rule or SURVEY_MISSES set, the
+// poems behind them too.
+void Survey(const QList<Poem>& poems, const Forms& forms, const RhymeBooks& books, unsigned seed)
 {
-    if (argc < 3) {
-        std::fputs("usage: judgement_survey DATA_DIR SAMPLE_FILE [SEED]\n", stderr);
-        return 2;
-    }
-    const QString dataDir = QString::fromLocal8Bit(argv[1]);
-    const unsigned seed = argc > 3 ? static_cast<unsigned>(std::stoul(argv[3])) : 11u;
-    Result<RhymeBooks> books = LoadRhymeBooks(RhymeSystem::Pingshui, dataDir);
-    PatternLibrary library;
-    if (!books || !LoadPatternLibrary(library, dataDir).ok()) {
-        std::fputs("cannot read the data folder\n", stderr);
-        return 2;
-    }
-    QMap<QString, QList<Pattern>> forms;  // 五绝, 五律, 七绝, 七律
-    for (const Pattern& pattern : library.patterns) {
-        const QString form = pattern.name.left(2);
-        if (pattern.name.size() > 2 && pattern.name.at(2) == u'·' && (form.endsWith(u'绝') || form.endsWith(u'律')))
-            forms[form].append(pattern);
-    }
-    const ReadingIndex& readings = books->readings;
-
-    QFile file(QString::fromLocal8Bit(argv[2]));
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fputs("cannot read the sample\n", stderr);
-        return 2;
-    }
-    // Regulated verse rhymes on level tones: poems whose even lines do not
-    // all end on a level character (as the literal check reads it) are 古体.
-    QList<Poem> poems;
-    int shaped = 0;
-    for (const QString& row : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
-        const QStringList fields = row.split(u'\t');
-        if (fields.size() != 3)
-            continue;
-        ++shaped;
-        Poem poem{fields.at(0) + QStringLiteral("《") + fields.at(1) + QStringLiteral("》"), fields.at(2).split(u'|')};
-        bool levelRhymes = true;
-        for (qsizetype i = 1; i < poem.lines.size(); i += 2)
-            levelRhymes = levelRhymes && LiteralTone(readings, poem.lines.at(i).right(1)) == 1;
-        if (levelRhymes)
-            poems.append(poem);
-    }
-
+    const ReadingIndex& readings = books.readings;
     // Characters of one tone only, from the sample itself, to put in.
     QStringList oneTone[3];
     QSet<QString> seen;
@@ -169,7 +169,7 @@ int main(int argc, char** argv)
     for (const Poem& poem : poems) {
         const int length = static_cast<int>(poem.lines.first().size());
         const QString form = QString(length == 5 ? u'五' : u'七') + (poem.lines.size() == 4 ? u'绝' : u'律');
-        const Judged judged = JudgeBest(poem.lines, forms.value(form), *books);
+        const Judged judged = JudgeBest(poem.lines, forms.patterns.value(form), books);
         for (const VerdictItem& item : judged.verdict.items) {
             QMap<QString, int>& rules = item.kind == VerdictItem::Fault     ? faultRules
                                         : item.kind == VerdictItem::Excused ? excusedRules
@@ -209,7 +209,7 @@ int main(int argc, char** argv)
             QStringList mutated = poem.lines;
             mutated[line].replace(position - 1, 1, pool.at(pick(pool.size())));
             ++toneInjected;
-            const Judged injected = JudgeBest(mutated, forms.value(form), *books);
+            const Judged injected = JudgeBest(mutated, forms.patterns.value(form), books);
             if (!injected.verdict.ok)
                 ++toneCaught;
             else
@@ -230,7 +230,7 @@ int main(int argc, char** argv)
         QStringList mutated = poem.lines;
         mutated[line].replace(length - 1, 1, pool.at(pick(pool.size())));
         ++rhymeInjected;
-        const Judged injected = JudgeBest(mutated, forms.value(form), *books);
+        const Judged injected = JudgeBest(mutated, forms.patterns.value(form), books);
         if (!injected.verdict.ok)
             ++rhymeCaught;
         else
@@ -238,7 +238,6 @@ int main(int argc, char** argv)
     }
 
     const auto share = [](int part, int whole) { return QString::number(whole == 0 ? 0.0 : 100.0 * part / whole, 'f', 1); };
-    Print(QStringLiteral("poems in the sample: %1; rhyming on level tones (judged): %2").arg(shaped).arg(poems.size()));
     Print(QStringLiteral("judged 合律: %1 of %2 (%3%)").arg(fits).arg(poems.size()).arg(share(fits, static_cast<int>(poems.size()))));
     Print(QStringLiteral("tone faults caught: %1 of %2 (%3%)").arg(toneCaught).arg(toneInjected).arg(share(toneCaught, toneInjected)));
     Print(QStringLiteral("rhyme faults caught: %1 of %2 (%3%)").arg(rhymeCaught).arg(rhymeInjected).arg(share(rhymeCaught, rhymeInjected)));
@@ -259,5 +258,63 @@ int main(int argc, char** argv)
         for (const QString& miss : misses)
             Print(QStringLiteral("missed ") + miss);
     }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fputs("usage: judgement_survey DATA_DIR SAMPLE_FILE [SEED]\n", stderr);
+        return 2;
+    }
+    const QString dataDir = QString::fromLocal8Bit(argv[1]);
+    const unsigned seed = argc > 3 ? static_cast<unsigned>(std::stoul(argv[3])) : 11u;
+    Result<RhymeBooks> books = LoadRhymeBooks(RhymeSystem::Pingshui, dataDir);
+    PatternLibrary library;
+    if (!books || !LoadPatternLibrary(library, dataDir).ok()) {
+        std::fputs("cannot read the data folder\n", stderr);
+        return 2;
+    }
+    Forms forms;
+    for (const Pattern& pattern : library.patterns) {
+        const QString form = pattern.name.left(2);
+        if (pattern.name.size() > 2 && pattern.name.at(2) == u'·' && (form.endsWith(u'绝') || form.endsWith(u'律')))
+            forms.patterns[form].append(pattern);
+    }
+    const ReadingIndex& readings = books->readings;
+
+    QFile file(QString::fromLocal8Bit(argv[2]));
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fputs("cannot read the sample\n", stderr);
+        return 2;
+    }
+    // Regulated verse rhymes on level tones: poems whose even lines do not
+    // all end on a level character (as the literal check reads it) are 古体.
+    QList<Poem> levelRhymed;
+    QList<Poem> recentStyle;
+    int shaped = 0;
+    for (const QString& row : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = row.split(u'\t');
+        if (fields.size() != 3)
+            continue;
+        ++shaped;
+        Poem poem{fields.at(0) + QStringLiteral("《") + fields.at(1) + QStringLiteral("》"), fields.at(2).split(u'|')};
+        bool levelRhymes = true;
+        for (qsizetype i = 1; i < poem.lines.size(); i += 2)
+            levelRhymes = levelRhymes && LiteralTone(readings, poem.lines.at(i).right(1)) == 1;
+        if (!levelRhymes)
+            continue;
+        levelRhymed.append(poem);
+        if (IsRecentStyle(readings, poem.lines))
+            recentStyle.append(poem);
+    }
+
+    const bool recentOnly = qEnvironmentVariableIsSet("SURVEY_RECENT");
+    Print(QStringLiteral("shape sample: %1 poems; rhyming on level tones (judged): %2").arg(shaped).arg(levelRhymed.size()));
+    if (!recentOnly)
+        Survey(levelRhymed, forms, *books, seed);
+    Print(QStringLiteral("近体 sample (all lines but one 律句): %1 poems").arg(recentStyle.size()));
+    Survey(recentStyle, forms, *books, seed);
     return 0;
 }

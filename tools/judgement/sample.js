@@ -1,10 +1,20 @@
 'use strict';
-// Two disjoint random samples of Tang poems shaped as regulated verse (four
+// Three disjoint random samples of Tang poems shaped as regulated verse (four
 // or eight lines, all of five or all of seven characters) from the 全唐诗 of
-// chinese-poetry: one to look at while working on the judgement, one held
-// out and judged only for the report. Fixed seeds, so every run is the same.
-// Beside them the regulated poems of 唐诗三百首, whose forms the anthology
-// names itself.
+// chinese-poetry: one to look at while working on the judgement, two held
+// out and judged only for the report (their poems are never read one by one;
+// the second was drawn after the first had been looked at too often to count
+// as unseen). Fixed seeds, so every run is the same. Beside them the
+// regulated poems of 唐诗三百首, whose forms the anthology names itself.
+//
+// Shape alone still lets in 古体 (寒山, 拾得, 古风 of eight lines). The
+// survey program therefore judges each sample twice: whole, and narrowed to
+// 近体 by a test of its own that the judgement does not share: the even
+// lines rhyme on level tones, and every line but at most one is a 律句 —
+// its second, fourth (and sixth) positions alternate in tone, "二四（六）
+// 分明", or it is 王力's special form (仄仄)平平仄平仄 (《汉语诗律学》). 王力
+// sets the 律句 against the 古风, which shuns it; that test needs none of
+// the finer rules (孤平, 拗救, 粘对) that the judgement is measured on.
 //   node sample.js OUT_DIR [COUNT]
 
 const fs = require('fs');
@@ -13,6 +23,7 @@ const path = require('path');
 const CORPUS_DIR = path.join(__dirname, 'node_modules', 'chinese-poetry', 'dist', 'quantangshi');
 const TUNING_SEED = 20261213;
 const HELD_OUT_SEED = 1213;
+const SECOND_HELD_OUT_SEED = 4651;
 
 function mulberry32(seed) {
   let state = seed >>> 0;
@@ -92,12 +103,15 @@ function main() {
   const tuning = shuffled(pool, TUNING_SEED).slice(0, count);
   const taken = new Set(tuning);
   const heldOut = shuffled(pool.filter((poem) => !taken.has(poem)), HELD_OUT_SEED).slice(0, count);
+  heldOut.forEach((poem) => taken.add(poem));
+  const secondHeldOut = shuffled(pool.filter((poem) => !taken.has(poem)), SECOND_HELD_OUT_SEED).slice(0, count);
   fs.mkdirSync(outDir, { recursive: true });
   fs.writeFileSync(path.join(outDir, 'tuning.txt'), tuning.join('\n') + '\n');
   fs.writeFileSync(path.join(outDir, 'held-out.txt'), heldOut.join('\n') + '\n');
+  fs.writeFileSync(path.join(outDir, 'held-out-2.txt'), secondHeldOut.join('\n') + '\n');
   const anthology = anthologyPoems();
   fs.writeFileSync(path.join(outDir, 'anthology.txt'), anthology.join('\n') + '\n');
-  console.log(`${pool.length} poems shaped as regulated verse; ${tuning.length} + ${heldOut.length} sampled;`
+  console.log(`${pool.length} poems shaped as regulated verse; ${tuning.length} + ${heldOut.length} + ${secondHeldOut.length} sampled;`
     + ` ${anthology.length} regulated poems of 唐诗三百首`);
 }
 

@@ -1,7 +1,8 @@
 #!/bin/bash
 # The judgement survey in one go: samples the Tang poems (pinned
 # chinese-poetry), builds the survey program and judges the tuning sample, the
-# held-out sample and the regulated poems of 唐诗三百首 with the shipped data.
+# two held-out samples and the regulated poems of 唐诗三百首 with the shipped
+# data, each whole and narrowed to 近体 (see sample.js).
 #   bash tools/judgement/survey.sh [BUILD_DIR]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -15,7 +16,7 @@ node "$here/sample.js" "$out"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYINJIAN_BUILD_TESTS=OFF \
   -DYINJIAN_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" --target judgement_survey >/dev/null
-for sample in tuning held-out anthology; do
+for sample in tuning held-out held-out-2 anthology; do
   echo "== $sample"
   "$build/bin/judgement_survey" "$root/data" "$out/$sample.txt"
 done

@@ -66,7 +66,7 @@ CheckerOutcome CheckBatch(const CheckerOptions& options, QIODevice& standardInpu
         const QJsonValue id = line.contains(u"id"_s) ? line.value(u"id"_s) : QJsonValue(double(lineNumber));
         const auto fail = [&](const QString& why) {
             outcome.exitCode = kCheckerSomePoemsFailed;
-            outcome.standardOutput += JsonLine(QJsonObject{{u"id"_s, id}, {u"error"_s, why}});
+            outcome.standardOutput += JsonErrorLine(id, why);
         };
         if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
             fail(u"第%1行不是一个 JSON 对象。"_s.arg(lineNumber));
@@ -82,9 +82,7 @@ CheckerOutcome CheckBatch(const CheckerOptions& options, QIODevice& standardInpu
             fail(poem.error());
             continue;
         }
-        QJsonObject report = JsonReportFields(*poem);
-        report.insert(u"id"_s, id);
-        outcome.standardOutput += JsonLine(report);
+        outcome.standardOutput += JsonReportLine(*poem, {id, std::nullopt});
     }
     return outcome;
 }

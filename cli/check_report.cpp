@@ -1,8 +1,7 @@
 #include "cli/check_report.h"
 
 #include "cli/judge_option.h"
-
-#include <QJsonDocument>
+#include "cli/json_writer.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -50,39 +49,46 @@ QByteArray TextReport(const CheckedPoem& poem)
     return out.toUtf8() + (poem.verdict ? VerdictText(*poem.verdict) : QByteArray());
 }
 
-QJsonObject JsonReportFields(const CheckedPoem& poem)
+QByteArray JsonReportLine(const CheckedPoem& poem, const JsonReportTags& tags)
 {
     const PoemCheck& check = poem.check;
-    QJsonArray lines;
+    JsonWriter json;
+    json.beginObject().key("candidates"_L1).beginArray();
+    if (poem.recognition) {
+        for (const RecognitionCandidate& candidate : poem.recognition->candidates) {
+            json.beginObject().key("pattern"_L1).string(candidate.patternName);
+            json.key("score"_L1).number(candidate.score).endObject();
+        }
+    }
+    json.endArray();
+    json.key("fits"_L1).number(qint64(check.fits));
+    if (tags.id)
+        json.key("id"_L1).value(*tags.id);
+    json.key("judged"_L1).number(qint64(check.judged));
+    json.key("lines"_L1).beginArray();
     for (std::size_t i = 0; i < check.sheet.lines.size(); ++i) {
         const SheetLine& slot = check.sheet.lines[i];
-        lines.append(QJsonObject{{u"text"_s, slot.text},
-                                 {u"pattern"_s, slot.pattern},
-                                 {u"tones"_s, slot.tones},
-                                 {u"rhymes"_s, check.rhymes[i]},
-                                 {u"marks"_s, slot.result}});
+        json.beginObject().key("marks"_L1).string(slot.result).key("pattern"_L1).string(slot.pattern);
+        json.key("rhymes"_L1).string(check.rhymes[i]).key("text"_L1).string(slot.text);
+        json.key("tones"_L1).string(slot.tones).endObject();
     }
-    QJsonArray candidates;
-    if (poem.recognition) {
-        for (const RecognitionCandidate& candidate : poem.recognition->candidates)
-            candidates.append(QJsonObject{{u"pattern"_s, candidate.patternName}, {u"score"_s, candidate.score}});
-    }
-    QJsonObject fields{{u"pattern"_s, check.sheet.patternHeading},
-                       {u"recognised"_s, poem.recognition.has_value()},
-                       {u"candidates"_s, candidates},
-                       {u"lines"_s, lines},
-                       {u"judged"_s, check.judged},
-                       {u"fits"_s, check.fits}};
+    json.endArray();
     if (poem.recognition)
-        fields.insert(u"match"_s, MatchWord(*poem.recognition));
+        json.key("match"_L1).string(MatchWord(*poem.recognition));
+    json.key("pattern"_L1).string(check.sheet.patternHeading);
+    json.key("recognised"_L1).boolean(poem.recognition.has_value());
+    if (tags.rhyme)
+        json.key("rhyme"_L1).string(*tags.rhyme);
     if (poem.verdict)
-        fields.insert(u"verdict"_s, VerdictJson(*poem.verdict));
-    return fields;
+        WriteVerdictJson(json.key("verdict"_L1), *poem.verdict);
+    return json.endObject().line();
 }
 
-QByteArray JsonLine(const QJsonObject& object)
+QByteArray JsonErrorLine(const QJsonValue& id, const QString& why)
 {
-    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+    JsonWriter json;
+    json.beginObject().key("error"_L1).string(why).key("id"_L1).value(id);
+    return json.endObject().line();
 }
 
 }  // namespace yinjian

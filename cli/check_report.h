@@ -3,9 +3,10 @@
 #include "cli/check_session.h"
 
 #include <QByteArray>
-#include <QJsonArray>
-#include <QJsonObject>
+#include <QJsonValue>
 #include <QString>
+
+#include <optional>
 
 namespace yinjian {
 
@@ -14,12 +15,19 @@ namespace yinjian {
 // judgement's verdict and items follow.
 QByteArray TextReport(const CheckedPoem& poem);
 
-// The fields a report holds in JSON: "pattern", "recognised", "candidates",
-// "match" (only when recognised: "clear", "tie" or "poor"), "lines",
-// "judged", "fits", and "verdict" when judged.
-QJsonObject JsonReportFields(const CheckedPoem& poem);
+// What a run adds to the report of a poem: the batch the poem's "id", a
+// single check the "rhyme" system.
+struct JsonReportTags {
+    std::optional<QJsonValue> id;
+    std::optional<QString> rhyme;
+};
 
-// One JSON object on one line.
-QByteArray JsonLine(const QJsonObject& object);
+// The report as one JSON object on one line: "pattern", "recognised",
+// "candidates", "match" (only when recognised: "clear", "tie" or "poor"),
+// "lines", "judged", "fits", "verdict" when judged, and the tags.
+QByteArray JsonReportLine(const CheckedPoem& poem, const JsonReportTags& tags);
+
+// {"error", "id"} on one line, for a batch line that could not be checked.
+QByteArray JsonErrorLine(const QJsonValue& id, const QString& why);
 
 }  // namespace yinjian

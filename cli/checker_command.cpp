@@ -31,9 +31,7 @@ CheckerOutcome CheckOnePoem(const CheckerOptions& options, QIODevice& standardIn
         return CannotRun(poem.error());
     if (!options.json)
         return {kCheckerRan, TextReport(*poem), {}};
-    QJsonObject report = JsonReportFields(*poem);
-    report.insert(u"rhyme"_s, options.rhymeName);
-    return {kCheckerRan, JsonLine(report), {}};
+    return {kCheckerRan, JsonReportLine(*poem, {std::nullopt, options.rhymeName}), {}};
 }
 
 }  // namespace

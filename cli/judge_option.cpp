@@ -1,7 +1,5 @@
 #include "cli/judge_option.h"
 
-#include <QJsonArray>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace yinjian {
@@ -23,17 +21,16 @@ QString ReadJudgeOptions(const QCommandLineParser& parser, CheckerOptions& optio
 
 const CheckerOptionGroup kJudgeOptions = {DeclareJudgeOptions, ReadJudgeOptions, u"[--judge]"};
 
-QJsonObject VerdictJson(const Verdict& verdict)
+void WriteVerdictJson(JsonWriter& json, const Verdict& verdict)
 {
-    QJsonArray items;
+    json.beginObject().key("items"_L1).beginArray();
     for (const VerdictItem& item : verdict.items) {
-        items.append(QJsonObject{{u"line"_s, item.line},
-                                 {u"pos"_s, item.pos},
-                                 {u"kind"_s, VerdictKindName(item.kind)},
-                                 {u"rule"_s, item.rule},
-                                 {u"message"_s, item.message}});
+        json.beginObject().key("kind"_L1).string(VerdictKindName(item.kind));
+        json.key("line"_L1).number(qint64(item.line)).key("message"_L1).string(item.message);
+        json.key("pos"_L1).number(qint64(item.pos)).key("rule"_L1).string(item.rule).endObject();
     }
-    return {{u"ok"_s, verdict.ok}, {u"summary"_s, VerdictSummary(verdict)}, {u"items"_s, items}};
+    json.endArray().key("ok"_L1).boolean(verdict.ok).key("summary"_L1).string(VerdictSummary(verdict));
+    json.endObject();
 }
 
 QByteArray VerdictText(const Verdict& verdict)

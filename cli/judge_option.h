@@ -1,10 +1,10 @@
 #pragma once
 
 #include "cli/checker_options.h"
+#include "cli/json_writer.h"
 #include "prosody/judgement.h"
 
 #include <QByteArray>
-#include <QJsonObject>
 
 namespace yinjian {
 
@@ -13,7 +13,7 @@ namespace yinjian {
 extern const CheckerOptionGroup kJudgeOptions;
 
 // {"ok", "summary" (合律/出律), "items": [{"line", "pos", "kind", "rule", "message"}…]}
-QJsonObject VerdictJson(const Verdict& verdict);
+void WriteVerdictJson(JsonWriter& json, const Verdict& verdict);
 
 // "verdict 出律", then one line an item: "line 3 pos 2 fault 孤平: …".
 QByteArray VerdictText(const Verdict& verdict);

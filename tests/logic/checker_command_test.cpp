@@ -274,6 +274,28 @@ TEST_F(CheckerTest, JudgeAddsTheVerdictToEveryReport)
     EXPECT_TRUE(text.standardOutput.contains("\nverdict ")) << text.standardOutput.toStdString();
 }
 
+// Reports are written straight, not through QJsonDocument: every line must
+// still be what it would write for the same object, keys in its order.
+TEST_F(CheckerTest, BatchLinesAreWhatQJsonDocumentWrites)
+{
+    const QByteArray input = QStringLiteral("{\"id\": {\"b\": [1.5, null], \"a\": \"\\t\\\"\"}, "
+                                            "\"text\": \"床前明月光，疑是地上霜。\"}\n"
+                                            "{\"id\": -2e30, \"text\": \"床前明月光\\n疑是地上霜\", \"pattern\": \"仄起\"}\n"
+                                            "{\"text\": \"床前明月光，疑是地上霜。\", \"pattern\": \"无此格律\"}\n")
+                                 .toUtf8();
+    const CheckerOutcome outcome = run({QStringLiteral("--batch"), QStringLiteral("--judge")}, input);
+    const QList<QByteArray> rows = outcome.standardOutput.trimmed().split('\n');
+    ASSERT_EQ(rows.size(), 3);
+    for (const QByteArray& row : rows) {
+        const QJsonDocument parsed = QJsonDocument::fromJson(row);
+        ASSERT_TRUE(parsed.isObject()) << row.toStdString();
+        EXPECT_EQ(parsed.toJson(QJsonDocument::Compact), row);
+    }
+    const CheckerOutcome single = run({QStringLiteral("--json"), QStringLiteral("--judge")});
+    EXPECT_EQ(QJsonDocument::fromJson(single.standardOutput).toJson(QJsonDocument::Compact) + '\n',
+              single.standardOutput);
+}
+
 // The executable itself, as a script would run it.
 TEST_F(CheckerTest, ExecutableRunsBesideTheProgram)
 {

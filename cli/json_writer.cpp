@@ -1,0 +1,186 @@
+#include "cli/json_writer.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <cmath>
+
+namespace yinjian {
+
+namespace {
+
+char HexDigit(unsigned digit)
+{
+    return char(digit < 10 ? '0' + digit : 'a' + digit - 10);
+}
+
+void AppendEscaped(QByteArray& out, char16_t unit)
+{
+    out += '\\';
+    out += 'u';
+    for (int shift = 12; shift >= 0; shift -= 4)
+        out += HexDigit((unit >> shift) & 0xf);
+}
+
+void AppendUtf8(QByteArray& out, char32_t codePoint)
+{
+    if (codePoint < 0x800) {
+        out += char(0xc0 | (codePoint >> 6));
+    } else if (codePoint < 0x10000) {
+        out += char(0xe0 | (codePoint >> 12));
+        out += char(0x80 | ((codePoint >> 6) & 0x3f));
+    } else {
+        out += char(0xf0 | (codePoint >> 18));
+        out += char(0x80 | ((codePoint >> 12) & 0x3f));
+        out += char(0x80 | ((codePoint >> 6) & 0x3f));
+    }
+    out += char(0x80 | (codePoint & 0x3f));
+}
+
+void AppendQuoted(QByteArray& out, QStringView text)
+{
+    out += '"';
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        if (unit >= 0x80) {
+            if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+                AppendUtf8(out, QChar::surrogateToUcs4(unit, text[i + 1].unicode()));
+                ++i;
+            } else if (QChar::isSurrogate(unit)) {
+                AppendEscaped(out, unit);  // a lone half of a pair has no UTF-8
+            } else {
+                AppendUtf8(out, unit);
+            }
+            continue;
+        }
+        switch (unit) {
+        case u'"':
+            out += "\\\"";
+            break;
+        case u'\\':
+            out += "\\\\";
+            break;
+        case u'\b':
+            out += "\\b";
+            break;
+        case u'\f':
+            out += "\\f";
+            break;
+        case u'\n':
+            out += "\\n";
+            break;
+        case u'\r':
+            out += "\\r";
+            break;
+        case u'\t':
+            out += "\\t";
+            break;
+        default:
+            if (unit < 0x20)
+                AppendEscaped(out, unit);
+            else
+                out += char(unit);
+        }
+    }
+    out += '"';
+}
+
+}  // namespace
+
+void JsonWriter::separate()
+{
+    if (afterKey_) {
+        afterKey_ = false;
+        return;
+    }
+    if (!first_)
+        bytes_ += ',';
+    first_ = false;
+}
+
+JsonWriter& JsonWriter::beginObject()
+{
+    separate();
+    bytes_ += '{';
+    first_ = true;
+    return *this;
+}
+
+JsonWriter& JsonWriter::endObject()
+{
+    bytes_ += '}';
+    first_ = false;
+    return *this;
+}
+
+JsonWriter& JsonWriter::beginArray()
+{
+    separate();
+    bytes_ += '[';
+    first_ = true;
+    return *this;
+}
+
+JsonWriter& JsonWriter::endArray()
+{
+    bytes_ += ']';
+    first_ = false;
+    return *this;
+}
+
+JsonWriter& JsonWriter::key(QLatin1StringView name)
+{
+    separate();
+    bytes_ += '"';
+    bytes_ += QByteArrayView(name.data(), name.size());
+    bytes_ += "\":";
+    afterKey_ = true;
+    return *this;
+}
+
+JsonWriter& JsonWriter::string(QStringView text)
+{
+    separate();
+    AppendQuoted(bytes_, text);
+    return *this;
+}
+
+JsonWriter& JsonWriter::boolean(bool value)
+{
+    separate();
+    bytes_ += value ? "true" : "false";
+    return *this;
+}
+
+JsonWriter& JsonWriter::number(qint64 value)
+{
+    separate();
+    bytes_ += QByteArray::number(value);
+    return *this;
+}
+
+JsonWriter& JsonWriter::number(double value)
+{
+    // Whole numbers go without a point or an exponent, as QJsonDocument writes them.
+    constexpr double kWholeLimit = 9007199254740992.0;  // 2^53
+    if (!std::isfinite(value)) {
+        separate();
+        bytes_ += "null";
+        return *this;
+    }
+    if (std::abs(value) < kWholeLimit && value == std::trunc(value))
+        return number(qint64(value));
+    separate();
+    bytes_ += QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
+    return *this;
+}
+
+JsonWriter& JsonWriter::value(const QJsonValue& value)
+{
+    separate();
+    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    bytes_ += QByteArrayView(array).sliced(1, array.size() - 2);
+    return *this;
+}
+
+}  // namespace yinjian

@@ -144,9 +144,14 @@ LineFindings JudgeLine(const LineContext& context, const LineShape& shape, const
                                       .arg(LineName(n), tones, ChineseNumber(c(1)), chr(c(1)),
                                            ChineseNumber(c(3)), chr(c(3)))));
             } else {
+                // In a seven-character line the first position is free, so
+                // the lone level of the core may have company there.
+                const QString lone = length == 7 && tone(1) == kLevel
+                                         ? QStringLiteral("第%1字%2前后皆仄").arg(ChineseNumber(c(2)), chr(c(2)))
+                                         : QStringLiteral("韵脚外只剩一个平声");
                 findings.add(Needing(Item(n, c(1), VerdictItem::Fault, QStringLiteral("孤平"),
-                                          QStringLiteral("%1%2犯孤平：第%3字%4应平而仄，韵脚外只剩一个平声")
-                                              .arg(LineName(n), tones, ChineseNumber(c(1)), chr(c(1)))),
+                                          QStringLiteral("%1%2犯孤平：第%3字%4应平而仄，%5")
+                                              .arg(LineName(n), tones, ChineseNumber(c(1)), chr(c(1)), lone)),
                                      kLevel));
             }
         }
@@ -271,6 +276,35 @@ LineChoice ChooseLine(const LineContext& context, const LineShape& expected, boo
     return best;
 }
 
+// An opening 仄仄平平仄 whose third (of the core) alone is oblique is a
+// small 拗 that may go unrescued; when the next line's third is level all
+// the same, that is the rescue (许浑's 丁卯句法 in seven characters), and it
+// is named so rather than as a free position.
+void NameSmallTwistRescues(const QList<JudgedLine>& lines, const QHash<int, LineShape>& openingCores,
+                           QList<VerdictItem>& items)
+{
+    QHash<int, const JudgedLine*> byNumber;
+    for (const JudgedLine& line : lines)
+        byNumber.insert(line.number, &line);
+    for (VerdictItem& item : items) {
+        if (item.rule != QStringLiteral("一三五不论") || !openingCores.contains(item.line))
+            continue;
+        const LineShape shape = openingCores.value(item.line);
+        const JudgedLine* next = byNumber.value(item.line + 1);
+        const int third = shape.core(3);
+        if (item.pos != third || next == nullptr || next->at(third).tone() != kLevel)
+            continue;
+        const JudgedLine& line = *byNumber.value(item.line);
+        QList<int> taken;
+        for (const JudgedCharacter& character : line.characters)
+            taken.append(character.tone());
+        item.rule = QStringLiteral("对句相救");
+        item.message = QStringLiteral("%1%2第%3字%4小拗，%5第%3字%6用平声相救，可")
+                           .arg(LineName(item.line), Quoted(ToneString(taken, shape.tones())), ChineseNumber(third),
+                                Quoted(line.at(third).text), LineName(item.line + 1), Quoted(next->at(third).text));
+    }
+}
+
 }  // namespace
 
 bool IsStrictRegulatedPosition(int position, int length)
@@ -303,6 +337,7 @@ void JudgeRegulatedTones(QList<JudgedLine>& lines, const RegulatedRhymes& rhymes
     bool thirdMustBeLevel = false;
     int previousKey = 0;
     QList<VerdictItem> relationFaults;
+    QHash<int, LineShape> openingCores;  // lines of the 仄仄平平仄 type that open a couplet
     for (qsizetype i = 0; i < lines.size(); ++i) {
         JudgedLine& line = lines[i];
         LineShape expected;
@@ -325,6 +360,8 @@ void JudgeRegulatedTones(QList<JudgedLine>& lines, const RegulatedRhymes& rhymes
         LineChoice choice = ChooseLine(context, expected, thirdMustBeLevel);
         thirdMustBeLevel = choice.findings.usesRescue;
         previousKey = choice.shape.key;
+        if (context.next != nullptr && choice.shape.coreType() == 'A')
+            openingCores.insert(line.number, choice.shape);
 
         for (int p = 1; p <= line.size(); ++p) {
             JudgedCharacter& character = line.at(p);
@@ -351,6 +388,8 @@ void JudgeRegulatedTones(QList<JudgedLine>& lines, const RegulatedRhymes& rhymes
                                                     couplet ? QStringLiteral("相反") : QStringLiteral("相同"))),
                                       Opposite(choice.shape.key)));
     }
+
+    NameSmallTwistRescues(lines, openingCores, items);
 
     // 折腰体: every couplet holds together while every couplet breaks from
     // the one before it.

@@ -22,9 +22,11 @@ struct RhymeSlot {
 // tone, each with the reading of the dictionary in use that it goes with.
 using KeysOf = std::function<QList<std::pair<int, int>>(const JudgedCharacter&, int tone)>;
 
-// The key most of the characters can rhyme under; on a tie the key met
-// first, and keys are offered commonest reading first.
-int ChooseKey(const QList<RhymeSlot>& places, int tone, const KeysOf& keysOf)
+// The key most of the characters can rhyme under; on a tie one the
+// tie-breaker (a rhyming first line) can rhyme under, else the key met first,
+// and keys are offered commonest reading first.
+int ChooseKey(const QList<RhymeSlot>& places, int tone, const KeysOf& keysOf,
+              const JudgedCharacter* tieBreaker = nullptr)
 {
     QHash<int, int> counts;
     QList<int> order;
@@ -39,9 +41,15 @@ int ChooseKey(const QList<RhymeSlot>& places, int tone, const KeysOf& keysOf)
             ++counts[key];
         }
     }
+    QList<int> favoured;
+    if (tieBreaker != nullptr) {
+        for (const auto& [key, reading] : keysOf(*tieBreaker, tone))
+            favoured.append(key);
+    }
     int best = 0;
     for (const int key : order) {
-        if (best == 0 || counts.value(key) > counts.value(best))
+        if (best == 0 || counts.value(key) > counts.value(best)
+            || (counts.value(key) == counts.value(best) && favoured.contains(key) && !favoured.contains(best)))
             best = key;
     }
     return best;
@@ -133,7 +141,9 @@ RegulatedRhymes AgreeRegulatedRhymes(QList<JudgedLine>& lines, const RhymeBooks&
     outcome.oblique = obliqueOnly * 2 > places.size();
     const int tone = outcome.oblique ? 2 : 1;
     const KeysOf keys = GroupKeys;
-    const int group = ChooseKey(places, tone, keys);
+    const bool firstLineLaid = lines.first().number == 1 && lines.first().judged && lines.first().size() > 0
+                               && lines.first().at(lines.first().size()).listed();
+    const int group = ChooseKey(places, tone, keys, firstLineLaid ? &lines.first().at(lines.first().size()) : nullptr);
     const QString groupName = GroupName(books.system, group);
     const QString words = RhymeWords(places, group, tone, keys);
 

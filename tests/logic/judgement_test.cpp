@@ -94,6 +94,20 @@ INSTANTIATE_TEST_SUITE_P(
              true, {{2, 1, Excused, u"孤平拗救", u"“仄平平仄平”"}}},
         Case{"lone_level_without_rescue", k5ZeNot, QStringLiteral("江上亦秋色，火云始不移，巫山犹锦树，南国且黄鹂"),
              false, {{2, 1, Fault, u"孤平", u"“仄平仄仄平”"}}},
+        // 杜甫《覃山人隐居》: 南极老人自有星, the first position level.
+        Case{"lone_level_in_seven_characters", k7ZeIn,
+             QStringLiteral("南极老人自有星，北山移文谁勒铭，征君已去独松菊，哀壑无光留户庭"),
+             false, {{1, 3, Fault, u"孤平", u"第四字“人”前后皆仄"}}},
+        // 许浑《咸阳城东楼》: 溪云初起日沉阁，山雨欲来风满楼.
+        Case{"small_twist_rescued_in_the_next_line", k7LvZeIn,
+             QStringLiteral("一上高城万里愁，蒹葭杨柳似汀洲，溪云初起日沉阁，山雨欲来风满楼，鸟下绿芜秦苑夕，蝉鸣黄叶汉宫秋，行人莫问当年事，故国东来渭水流"),
+             true, {{3, 5, Excused, u"对句相救", u"第三句“平平平仄仄平仄”第五字“日”小拗，第四句第五字“风”用平声相救，可"}}},
+        Case{"small_twist_may_go_unrescued", k7LvZeIn,
+             QStringLiteral("一上高城万里愁，蒹葭杨柳似汀洲，溪云初起日沉阁，山雨初来雨满楼，鸟下绿芜秦苑夕，蝉鸣黄叶汉宫秋，行人莫问当年事，故国东来渭水流"),
+             true, {{3, 5, Excused, u"一三五不论"}}},
+        // 来鹄《鹦鹉》: 衣 and 飞 (微) against 奇 (支); the first line breaks the tie.
+        Case{"first_line_decides_a_tied_rhyme", k7ZeIn, QStringLiteral("色白还应及雪衣，觜红毛绿语仍奇，年年锁在金笼里，何似陇山闲处飞"),
+             false, {{2, 7, Fault, u"押韵", u"“奇”属支韵"}}},
         // 李白《巴陵赠贾舍人》: 圣主恩深汉文帝.
         Case{"special_inversion", k7PingIn, QStringLiteral("贾生西望忆京华，湘浦南迁莫怨嗟，圣主恩深汉文帝，怜君不遣到长沙"),
              true, {{3, 6, Excused, u"特拗"}}},

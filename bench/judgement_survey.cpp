@@ -10,8 +10,10 @@
 
 #include <QFile>
 #include <QMap>
+#include <QSet>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 
@@ -165,6 +167,7 @@ void Survey(const QList<Poem>& poems, const Forms& forms, const RhymeBooks& book
     int fits = 0;
     int toneInjected = 0, toneCaught = 0, rhymeInjected = 0, rhymeCaught = 0;
     QMap<QString, int> faultRules, excusedRules, noteRules;
+    QMap<QString, int> failingPoems;  // poems 出律 with at least one fault of the rule
     QStringList misses;
     for (const Poem& poem : poems) {
         const int length = static_cast<int>(poem.lines.first().size());
@@ -183,6 +186,14 @@ void Survey(const QList<Poem>& poems, const Forms& forms, const RhymeBooks& book
             }
         }
         if (!judged.verdict.ok) {
+            QSet<QString> rulesOfPoem;
+            for (const VerdictItem& item : judged.verdict.items) {
+                if (item.kind == VerdictItem::Fault)
+                    rulesOfPoem.insert(item.rule);
+            }
+            for (const QString& rule : rulesOfPoem)
+                ++failingPoems[rule];
+            ++failingPoems[rulesOfPoem.size() == 1 ? QStringLiteral("(one rule only)") : QStringLiteral("(several rules)")];
             if (qEnvironmentVariableIsSet("SURVEY_FAILS")) {
                 Print(QStringLiteral("出律 %1 [%2] %3").arg(poem.label, judged.pattern, poem.lines.join(u'，')));
                 for (const VerdictItem& item : judged.verdict.items) {
@@ -252,6 +263,7 @@ void Survey(const QList<Poem>& poems, const Forms& forms, const RhymeBooks& book
         Print(text);
     };
     printRules(QStringLiteral("faults by rule:"), faultRules);
+    printRules(QStringLiteral("出律 poems by rule:"), failingPoems);
     printRules(QStringLiteral("excused by rule:"), excusedRules);
     printRules(QStringLiteral("notes by rule:"), noteRules);
     if (qEnvironmentVariableIsSet("SURVEY_MISSES")) {

@@ -23,7 +23,9 @@ QString PoemCharacters(const QString& line)
 {
     static const QRegularExpression annotations(QStringLiteral("[(（][^()（）]{1,4}[)）]"));
     QString text = line;
-    text.remove(annotations);
+    // Most lines hold no bracket, and the sheet's empty slots nothing at all: spare them the expression.
+    if (text.contains(u'(') || text.contains(u'（'))
+        text.remove(annotations);
     text.removeIf([](QChar c) { return c.isPunct() || c.isSpace() || c.isSymbol(); });
     return text;
 }

@@ -69,9 +69,9 @@ class Library {
 
   // Every tune of the index a label may name.
   tunesOfLabel(label) {
-    const named = CORPUS_NAMES.get(label) || PUBLISHED_ALIASES.get(label) || label;
-    const names = [named, ...NAME_ENDINGS.map((ending) => named + ending)];
-    return new Set(names.filter((name) => this.tuneOf.has(name) || name === named).map((name) => this.tune(name)));
+    const named = [label, CORPUS_NAMES.get(label), PUBLISHED_ALIASES.get(label)].filter(Boolean);
+    const names = named.flatMap((name) => [name, ...NAME_ENDINGS.map((ending) => name + ending)]);
+    return new Set(names.filter((name) => this.tuneOf.has(name) || name === label).map((name) => this.tune(name)));
   }
 
   sameTune(patternName, label) {

@@ -17,6 +17,8 @@ const PUBLISHED_ALIASES = new Map([
   ['捣练子令', '捣练子'],
   // 钦定词谱 归国谣: its forms are 温庭筠's and 韦庄's, which 花间集 writes 归国遥.
   ['归国遥', '归国谣'],
+  // 菩萨蛮, 又名《子夜歌》、《重叠金》 (李煜); the index's own 子夜歌 is another tune.
+  ['子夜歌', '菩萨蛮'],
   // 杨柳枝, 唐代乐府曲名, 也称《柳枝》 (牛峤《柳枝》五首, 词律 卷一).
   ['柳枝', '杨柳枝'],
 ]);

@@ -1,8 +1,9 @@
 // yinjian-check --batch in one process: poems per second for regulated
 // verse and for ci, every poem recognised against the whole shipped library
 // and then checked, and judged too (--judge), beside the one-off cost of
-// reading and decoding the dictionaries and the library. The poems are the library's own model texts,
-// repeated to 2,000 and more.
+// reading and decoding the dictionaries and the library. Each batch reads the
+// data once, as a run does, so the rates include it. The poems are the
+// library's own model texts, repeated to 2,000 and more.
 #include "cli/batch_check.h"
 #include "cli/check_session.h"
 #include "model/pattern_library.h"

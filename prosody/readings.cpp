@@ -47,6 +47,8 @@ bool ReadingIndex::contains(QStringView character) const
 ReadingIndex ParseReadings(QStringView text)
 {
     ReadingIndex index;
+    // A record a line, most characters with one: growing the hash as it fills costs more than the reading.
+    index.readings_.reserve(text.count(u'\n'));
     RhymeFieldScanner scanner(text);
     while (!scanner.atEnd()) {
         const QStringView character = scanner.next();

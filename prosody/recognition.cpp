@@ -19,6 +19,10 @@ constexpr double kTieMargin = 1e-9;
 // those whose shape cannot fit at all.
 constexpr double kAlignedReach = 0.15;
 constexpr double kAlignedFloor = 0.6;
+// A poem in the very shape of a regulated form is that form unless a ci tune
+// fits this many positions more: one or two tones off the rules are what a
+// poet's 拗 or an edition's variant make of regulated verse.
+constexpr int kClearlyMoreFits = 3;
 
 bool IsEightLineRegulatedName(const QString& name)
 {
@@ -98,18 +102,21 @@ Recognition PatternRecogniser::recognise(const PoemShape& poem, const ToneTable&
     struct Scored {
         const Form* form;
         double score;
+        int misfits;
     };
     std::vector<Scored> scored;
     std::vector<Form> longRegulated;
     addLongRegulated(poem, longRegulated);
+    const auto matchSameLength = [&](const Form& form) {
+        const ShapeMatch match = MatchSameLength(poem, form.shape, tones);
+        scored.push_back({&form, match.score(), match.misfits});
+    };
     for (const Form& form : longRegulated)
-        scored.push_back({&form, MatchSameLength(poem, form.shape, tones).score()});
+        matchSameLength(form);
     const auto sameLength = formsByLength_.constFind(poem.length());
     if (sameLength != formsByLength_.cend()) {
-        for (const int index : *sameLength) {
-            const Form& form = forms_[std::size_t(index)];
-            scored.push_back({&form, MatchSameLength(poem, form.shape, tones).score()});
-        }
+        for (const int index : *sameLength)
+            matchSameLength(forms_[std::size_t(index)]);
     }
     const auto best = [&scored] {
         double top = 0;
@@ -144,9 +151,9 @@ Recognition PatternRecogniser::recognise(const PoemShape& poem, const ToneTable&
                     const Form& form = forms_[std::size_t(index)];
                     if (AlignedScoreBound(poem, form.shape) <= bar())
                         continue;
-                    const double score = MatchAligned(poem, form.shape, tones).score();
-                    scored.push_back({&form, score});
-                    kept.push_back(score);
+                    const ShapeMatch match = MatchAligned(poem, form.shape, tones);
+                    scored.push_back({&form, match.score(), match.misfits});
+                    kept.push_back(match.score());
                 }
             }
         }
@@ -162,6 +169,26 @@ Recognition PatternRecogniser::recognise(const PoemShape& poem, const ToneTable&
             return xRegulated;
         return x.form->name < y.form->name;
     });
+    // The ci tunes cut in a regulated form's shape (竹枝, 浪淘沙, 阳关曲,
+    // 瑞鹧鸪 …) take the poem only by fitting clearly better; fitting it
+    // somewhat better, they leave it undecided, the regulated form first.
+    bool regulatedOrTune = false;
+    const auto regulated = std::find_if(scored.begin(), scored.end(), [&poem](const Scored& s) {
+        return IsRegulatedVerse(s.form->name) && s.form->shape.breaks == poem.breaks;
+    });
+    if (regulated != scored.end() && regulated != scored.begin()) {
+        const int misfits = regulated->misfits;
+        const bool clearlyBetter = std::any_of(scored.begin(), regulated, [misfits](const Scored& s) {
+            return misfits - s.misfits >= kClearlyMoreFits;
+        });
+        if (!clearlyBetter) {
+            regulatedOrTune = std::any_of(scored.begin(), regulated, [misfits](const Scored& s) {
+                return s.misfits < misfits && !IsRegulatedVerse(s.form->name);
+            });
+            std::rotate(scored.begin(), regulated, regulated + 1);
+        }
+    }
+
     QList<QString> named;
     for (const Scored& s : scored) {
         if (named.contains(s.form->name))
@@ -175,6 +202,7 @@ Recognition PatternRecogniser::recognise(const PoemShape& poem, const ToneTable&
         recognition.poor = true;
         return recognition;
     }
+    recognition.tie = regulatedOrTune;
     const double top = recognition.candidates.front().score;
     for (qsizetype i = 1; i < recognition.candidates.size(); ++i) {
         const RecognitionCandidate& other = recognition.candidates.at(i);

@@ -27,7 +27,9 @@ struct RecognitionCandidate {
 
 struct Recognition {
     QList<RecognitionCandidate> candidates;  // best first, one per pattern name
-    bool tie = false;   // the best two score alike and are not one tune: neither is chosen
+    // The best two score alike and are not one tune, or a ci tune cut in the
+    // shape of the regulated form first fits somewhat better: neither is chosen.
+    bool tie = false;
     bool poor = false;  // even the best fits too little to be the poem's pattern
 
     // A pattern that can be taken as the poem's own.

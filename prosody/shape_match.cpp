@@ -68,6 +68,7 @@ ShapeMatch MatchSameLength(const PoemShape& poem, const FormShape& form, const T
     for (int k = 0; k < form.length(); ++k)
         count.judge(form.positions[std::size_t(k)], tones.tonesOf(poem.characters[std::size_t(k)]));
     match.tones = count.share();
+    match.misfits = count.judged - count.fits;
     return match;
 }
 
@@ -137,6 +138,7 @@ ShapeMatch MatchAligned(const PoemShape& poem, const FormShape& form, const Tone
         j -= rows;
     }
     match.tones = count.share();
+    match.misfits = count.judged - count.fits;
     return match;
 }
 

@@ -13,6 +13,7 @@ namespace yinjian {
 struct ShapeMatch {
     double shape = 0;  // 0 to 1
     double tones = 0;  // share of judged positions that fit, 0 to 1
+    int misfits = 0;   // judged positions whose tone the form does not allow
     double score() const { return 0.6 * shape + 0.4 * tones; }
 };
 

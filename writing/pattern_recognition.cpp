@@ -24,9 +24,14 @@ QString Verdict(const Recognition& recognition)
 {
     const RecognitionCandidate& best = recognition.candidates.front();
     const RecognitionCandidate* second = recognition.candidates.size() > 1 ? &recognition.candidates.at(1) : nullptr;
-    if (recognition.tie) {
+    if (recognition.tie && best.score == second->score) {
         return u"“%1”与“%2”相合的程度一样（%3），认不准是哪一个，先排出了“%1”。"_s.arg(
             best.patternName, second->patternName, Score(best.score));
+    }
+    // A ci tune cut in a regulated form's shape that fits a little better.
+    if (recognition.tie) {
+        return u"“%1”（%2）与“%3”（%4）相合的程度相近，认不准是哪一个，先排出了“%1”。"_s.arg(
+            best.patternName, Score(best.score), second->patternName, Score(second->score));
     }
     if (recognition.poor)
         return u"格律库里没有与这首诗相合的格律；最接近的是“%1”（%2），先排出了它，请核对。"_s.arg(best.patternName, Score(best.score));

@@ -49,6 +49,24 @@ TEST_F(LayRecognisedPatternTest, SaysSoWhenTwoTie)
     EXPECT_FALSE(state.sheet.patternHeading.isEmpty());
 }
 
+// 欸乃曲 but at one place, where it follows the 七绝: off the tune once, off the 七绝 twice.
+TEST_F(LayRecognisedPatternTest, SaysSoWhenATuneInTheShapeOfARegulatedFormFitsALittleBetter)
+{
+    WriteDictionary(dir, RhymeSystem::Pingshui,
+                    {u"天,1,0,"_s, u"山,15,0,"_s, u"春,11,0,"_s, u"花,21,0,"_s, u"月,97,1,"_s, u"水,35,1,"_s,
+                     u"草,50,1,"_s, u"雪,100,1,"_s});
+    state.patterns.patterns = {{u"七绝·仄起首句入韵"_s, u"⊙●○○●●△-⊙○⊙●●○△-⊙○⊙●○○●-⊙●○○●●△"_s, QString()},
+                               {u"欸乃曲"_s, u"○●○○○●△-○○○●●○△-○○●●●○●-●●○○○●△"_s, QString()}};
+    const QStringList lines = {u"天月山春花水天，"_s, u"山春花月雪天山。"_s, u"春花草水雪天月，"_s, u"草水花天月雪春。"_s};
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        state.sheet.lines[std::size_t(i)].text = lines.at(i);
+    const Result<QString> said = LayRecognisedPattern(state, dir.path());
+    ASSERT_TRUE(said.ok());
+    EXPECT_TRUE(said->startsWith(u"“七绝·仄起首句入韵”（0.96）与“欸乃曲”（0.99）相合的程度相近，认不准是哪一个"_s))
+        << said->toStdString();
+    EXPECT_EQ(state.sheet.patternHeading, u"七绝·仄起首句入韵"_s);
+}
+
 TEST_F(LayRecognisedPatternTest, SaysSoWhenNothingFits)
 {
     state.patterns.patterns = {{u"拗体"_s, u"●●●○▲-○○○●▲"_s, QString()}};

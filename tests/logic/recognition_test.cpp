@@ -212,4 +212,68 @@ TEST(Recognition, TwoPatternsOfOneShapeTie)
     EXPECT_EQ(recognition.candidates.at(0).score, recognition.candidates.at(1).score);
 }
 
+// A 七绝 form and two ci tunes cut in its shape: 啰唝曲 fixes every free
+// position of the form, 欸乃曲 also differs from it at three fixed ones
+// (the fifth position of the first, third and fourth lines).
+const std::vector<Pattern> kSevenCharacterQuatrainShapes = {
+    {u"七绝·仄起首句入韵"_s, u"⊙●○○●●△-⊙○⊙●●○△-⊙○⊙●○○●-⊙●○○●●△"_s, QString()},
+    {u"啰唝曲"_s, u"○●○○●●△-○○●●●○△-●○●●○○●-●●○○●●△"_s, QString()},
+    {u"欸乃曲"_s, u"○●○○○●△-○○○●●○△-○○●●●○●-●●○○○●△"_s, QString()},
+};
+
+// A poem of characters read in one tone only, line by line as the tones go.
+QString PoemOfTones(const QString& tones)
+{
+    const QString level = u"天山江春花云楼人"_s;
+    const QString oblique = u"月水草树雪柳酒鸟"_s;
+    QString poem;
+    qsizetype k = 0;
+    for (const QChar tone : tones) {
+        if (tone == u'-') {
+            poem += u'，';
+            continue;
+        }
+        poem += (tone == u'○' ? level : oblique).at(k++ % level.size());
+    }
+    return poem + u'。';
+}
+
+struct ShapeSharedWithTunes {
+    const char* name;
+    const char* tones;  // the poem, one symbol a character
+    const char* first;
+    bool tie;
+};
+
+class RegulatedShapeTest : public testing::TestWithParam<ShapeSharedWithTunes> {};
+
+TEST_P(RegulatedShapeTest, RegulatedFormUnlessATuneFitsClearlyBetter)
+{
+    const ShapeSharedWithTunes& row = GetParam();
+    const PatternRecogniser recogniser(kSevenCharacterQuatrainShapes);
+    const Recognition recognition =
+        recogniser.recognise(PoemOfTones(QString::fromUtf8(row.tones)), Shipped::get().tones);
+    ASSERT_GE(recognition.candidates.size(), 2);
+    EXPECT_EQ(recognition.candidates.front().patternName.toStdString(), row.first);
+    EXPECT_EQ(recognition.tie, row.tie);
+    if (row.tie)
+        EXPECT_EQ(recognition.candidates.at(1).patternName, u"欸乃曲"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Recognition, RegulatedShapeTest,
+    testing::Values(
+        // The tune's tones throughout but one, wrong for both: the tune judges
+        // more positions, so its share of fitting ones is the higher.
+        ShapeSharedWithTunes{"OneWrongToneIsStillTheQuatrain",
+                             "○●○○●●○-○●●●●○○-●○●●○○●-●●○○●●○", "七绝·仄起首句入韵", false},
+        ShapeSharedWithTunes{"TwoWrongTonesAreStillTheQuatrain",
+                             "○●○○●●○-○●●●●○○-●○●●○○●-●○○○●●○", "七绝·仄起首句入韵", false},
+        // 欸乃曲 but at one of the three places: off the 七绝 twice, off the tune once.
+        ShapeSharedWithTunes{"TuneFittingSomewhatBetterLeavesItOpen",
+                             "○●○○○●○-○○○●●○○-○○●●●○●-●●○○●●○", "七绝·仄起首句入韵", true},
+        ShapeSharedWithTunes{"TuneFittingClearlyBetterIsTheTune",
+                             "○●○○○●○-○○○●●○○-○○●●●○●-●●○○○●○", "欸乃曲", false}),
+    [](const testing::TestParamInfo<ShapeSharedWithTunes>& info) { return std::string(info.param.name); });
+
 }  // namespace

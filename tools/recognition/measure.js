@@ -7,8 +7,8 @@
 // neither the pattern library nor the recognition was built or tuned on, and
 // a tuning sample of the Song ci. Every poem goes through one --batch run
 // against the shipped data; a poem counts as recognised when the checker
-// names a pattern of its labelled tune (aliases counted by the tune index)
-// as a clear match. The misses are counted by cause.
+// names a pattern of its labelled tune as a clear match (aliases counted:
+// lib/library.js says which). The misses are counted by cause.
 
 const { spawnSync } = require('child_process');
 const path = require('path');
@@ -18,6 +18,10 @@ const { Library, charactersOf } = require('./lib/library');
 const ROOT = path.join(__dirname, '..', '..');
 const CHECKER = process.argv[2] || path.join(ROOT, 'build', 'bin', 'yinjian-check');
 const DATA_DIR = process.argv[3] || path.join(ROOT, 'data');
+
+// 竹枝, 杨柳枝, 浪淘沙 … are 七绝 in shape: a text that keeps the 七绝's rules
+// is recognised as the 七绝, the tune named among the runners-up.
+const REGULATED = /^(五绝|七绝|五律|七律|五言排律|七言排律)·/;
 
 function characterCount(text) {
   return [...charactersOf(text)].length;
@@ -42,6 +46,7 @@ const CAUSES = {
   formMissing: 'the library has no form of this length for the tune',
   tie: 'tie between tunes',
   poor: 'poor best match',
+  regulatedShape: 'a regulated form of the same shape ranked first, the tune among the candidates',
   otherTune: 'another tune ranked first',
   error: 'not checked',
 };
@@ -74,6 +79,8 @@ function measure(poems, library) {
     else if (report.match === 'tie') cause = 'tie';
     else if (report.match === 'poor') cause = 'poor';
     else if (!forms.some((form) => form.positions === characterCount(poem.text))) cause = 'formMissing';
+    else if (REGULATED.test(report.pattern)
+      && report.candidates.some((candidate) => library.sameTune(candidate.pattern, poem.tune))) cause = 'regulatedShape';
     else cause = 'otherTune';
     misses[cause] += 1;
     const key = `${poem.tune} (${CAUSES[cause]})`;

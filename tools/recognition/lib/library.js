@@ -1,12 +1,20 @@
 'use strict';
 // The shipped pattern library and tune index, as the checker reads them: a
 // recognised pattern counts as the labelled tune when the index puts both
-// names in one tune (木兰花 and 玉楼春, a tune and its forms).
+// names in one tune (a tune, its aliases and its forms), or when the label is
+// one the library's generator reads as that tune (its corpus spellings:
+// 木兰花 → 玉楼春; the tune of the same name with 令, 慢, 近, 引 or 近拍, as
+// the Song poets wrote 浪淘沙 for 浪淘沙令), or a published alias
+// (lib/published_aliases.js).
 
 const fs = require('fs');
 const path = require('path');
 
+const { CORPUS_NAMES } = require('../../patterns/lib/corpus_names');
+const { PUBLISHED_ALIASES } = require('./published_aliases');
+
 const GBK = new TextDecoder('gbk', { fatal: true });
+const NAME_ENDINGS = ['令', '慢', '近', '引', '近拍'];
 
 function gbkLines(file) {
   if (!fs.existsSync(file)) return [];
@@ -59,8 +67,15 @@ class Library {
     return this.tuneOf.get(name) || name;
   }
 
-  sameTune(a, b) {
-    return this.tune(a) === this.tune(b);
+  // Every tune of the index a label may name.
+  tunesOfLabel(label) {
+    const named = CORPUS_NAMES.get(label) || PUBLISHED_ALIASES.get(label) || label;
+    const names = [named, ...NAME_ENDINGS.map((ending) => named + ending)];
+    return new Set(names.filter((name) => this.tuneOf.has(name) || name === named).map((name) => this.tune(name)));
+  }
+
+  sameTune(patternName, label) {
+    return this.tunesOfLabel(label).has(this.tune(patternName));
   }
 
   // The library's forms of the labelled tune.

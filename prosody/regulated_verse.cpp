@@ -157,7 +157,8 @@ LineFindings JudgeLine(const LineContext& context, const LineShape& shape, const
         }
         break;
     case 'D':
-        if (tone(c(3)) == kLevel) {
+        // Only a tail of three levels: an oblique fourth is a fault of its own.
+        if (tone(c(3)) == kLevel && tone(c(4)) != kOblique && tone(c(5)) != kOblique) {
             covered << c(3);
             findings.add(Needing(Item(n, c(3), VerdictItem::Fault, QStringLiteral("三平尾"),
                                       QStringLiteral("%1%2末三字皆平，犯三平尾：第%3字%4应仄而平")

@@ -125,6 +125,10 @@ INSTANTIATE_TEST_SUITE_P(
              true, {{1, 4, Excused, u"对句相救"}}},
         Case{"three_level_tail", k5ZeNot, QStringLiteral("向晚意不适，驱车登古原，夕阳无限好，只是登黄昏"),
              false, {{4, 3, Fault, u"三平尾"}}},
+        // 崔日用《饯唐永昌》: 今不鸣 ends level, oblique, level; no three-level tail.
+        Case{"oblique_fourth_is_no_three_level_tail", k7PingIn,
+             QStringLiteral("洛阳桴鼓今不鸣，朝野咸推重太平，冬至冰霜俱怨别，春来花鸟若为情"),
+             false, {{1, 6, Fault, u"平仄", u"首句第六字“不”应平而仄"}}},
         // 王维《送元二使安西》: built on 失粘 between its couplets.
         Case{"broken_waist_form", k7PingIn, QStringLiteral("渭城朝雨浥轻尘，客舍青青柳色新，劝君更尽一杯酒，西出阳关无故人"),
              true, {{0, 0, Note, u"折腰体"}}},

@@ -141,10 +141,8 @@ QString SystemName(RhymeSystem system)
 
 QString GroupLabel(RhymeSystem system, int group)
 {
-    const auto& groups = RhymeGroups(system);
-    if (group < 1 || group > static_cast<int>(groups.size()))
-        return QString();
-    return QStringLiteral("（%1韵）").arg(groups[static_cast<std::size_t>(group - 1)].name);
+    const QString name = ClassicalGroupName(system, group);
+    return name.isEmpty() ? QString() : QStringLiteral("（%1韵）").arg(name);
 }
 
 // Notes on what the literal check cannot say: characters the dictionary does

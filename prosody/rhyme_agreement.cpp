@@ -90,10 +90,8 @@ int CommonestReadingOfTone(const JudgedCharacter& character, int tone)
 
 QString GroupName(RhymeSystem system, int group)
 {
-    const auto& groups = RhymeGroups(system);
-    if (group < 1 || group > static_cast<int>(groups.size()))
-        return QStringLiteral("？");
-    return groups[static_cast<std::size_t>(group - 1)].name + QStringLiteral("韵");
+    const QString name = ClassicalGroupName(system, group);
+    return (name.isEmpty() ? QStringLiteral("？") : name) + QStringLiteral("韵");
 }
 
 QString SectionName(int section)

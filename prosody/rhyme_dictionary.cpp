@@ -96,6 +96,22 @@ const std::vector<RhymeGroup>& RhymeGroups(RhymeSystem system)
     return system == RhymeSystem::Pingshui ? pingshui : newRhyme;
 }
 
+QString ClassicalGroupName(RhymeSystem system, int group)
+{
+    const auto& groups = RhymeGroups(system);
+    if (group < 1 || group > static_cast<int>(groups.size()))
+        return {};
+    if (system == RhymeSystem::Pingshui) {
+        switch (group) {
+        case 24: return QStringLiteral("庚");
+        case 64: return QStringLiteral("寘");
+        case 83: return QStringLiteral("祃");
+        default: break;
+        }
+    }
+    return groups[static_cast<std::size_t>(group - 1)].name;
+}
+
 RhymeRecord RhymeDictionary::record(qsizetype index) const
 {
     RhymeFieldScanner scanner(text_);

@@ -28,6 +28,9 @@ struct RhymeGroup {
 };
 
 const std::vector<RhymeGroup>& RhymeGroups(RhymeSystem system);
+// A group's name as the rhyme books print it, for prose: the table above
+// files 庚 as 筐, 寘 as 置 and 祃 as 驾. Empty for a number outside the book.
+QString ClassicalGroupName(RhymeSystem system, int group);
 
 // The first three fields of a dictionary record; the fourth is dropped.
 struct RhymeRecord {

@@ -24,6 +24,7 @@ const yinjian::RhymeBooks& ShippedBooks()
 
 const QString k5PingNot = QStringLiteral("⊙○○●●-⊙●●○△-⊙●○○●-○○●●△");
 const QString k5ZeNot = QStringLiteral("⊙●○○●-○○●●△-⊙○○●●-⊙●●○△");
+const QString k5LvPingNot = QStringLiteral("⊙○○●●-⊙●●○△-⊙●○○●-○○●●△-⊙○○●●-⊙●●○△-⊙●○○●-○○●●△");
 const QString k7PingIn = QStringLiteral("⊙○⊙●●○△-⊙●○○●●△-⊙●⊙○○●●-⊙○⊙●●○△");
 const QString k7ZeIn = QStringLiteral("⊙●○○●●△-⊙○⊙●●○△-⊙○⊙●○○●-⊙●○○●●△");
 const QString k5LvZeNot = QStringLiteral("⊙●○○●-○○●●△-⊙○○●●-⊙●●○△-⊙●○○●-○○●●△-⊙○○●●-⊙●●○△");
@@ -152,6 +153,11 @@ INSTANTIATE_TEST_SUITE_P(
              true, {{0, 0, Note, u"仄韵古绝", u"屑韵"}}},
         Case{"rhyme_outside_the_group", k7PingIn, QStringLiteral("清明时节雨纷纷，路上行人欲断魂，借问酒家何处有，牧童遥指杏花香"),
              false, {{4, 7, Fault, u"押韵", u"“香”属阳韵"}}},
+        // 李白《送友人》 as the corpus prints it, 徵 (蒸) for 征 (庚): the group
+        // is named as the rhyme books name it, 庚, not by the file's label.
+        Case{"rhyme_group_in_the_books_name", k5LvPingNot,
+             QStringLiteral("青山横北郭，白水绕东城，此地一为别，孤蓬万里徵，浮云游子意，落日故人情，挥手自兹去，萧萧班马鸣"),
+             false, {{4, 5, Fault, u"押韵", u"所押庚韵"}}},
         Case{"character_not_listed", k5ZeNot, QStringLiteral("白日依山尽，黄河入海流，欲穷千里目，更上一层㐀"),
              true, {{4, 5, Note, u"未收字"}}},
         // 李白《菩萨蛮》: four runs of rhymes, oblique, level, oblique, level.

@@ -1,26 +1,30 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test. Needs no display.
-#   1. the test suites (build/); the pattern generator's tests and the check
-#      that gl.dat regenerates byte for byte (tools/patterns/check.sh)
-#   2. the same suites under AddressSanitizer + UndefinedBehaviorSanitizer (build-asan/)
-#   3. the fuzz targets: seed replay and a short run of each (build-fuzz/)
+#   1. the program and the checker as shipped (gcc, build/), benchmarks compiled
+#   2. every test suite, built with clang under AddressSanitizer +
+#      UndefinedBehaviorSanitizer (build-sanitized/), which also holds the
+#      fuzz targets: their seeds replayed and a short run of each
+#   3. the pattern generator's tests and the check that gl.dat regenerates
+#      byte for byte (tools/patterns/check.sh)
 #   4. the smoke test: the real program on a virtual X server
-#   5. the Debian package: lintian, its metadata, and both programs run from it unpacked
 #   5. the dictionary generator: its tests and the byte-for-byte regeneration check (tools/dict/check.sh)
+#   6. the Debian package: lintian, its metadata, and both programs run from it unpacked
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 
-bash scripts/build.sh build
-QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$(nproc)"
-bash tools/patterns/check.sh build/bin/yinjian-check
+bash scripts/build.sh build -DYINJIAN_BUILD_TESTS=OFF
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DYINJIAN_SANITIZE=ON -DYINJIAN_BUILD_BENCH=OFF
-cmake --build build-asan -j"$(nproc)"
+# One instrumented build serves the suites and the fuzzers: clang builds it
+# several times faster than gcc, and the fuzzers need clang anyway.
+cmake -S . -B build-sanitized -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DYINJIAN_FUZZ=ON -DYINJIAN_BUILD_BENCH=OFF
+cmake --build build-sanitized -j"$(nproc)"
 ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
+  QT_QPA_PLATFORM=offscreen ctest --test-dir build-sanitized --output-on-failure -j"$(nproc)"
+bash tests/fuzz/run_fuzzers.sh 20 build-sanitized
 
-bash tests/fuzz/run_fuzzers.sh 20
+bash tools/patterns/check.sh build/bin/yinjian-check
 
 bash tests/smoke/smoke_test.sh build/bin
 

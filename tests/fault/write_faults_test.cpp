@@ -45,7 +45,8 @@ QString ChangedFiles(const std::vector<std::pair<QString, QByteArray>>& before,
 {
     QString changed;
     for (const auto& [name, bytes] : after) {
-        const auto old = std::find_if(before.begin(), before.end(), [&](const auto& entry) { return entry.first == name; });
+        const auto old = std::find_if(before.begin(), before.end(),
+                                      [&name = name](const auto& entry) { return entry.first == name; });
         if (old == before.end() || old->second != bytes)
             changed += name + u' ';
     }

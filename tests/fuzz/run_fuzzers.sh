@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang into build-fuzz/, replays every
+# Builds the libFuzzer targets with clang into build-fuzz/ (or into a build
+# folder given, already configured with -DYINJIAN_FUZZ=ON), replays every
 # committed seed, then fuzzes each target briefly from its seeds.
-#   tests/fuzz/run_fuzzers.sh [seconds per target, default 20]
+#   tests/fuzz/run_fuzzers.sh [seconds per target, default 20] [build folder]
 # A long run of one target (new finds stay out of the committed corpus):
 #   TMPDIR=/dev/shm build-fuzz/bin/<target> -max_total_time=1800 -timeout=10 <scratch dir> tests/fuzz/corpus/<target>
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds=${1:-20}
-build_dir=build-fuzz
-
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++ -DYINJIAN_FUZZ=ON \
-  -DYINJIAN_BUILD_TESTS=OFF -DYINJIAN_BUILD_BENCH=OFF >/dev/null
+build_dir=${2:-}
+if [[ -z $build_dir ]]; then
+  build_dir=build-fuzz
+  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++ -DYINJIAN_FUZZ=ON \
+    -DYINJIAN_BUILD_TESTS=OFF -DYINJIAN_BUILD_BENCH=OFF >/dev/null
+fi
 targets=()
 for source in tests/fuzz/*_fuzz.cpp; do
   targets+=("$(basename "$source" .cpp)")

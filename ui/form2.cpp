@@ -359,11 +359,26 @@ void Form2::ConnectControls()
 
 void Form2::JudgeCommand()
 {
-    VerdictPanel* panel =
-        VerdictPanel::ShowFor(this, folders_.shippedDir, state_.sheet, state_.patterns.patterns, [this](int slot, int column) {
+    // With no pattern laid, the one recognised is laid first, as 识别格律 does.
+    const auto laid = [this] {
+        return std::any_of(state_.sheet.lines.cbegin(), state_.sheet.lines.cend(),
+                           [](const SheetLine& line) { return !line.pattern.isEmpty(); });
+    };
+    QString recognition;
+    if (!laid()) {
+        const Result<QString> said = LayRecognisedPattern(state_, folders_.shippedDir);
+        if (said.ok() && laid()) {
+            ShowSheet();
+            recognition = *said;
+        }
+    }
+    VerdictPanel* panel = VerdictPanel::ShowFor(
+        this, folders_.shippedDir, state_.sheet,
+        [this](int slot, int column) {
             Text1[slot]->setFocus();
             Text1[slot]->setCursorPosition(column);
-        });
+        },
+        recognition);
     candidateOffer_->attach(panel);
 }
 

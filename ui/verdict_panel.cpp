@@ -1,7 +1,5 @@
 #include "ui/verdict_panel.h"
 
-#include "prosody/pattern_layout.h"
-#include "prosody/recognition.h"
 #include "prosody/verdict_text.h"
 
 #include <QGuiApplication>
@@ -9,7 +7,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -30,17 +27,6 @@ QColor KindColour(VerdictItem::Kind kind)
         break;
     }
     return QColor(0x33, 0x4d, 0x80);
-}
-
-// The poem's phrases, cut at line ends and punctuation, for laying a
-// recognised pattern one row to a phrase.
-QStringList PhrasesOf(const QStringList& lines)
-{
-    static const QRegularExpression breaks(QStringLiteral("[，。！？；、,.!?;\\s]+"));
-    QStringList phrases;
-    for (const QString& line : lines)
-        phrases += line.split(breaks, Qt::SkipEmptyParts);
-    return phrases;
 }
 
 }  // namespace
@@ -85,8 +71,8 @@ VerdictPanel::VerdictPanel(QString dataDir, QWidget* parent)
 }
 
 VerdictPanel* VerdictPanel::ShowFor(QWidget* window, const QString& dataDir, const Sheet& sheet,
-                                    const std::vector<Pattern>& library,
-                                    const std::function<void(int slot, int column)>& goToLine)
+                                    const std::function<void(int slot, int column)>& goToLine,
+                                    const QString& recognition)
 {
     auto* panel = window->findChild<VerdictPanel*>(QString(), Qt::FindDirectChildrenOnly);
     if (panel == nullptr) {
@@ -103,16 +89,16 @@ VerdictPanel* VerdictPanel::ShowFor(QWidget* window, const QString& dataDir, con
             at.setX(std::max(screen.left(), screen.right() - panel->width()));
         panel->move(at);
     }
-    panel->judge(sheet, library);
+    panel->judge(sheet, recognition);
     panel->show();
     panel->raise();
     return panel;
 }
 
-void VerdictPanel::judge(const Sheet& sheet, const std::vector<Pattern>& library)
+void VerdictPanel::judge(const Sheet& sheet, const QString& recognition)
 {
     sheet_ = sheet;
-    library_ = library;
+    recognition_ = recognition;
     rejudge();
 }
 
@@ -147,27 +133,12 @@ void VerdictPanel::rejudge()
     QString heading = sheet_.patternHeading.isEmpty() ? QStringLiteral("格律") : QStringLiteral("《%1》").arg(sheet_.patternHeading);
     const bool laid = std::any_of(rows_.cbegin(), rows_.cend(), [](const QString& row) { return !row.isEmpty(); });
     if (!laid) {
-        // No pattern laid: the one the poem is recognised as, if any.
-        const Result<RhymeDictionary> dictionary = LoadRhymeDictionary(system, dataDir_);
-        const Recognition recognition =
-            dictionary ? PatternRecogniser(library_).recognise(lines_.join(u'\n'), ToneTable::FromDictionary(*dictionary))
-                       : Recognition{};
-        if (lines_.join(QString()).trimmed().isEmpty() || !recognition.found()) {
-            Summary->setText(QStringLiteral("未选格律"));
-            Heading->setText(lines_.join(QString()).trimmed().isEmpty()
-                                 ? QStringLiteral("写作栏是空的。")
-                                 : QStringLiteral("未在“词牌”列表里选格律，也未能认出此诗的格律：请先选一个格律。"));
-            showVerdict();
-            return;
-        }
-        const RecognitionCandidate& best = recognition.candidates.first();
-        rows_ = CutRhythmTable(best.rhythmTable);
-        while (!rows_.isEmpty() && rows_.last().isEmpty())
-            rows_.removeLast();
-        const QStringList phrases = PhrasesOf(lines_);
-        if (phrases.size() == rows_.size())
-            lines_ = phrases;
-        heading = QStringLiteral("未选格律，识别为《%1》").arg(best.patternName);
+        Summary->setText(QStringLiteral("未选格律"));
+        Heading->setText(lines_.join(QString()).trimmed().isEmpty()
+                             ? QStringLiteral("写作栏是空的。")
+                             : QStringLiteral("未在“词牌”列表里选格律，也未能认出此诗的格律：请先选一个格律。"));
+        showVerdict();
+        return;
     }
     verdict_ = JudgePoem(rows_, lines_, *books);
     Summary->setText(VerdictSummary(verdict_));
@@ -178,7 +149,8 @@ void VerdictPanel::rejudge()
         return std::count_if(verdict_.items.cbegin(), verdict_.items.cend(),
                              [kind](const VerdictItem& item) { return item.kind == kind; });
     };
-    Heading->setText(QStringLiteral("按%1（%2）详评：出律 %3 处，可通融 %4 处，说明 %5 条。")
+    Heading->setText((recognition_.isEmpty() ? QString() : recognition_ + u'\n')
+                     + QStringLiteral("按%1（%2）详评：出律 %3 处，可通融 %4 处，说明 %5 条。")
                          .arg(heading, system == RhymeSystem::Pingshui ? QStringLiteral("平水韵") : QStringLiteral("中华新韵"))
                          .arg(count(VerdictItem::Fault))
                          .arg(count(VerdictItem::Excused))

@@ -28,9 +28,8 @@ struct FaultWish {
 };
 
 // The 详评 panel beside the writing window: the judgement of the sheet's
-// lines against its pattern rows (or, with no pattern laid, against the
-// pattern recognised), the verdict first, then one row per item. It never
-// touches the sheet: the literal check and its marks stay as they are.
+// lines against its pattern rows, the verdict first, then one row per item.
+// It never touches the sheet: the literal check and its marks stay as they are.
 class VerdictPanel final : public QWidget {
     Q_OBJECT
 
@@ -38,12 +37,13 @@ public:
     explicit VerdictPanel(QString dataDir, QWidget* parent = nullptr);
 
     // The window's panel, made on first use and placed beside it, judging
-    // the sheet now; goToLine puts the cursor into a line box.
+    // the sheet now; goToLine puts the cursor into a line box. recognition
+    // says which pattern was recognised and laid for this judgement, if any.
     static VerdictPanel* ShowFor(QWidget* window, const QString& dataDir, const Sheet& sheet,
-                                 const std::vector<Pattern>& library,
-                                 const std::function<void(int slot, int column)>& goToLine);
+                                 const std::function<void(int slot, int column)>& goToLine,
+                                 const QString& recognition = {});
 
-    void judge(const Sheet& sheet, const std::vector<Pattern>& library);
+    void judge(const Sheet& sheet, const QString& recognition = {});
 
     // Characters to offer for a fault, shown in its row; asked for every
     // fault row each time the verdict is shown.
@@ -72,7 +72,7 @@ private:
 
     QString dataDir_;
     Sheet sheet_;
-    std::vector<Pattern> library_;
+    QString recognition_;
     QStringList rows_;   // the pattern rows judged against
     QStringList lines_;  // the lines judged, by slot
     Verdict verdict_;

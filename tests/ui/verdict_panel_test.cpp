@@ -91,7 +91,22 @@ TEST_F(VerdictPanelTest, OffersCandidatesForEveryFault)
     EXPECT_GE(RowHolding(panel, QStringLiteral("可换：时")), 0);
 }
 
-TEST_F(VerdictPanelTest, WithoutAPatternSaysSo)
+TEST_F(VerdictPanelTest, WithoutAPatternLaysTheOneRecognisedAndSaysWhich)
+{
+    Open();
+    Type(Indexed("Text1", 0), QStringLiteral("床前明月光，"));
+    Type(Indexed("Text1", 1), QStringLiteral("疑是地上霜。"));
+    VerdictPanel* panel = Judge();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(Text(QStringLiteral("Label1")), QStringLiteral("五绝"));  // laid as a click on its name would
+    EXPECT_EQ(Text(Indexed("Label8", 1)), QStringLiteral("○○●●△"));
+    EXPECT_TRUE(panel->Heading->text().startsWith(QStringLiteral("这首诗是“五绝”"))) << panel->Heading->text().toStdString();
+    EXPECT_EQ(panel->Summary->text(), QStringLiteral("出律"));
+    EXPECT_GE(RowHolding(panel, QStringLiteral("第二句第二字“是”应平而仄")), 0);
+    EXPECT_TRUE(dialogs.reports.empty());  // said in the panel, not in a box to click away
+}
+
+TEST_F(VerdictPanelTest, WithoutAPatternItCannotRecogniseSaysSo)
 {
     Open();
     Type(Indexed("Text1", 0), QStringLiteral("床前明月光"));

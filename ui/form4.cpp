@@ -149,7 +149,8 @@ void Form4::BuildControls()
 
     searchBox_ = new QLineEdit(this);
     searchBox_->setObjectName(QStringLiteral("patternSearch"));
-    searchBox_->setGeometry(TwipsRect(kSlotLeft, 1560, 1380, 375));
+    // Above the caption, as wide as the names it finds; the caption keeps its place.
+    searchBox_->setGeometry(TwipsRect(kSlotLeft, 1110, kSlotWidth, 375));
     searchBox_->setPlaceholderText(QStringLiteral("查找"));
     searchBox_->setToolTip(QStringLiteral("按词牌名、别名、拼音或其首字母（如 yll）、字数（如 103）查找；"
                                           "回车显示第一个，Esc 清除"));

@@ -22,66 +22,60 @@ void AppendEscaped(QByteArray& out, char16_t unit)
         out += HexDigit((unit >> shift) & 0xf);
 }
 
-void AppendUtf8(QByteArray& out, char32_t codePoint)
+// Quotes, backslashes, control characters, and a half of a surrogate pair
+// standing alone, which has no UTF-8.
+bool NeedsEscape(char16_t unit)
 {
-    if (codePoint < 0x800) {
-        out += char(0xc0 | (codePoint >> 6));
-    } else if (codePoint < 0x10000) {
-        out += char(0xe0 | (codePoint >> 12));
-        out += char(0x80 | ((codePoint >> 6) & 0x3f));
-    } else {
-        out += char(0xf0 | (codePoint >> 18));
-        out += char(0x80 | ((codePoint >> 12) & 0x3f));
-        out += char(0x80 | ((codePoint >> 6) & 0x3f));
-    }
-    out += char(0x80 | (codePoint & 0x3f));
+    return unit < 0x20 || unit == u'"' || unit == u'\\' || QChar::isSurrogate(unit);
 }
 
+void AppendEscape(QByteArray& out, char16_t unit)
+{
+    switch (unit) {
+    case u'"':
+        out += "\\\"";
+        break;
+    case u'\\':
+        out += "\\\\";
+        break;
+    case u'\b':
+        out += "\\b";
+        break;
+    case u'\f':
+        out += "\\f";
+        break;
+    case u'\n':
+        out += "\\n";
+        break;
+    case u'\r':
+        out += "\\r";
+        break;
+    case u'\t':
+        out += "\\t";
+        break;
+    default:
+        AppendEscaped(out, unit);
+    }
+}
+
+// Runs of characters that need no escape go through Qt's UTF-8 encoder whole.
 void AppendQuoted(QByteArray& out, QStringView text)
 {
     out += '"';
+    qsizetype unwritten = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i].unicode();
-        if (unit >= 0x80) {
-            if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-                AppendUtf8(out, QChar::surrogateToUcs4(unit, text[i + 1].unicode()));
-                ++i;
-            } else if (QChar::isSurrogate(unit)) {
-                AppendEscaped(out, unit);  // a lone half of a pair has no UTF-8
-            } else {
-                AppendUtf8(out, unit);
-            }
+        if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i;  // a whole pair is written with its run
             continue;
         }
-        switch (unit) {
-        case u'"':
-            out += "\\\"";
-            break;
-        case u'\\':
-            out += "\\\\";
-            break;
-        case u'\b':
-            out += "\\b";
-            break;
-        case u'\f':
-            out += "\\f";
-            break;
-        case u'\n':
-            out += "\\n";
-            break;
-        case u'\r':
-            out += "\\r";
-            break;
-        case u'\t':
-            out += "\\t";
-            break;
-        default:
-            if (unit < 0x20)
-                AppendEscaped(out, unit);
-            else
-                out += char(unit);
-        }
+        if (!NeedsEscape(unit))
+            continue;
+        out += text.sliced(unwritten, i - unwritten).toUtf8();
+        AppendEscape(out, unit);
+        unwritten = i + 1;
     }
+    out += text.sliced(unwritten).toUtf8();
     out += '"';
 }
 

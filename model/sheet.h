@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 
 namespace yinjian {
@@ -38,5 +39,11 @@ struct Sheet {
     TextSource source = TextSource::Lines;
     int currentWork = -1;       // Text9: position of the work the sheet was opened from
 };
+
+// Whether any line has a pattern row: a pattern has been laid.
+inline bool PatternLaid(const Sheet& sheet)
+{
+    return std::any_of(sheet.lines.cbegin(), sheet.lines.cend(), [](const SheetLine& line) { return !line.pattern.isEmpty(); });
+}
 
 }  // namespace yinjian

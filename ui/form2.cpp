@@ -360,14 +360,10 @@ void Form2::ConnectControls()
 void Form2::JudgeCommand()
 {
     // With no pattern laid, the one recognised is laid first, as 识别格律 does.
-    const auto laid = [this] {
-        return std::any_of(state_.sheet.lines.cbegin(), state_.sheet.lines.cend(),
-                           [](const SheetLine& line) { return !line.pattern.isEmpty(); });
-    };
     QString recognition;
-    if (!laid()) {
+    if (!PatternLaid(state_.sheet)) {
         const Result<QString> said = LayRecognisedPattern(state_, folders_.shippedDir);
-        if (said.ok() && laid()) {
+        if (said.ok() && PatternLaid(state_.sheet)) {
             ShowSheet();
             recognition = *said;
         }

@@ -108,6 +108,19 @@ void VerdictPanel::setCandidateSource(CandidateSource source)
     showVerdict();
 }
 
+// The dictionaries are read once a rhyme system, on its first judgement.
+Result<const RhymeBooks*> VerdictPanel::booksFor(RhymeSystem system)
+{
+    auto found = books_.find(system);
+    if (found == books_.end()) {
+        Result<RhymeBooks> loaded = LoadRhymeBooks(system, dataDir_);
+        if (!loaded)
+            return Failure(loaded.error());
+        found = books_.emplace(system, std::move(*loaded)).first;
+    }
+    return &found->second;
+}
+
 void VerdictPanel::rejudge()
 {
     const RhymeSystem system = PingshuiOption->isChecked() ? RhymeSystem::Pingshui : RhymeSystem::NewRhyme;
@@ -123,16 +136,7 @@ void VerdictPanel::rejudge()
         lines_.removeLast();
     }
 
-    const Result<RhymeBooks> books = LoadRhymeBooks(system, dataDir_);
-    if (!books) {
-        Summary->setText(QStringLiteral("无法详评"));
-        Heading->setText(books.error());
-        showVerdict();
-        return;
-    }
-    QString heading = sheet_.patternHeading.isEmpty() ? QStringLiteral("格律") : QStringLiteral("《%1》").arg(sheet_.patternHeading);
-    const bool laid = std::any_of(rows_.cbegin(), rows_.cend(), [](const QString& row) { return !row.isEmpty(); });
-    if (!laid) {
+    if (!PatternLaid(sheet_)) {
         Summary->setText(QStringLiteral("未选格律"));
         Heading->setText(lines_.join(QString()).trimmed().isEmpty()
                              ? QStringLiteral("写作栏是空的。")
@@ -140,7 +144,16 @@ void VerdictPanel::rejudge()
         showVerdict();
         return;
     }
-    verdict_ = JudgePoem(rows_, lines_, *books);
+    const Result<const RhymeBooks*> books = booksFor(system);
+    if (!books) {
+        Summary->setText(QStringLiteral("无法详评"));
+        Heading->setText(books.error());
+        showVerdict();
+        return;
+    }
+    const QString heading =
+        sheet_.patternHeading.isEmpty() ? QStringLiteral("格律") : QStringLiteral("《%1》").arg(sheet_.patternHeading);
+    verdict_ = JudgePoem(rows_, lines_, **books);
     Summary->setText(VerdictSummary(verdict_));
     QPalette palette = Summary->palette();
     palette.setColor(QPalette::WindowText, verdict_.ok ? KindColour(VerdictItem::Excused) : KindColour(VerdictItem::Fault));

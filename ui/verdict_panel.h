@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <map>
 #include <vector>
 
 class QLabel;
@@ -65,6 +66,7 @@ Q_SIGNALS:
     void faultChosen(const yinjian::FaultWish& wish);
 
 private:
+    Result<const RhymeBooks*> booksFor(RhymeSystem system);
     void rejudge();
     void showVerdict();
     void chooseRow(int row);
@@ -73,6 +75,7 @@ private:
     QString dataDir_;
     Sheet sheet_;
     QString recognition_;
+    std::map<RhymeSystem, RhymeBooks> books_;
     QStringList rows_;   // the pattern rows judged against
     QStringList lines_;  // the lines judged, by slot
     Verdict verdict_;

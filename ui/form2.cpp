@@ -368,8 +368,12 @@ void Form2::JudgeCommand()
             recognition = *said;
         }
     }
+    // The lines and the rows the check writes beside them stay in sight.
+    const QRect lines(Text1[0]->mapToGlobal(QPoint(0, 0)),
+                      Label10[kSheetLines - 1]->mapToGlobal(QPoint(Label10[kSheetLines - 1]->width(),
+                                                                   Label10[kSheetLines - 1]->height())));
     VerdictPanel* panel = VerdictPanel::ShowFor(
-        this, folders_.shippedDir, state_.sheet,
+        this, lines, folders_.shippedDir, state_.sheet,
         [this](int slot, int column) {
             Text1[slot]->setFocus();
             Text1[slot]->setCursorPosition(column);

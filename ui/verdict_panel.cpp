@@ -1,8 +1,8 @@
 #include "ui/verdict_panel.h"
 
 #include "prosody/verdict_text.h"
+#include "ui/panel_placement.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -15,6 +15,8 @@ namespace yinjian {
 namespace {
 
 constexpr int kItemRole = Qt::UserRole;
+// Narrow enough to sit beside a sheet's lines on a 1280-pixel screen.
+constexpr int kNarrowestWidth = 340;
 
 QColor KindColour(VerdictItem::Kind kind)
 {
@@ -70,8 +72,8 @@ VerdictPanel::VerdictPanel(QString dataDir, QWidget* parent)
     connect(Items, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { chooseRow(Items->row(item)); });
 }
 
-VerdictPanel* VerdictPanel::ShowFor(QWidget* window, const QString& dataDir, const Sheet& sheet,
-                                    const std::function<void(int slot, int column)>& goToLine,
+VerdictPanel* VerdictPanel::ShowFor(QWidget* window, const QRect& keepInSight, const QString& dataDir,
+                                    const Sheet& sheet, const std::function<void(int slot, int column)>& goToLine,
                                     const QString& recognition)
 {
     auto* panel = window->findChild<VerdictPanel*>(QString(), Qt::FindDirectChildrenOnly);
@@ -81,13 +83,10 @@ VerdictPanel* VerdictPanel::ShowFor(QWidget* window, const QString& dataDir, con
             window->window()->activateWindow();
             goToLine(slot, column);
         });
-        // Beside the writing window, on the screen.
-        const QRect frame = window->window()->frameGeometry();
-        const QRect screen = window->screen() != nullptr ? window->screen()->availableGeometry() : QRect();
-        QPoint at(frame.right() + 8, frame.top());
-        if (screen.isValid() && at.x() + panel->width() > screen.right())
-            at.setX(std::max(screen.left(), screen.right() - panel->width()));
-        panel->move(at);
+        if (const QScreen* screen = window->screen(); screen != nullptr) {
+            panel->setGeometry(PlacePanel(screen->availableGeometry(), window->window()->frameGeometry(), keepInSight,
+                                          panel->size(), kNarrowestWidth));
+        }
     }
     panel->judge(sheet, recognition);
     panel->show();

@@ -37,11 +37,13 @@ class VerdictPanel final : public QWidget {
 public:
     explicit VerdictPanel(QString dataDir, QWidget* parent = nullptr);
 
-    // The window's panel, made on first use and placed beside it, judging
-    // the sheet now; goToLine puts the cursor into a line box. recognition
-    // says which pattern was recognised and laid for this judgement, if any.
-    static VerdictPanel* ShowFor(QWidget* window, const QString& dataDir, const Sheet& sheet,
-                                 const std::function<void(int slot, int column)>& goToLine,
+    // The window's panel, made on first use and placed beside it, clear of
+    // keepInSight (global: the lines and what the check writes beside them)
+    // on a screen too small for both, judging the sheet now; goToLine puts
+    // the cursor into a line box. recognition says which pattern was
+    // recognised and laid for this judgement, if any.
+    static VerdictPanel* ShowFor(QWidget* window, const QRect& keepInSight, const QString& dataDir,
+                                 const Sheet& sheet, const std::function<void(int slot, int column)>& goToLine,
                                  const QString& recognition = {});
 
     void judge(const Sheet& sheet, const QString& recognition = {});

@@ -31,6 +31,16 @@ struct Judged {
     QString pattern;
 };
 
+// Rules whose faults SURVEY_WAIVE (comma-separated) asks to count as passing:
+// what the share would be were those rules not part of 合律.
+bool Passes(const Verdict& verdict)
+{
+    static const QStringList waived = qEnvironmentVariable("SURVEY_WAIVE").split(u',', Qt::SkipEmptyParts);
+    return std::all_of(verdict.items.cbegin(), verdict.items.cend(), [](const VerdictItem& item) {
+        return item.kind != VerdictItem::Fault || waived.contains(item.rule);
+    });
+}
+
 int Count(const Verdict& verdict, VerdictItem::Kind kind)
 {
     return static_cast<int>(std::count_if(verdict.items.cbegin(), verdict.items.cend(),
@@ -139,7 +149,8 @@ struct Forms {
 
 // Judges the poems and the same poems with one fault put in, and prints the
 // figures; with SURVEY_FAILS, SURVEY_RULE=rule or SURVEY_MISSES set, the
-// poems behind them too.
+// poems behind them too; with SURVEY_WAIVE=rule,… the figures as if those
+// rules' faults passed.
 void Survey(const QList<Poem>& poems, const Forms& forms, const RhymeBooks& books, unsigned seed)
 {
     const ReadingIndex& readings = books.readings;
@@ -185,7 +196,7 @@ void Survey(const QList<Poem>& poems, const Forms& forms, const RhymeBooks& book
                     Print(QStringLiteral("%1 %2 [%3] %4: %5").arg(rule, poem.label, judged.pattern, poem.lines.join(u'，'), item.message));
             }
         }
-        if (!judged.verdict.ok) {
+        if (!Passes(judged.verdict)) {
             QSet<QString> rulesOfPoem;
             for (const VerdictItem& item : judged.verdict.items) {
                 if (item.kind == VerdictItem::Fault)
@@ -221,7 +232,7 @@ void Survey(const QList<Poem>& poems, const Forms& forms, const RhymeBooks& book
             mutated[line].replace(position - 1, 1, pool.at(pick(pool.size())));
             ++toneInjected;
             const Judged injected = JudgeBest(mutated, forms.patterns.value(form), books);
-            if (!injected.verdict.ok)
+            if (!Passes(injected.verdict))
                 ++toneCaught;
             else
                 misses.append(QStringLiteral("平仄 %1: %2").arg(poem.label, mutated.join(u'，')));
@@ -242,7 +253,7 @@ void Survey(const QList<Poem>& poems, const Forms& forms, const RhymeBooks& book
         mutated[line].replace(length - 1, 1, pool.at(pick(pool.size())));
         ++rhymeInjected;
         const Judged injected = JudgeBest(mutated, forms.patterns.value(form), books);
-        if (!injected.verdict.ok)
+        if (!Passes(injected.verdict))
             ++rhymeCaught;
         else
             misses.append(QStringLiteral("押韵 %1: %2").arg(poem.label, mutated.join(u'，')));

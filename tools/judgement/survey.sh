@@ -4,6 +4,8 @@
 # two held-out samples and the regulated poems of 唐诗三百首 with the shipped
 # data, each whole and narrowed to 近体 (see sample.js).
 #   bash tools/judgement/survey.sh [BUILD_DIR]
+# SURVEY_WAIVE=失粘,失对 (rule names) gives the figures as if those rules'
+# faults passed, to see how much of the 出律 share each rule carries.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"

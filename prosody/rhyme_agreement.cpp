@@ -5,6 +5,9 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <functional>
 #include <utility>
 
@@ -111,6 +114,17 @@ QString RhymeWords(const QList<RhymeSlot>& places, int key, int tone, const Keys
         }
     }
     return words;
+}
+
+// 词林正韵 keeps the entering tone in its last five sections (十五部 to
+// 十九部), ordered by their endings; the Song poets let neighbouring ones
+// rhyme together often enough (苏轼 rhymes “壁” with “物”“雪”) that a
+// teacher names it rather than faults it.
+constexpr int kFirstEnteringSection = 15;
+
+bool AreNeighbourEnteringSections(int a, int b)
+{
+    return a >= kFirstEnteringSection && b >= kFirstEnteringSection && std::abs(a - b) == 1;
 }
 
 bool StartsNewRun(const JudgedLine& line)
@@ -276,8 +290,22 @@ void AgreeCiRhymes(QList<JudgedLine>& lines, const RhymeBooks& books, QList<Verd
             JudgedCharacter& character = slot.character();
             if (TakeRhyme(character, tone, key, keys) || !character.canBe(tone))
                 continue;
-            character.take(tone);
             const QList<std::pair<int, int>> own = keys(character, tone);
+            if (bySections) {
+                const auto neighbour = std::find_if(own.cbegin(), own.cend(), [key](const std::pair<int, int>& k) {
+                    return AreNeighbourEnteringSections(k.first, key);
+                });
+                if (neighbour != own.cend()) {
+                    character.taken = neighbour->second;
+                    character.rhymeFixed = true;
+                    items.append(Item(slot.line->number, slot.pos, VerdictItem::Excused, QStringLiteral("入声通押"),
+                                      QStringLiteral("%1韵脚%2属%3，与同段韵脚%4（%5）为相邻入声韵部，宋词常通押，可")
+                                          .arg(LineName(slot.line->number), Quoted(character.text),
+                                               SectionName(neighbour->first), words, SectionName(key))));
+                    continue;
+                }
+            }
+            character.take(tone);
             const QString ownName = own.isEmpty() ? QStringLiteral("别部") : keyName(own.first().first);
             items.append(Needing(Item(slot.line->number, slot.pos, VerdictItem::Fault, QStringLiteral("押韵"),
                                       QStringLiteral("%1韵脚%2属%3，与同段韵脚%4（%5）不同韵")

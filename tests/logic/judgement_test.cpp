@@ -35,6 +35,14 @@ const QString kShuidiao = QStringLiteral(
     "⊙●⊙○●-⊙●●○△-⊙○⊙●⊙●-⊙●●○△-⊙●⊙○⊙●-⊙●⊙○⊙●-⊙●●○△-⊙●⊙○●-⊙●●○△-⊙○⊙-○⊙●-●○△-"
     "⊙○⊙●⊙●-⊙●●○△-⊙●⊙○⊙●-⊙●⊙○⊙●-⊙●●○△-⊙●⊙○●-⊙●●○△");
 
+const QString kNiannujiao = QStringLiteral(
+    "●○○●-●○●-○●○○○▲-●●○○-○●●-○●○○●▲-●●○○-○○●●-●●○○▲-○○○●-●○○●○▲-○●○●○○-●○○●●-○○○▲-●●○○-○●●-"
+    "○●○○○▲-●●○○-○○⊙●●-●○○▲-○○○●-●○○●○▲");
+const QString kChibi = QStringLiteral(
+    "大江东去，浪淘尽，千古风流人物，故垒西边，人道是，三国周郎赤壁，乱石穿空，惊涛拍岸，卷起千堆雪，江山如画，"
+    "一时多少豪杰，遥想公瑾当年，小乔初嫁了，雄姿英发，羽扇纶巾，谈笑间，樯橹灰飞烟灭，故国神游，多情应笑我，早生华发，"
+    "人生如梦，一尊还酹江月");
+
 struct Expected {
     int line;
     int pos;
@@ -167,6 +175,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ci_rhyme_out_of_its_run", kPusaman,
              QStringLiteral("平林漠漠烟如织，寒山一带伤心碧，暝色入高楼，有人楼上天，玉阶空伫立，宿鸟归飞急，何处是归程，长亭更短亭"),
              false, {{4, 5, Fault, u"押韵", u"“天”"}}},
+        // 苏轼《念奴娇》: “壁” (第十七部) among rhymes of 第十八部.
+        Case{"ci_neighbouring_entering_sections", kNiannujiao, kChibi, true,
+             {{6, 6, Excused, u"入声通押", u"“壁”属第十七部"}}},
+        Case{"ci_distant_entering_sections", kNiannujiao, QString(kChibi).replace(u'壁', u'木'), false,
+             {{6, 6, Fault, u"押韵", u"“木”属第十五部"}}},
         // 苏轼《水调歌头》: 高处不胜寒.
         Case{"ci_polyphone", kShuidiao,
              QStringLiteral("明月几时有，把酒问青天，不知天上宫阙，今夕是何年，我欲乘风归去，又恐琼楼玉宇，高处不胜寒，起舞弄清影，何似在人间，"

@@ -4,6 +4,7 @@
 #include "prosody/pingshui_sections.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <cstdlib>
@@ -125,6 +126,34 @@ constexpr int kFirstEnteringSection = 15;
 bool AreNeighbourEnteringSections(int a, int b)
 {
     return a >= kFirstEnteringSection && b >= kFirstEnteringSection && std::abs(a - b) == 1;
+}
+
+// The Pingshui groups, on the tone, of the run's rhymes that rhyme under the
+// key: 词林正韵 splits a few groups (灰, 元, 佳 …) between its sections, but
+// what rhymes in the poems' own rhyme book rhymes in a ci.
+QSet<int> PingshuiGroupsUnder(const QList<RhymeSlot>& run, int key, int tone, const KeysOf& keysOf)
+{
+    QSet<int> groups;
+    for (const RhymeSlot& slot : run) {
+        const JudgedCharacter& character = slot.character();
+        const QList<std::pair<int, int>> keys = keysOf(character, tone);
+        for (const auto& [candidate, reading] : keys) {
+            if (candidate == key)
+                groups.insert(character.readings.at(reading).group);
+        }
+    }
+    return groups;
+}
+
+// A reading of the character on the tone in one of the groups, or -1.
+int SharedPingshuiReading(const JudgedCharacter& character, int tone, const QSet<int>& groups)
+{
+    for (qsizetype i = character.readings.size() - 1; i >= 0; --i) {
+        const Reading& reading = character.readings.at(i);
+        if (reading.tone == tone && groups.contains(reading.group))
+            return static_cast<int>(i);
+    }
+    return -1;
 }
 
 bool StartsNewRun(const JudgedLine& line)
@@ -286,12 +315,24 @@ void AgreeCiRhymes(QList<JudgedLine>& lines, const RhymeBooks& books, QList<Verd
             continue;
         anyRhyme = true;
         const QString words = RhymeWords(run, key, tone, keys);
+        const QSet<int> runGroups = bySections ? PingshuiGroupsUnder(run, key, tone, keys) : QSet<int>();
         for (const RhymeSlot& slot : run) {
             JudgedCharacter& character = slot.character();
             if (TakeRhyme(character, tone, key, keys) || !character.canBe(tone))
                 continue;
             const QList<std::pair<int, int>> own = keys(character, tone);
             if (bySections) {
+                if (const int shared = SharedPingshuiReading(character, tone, runGroups); shared >= 0) {
+                    character.taken = shared;
+                    character.rhymeFixed = true;
+                    items.append(Item(slot.line->number, slot.pos, VerdictItem::Excused, QStringLiteral("诗韵同部"),
+                                      QStringLiteral("%1韵脚%2属%3，与同段韵脚%4（%5）同在平水韵%6，词韵宽于诗韵，可")
+                                          .arg(LineName(slot.line->number), Quoted(character.text),
+                                               own.isEmpty() ? QStringLiteral("别部") : SectionName(own.first().first),
+                                               words, SectionName(key),
+                                               GroupName(books.system, character.readings.at(shared).group))));
+                    continue;
+                }
                 const auto neighbour = std::find_if(own.cbegin(), own.cend(), [key](const std::pair<int, int>& k) {
                     return AreNeighbourEnteringSections(k.first, key);
                 });

@@ -43,6 +43,8 @@ const QString kChibi = QStringLiteral(
     "一时多少豪杰，遥想公瑾当年，小乔初嫁了，雄姿英发，羽扇纶巾，谈笑间，樯橹灰飞烟灭，故国神游，多情应笑我，早生华发，"
     "人生如梦，一尊还酹江月");
 
+const QString kHuanxisha = QStringLiteral("⊙●⊙○⊙●△-⊙○⊙●●○△-⊙○⊙●●○△-⊙●⊙○○●●-⊙○⊙●●○△-⊙○⊙●●○△");
+
 struct Expected {
     int line;
     int pos;
@@ -180,6 +182,13 @@ INSTANTIATE_TEST_SUITE_P(
              {{6, 6, Excused, u"入声通押", u"“壁”属第十七部"}}},
         Case{"ci_distant_entering_sections", kNiannujiao, QString(kChibi).replace(u'壁', u'木'), false,
              {{6, 6, Fault, u"押韵", u"“木”属第十五部"}}},
+        // 晏殊《浣溪沙》: 词林正韵 parts 灰 (杯, 回) from 咍 (来); the Pingshui book does not.
+        Case{"ci_one_pingshui_group_over_two_sections", kHuanxisha,
+             QStringLiteral("一曲新词酒一杯，去年天气旧亭台，夕阳西下几时回，无可奈何花落去，似曾相识燕归来，小园香径独徘徊"),
+             true, {{5, 7, Excused, u"诗韵同部", u"“来”属第五部，与同段韵脚“杯”"}}},
+        Case{"ci_neither_section_nor_group", kHuanxisha,
+             QStringLiteral("一曲新词酒一杯，去年天气旧亭台，夕阳西下几时回，无可奈何花落去，似曾相识燕归家，小园香径独徘徊"),
+             false, {{5, 7, Fault, u"押韵", u"“家”"}}},
         // 苏轼《水调歌头》: 高处不胜寒.
         Case{"ci_polyphone", kShuidiao,
              QStringLiteral("明月几时有，把酒问青天，不知天上宫阙，今夕是何年，我欲乘风归去，又恐琼楼玉宇，高处不胜寒，起舞弄清影，何似在人间，"

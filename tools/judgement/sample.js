@@ -5,7 +5,8 @@
 // out and judged only for the report (their poems are never read one by one;
 // the second was drawn after the first had been looked at too often to count
 // as unseen). Fixed seeds, so every run is the same. Beside them the
-// regulated poems of 唐诗三百首, whose forms the anthology names itself.
+// regulated poems of 唐诗三百首 and of 千家诗 (Tang and Song), whose forms the
+// anthologies name themselves; 千家诗 was added last and only its totals read.
 //
 // Shape alone still lets in 古体 (寒山, 拾得, 古风 of eight lines). The
 // survey program therefore judges each sample twice: whole, and narrowed to
@@ -83,14 +84,27 @@ function shapedPoems() {
 
 const ANTHOLOGY_FORMS = new Set(['五言絕句', '七言絕句', '五言律詩', '七言律詩']);
 
-function anthologyPoems() {
-  const anthology = JSON.parse(fs.readFileSync(path.join(CORPUS_DIR, '..', 'mengxue', 'tangshisanbaishou.json'), 'utf8'));
+// The poems of an anthology's regulated sections, shaped as regulated verse;
+// a poem of several (其一, 其二 …) gives each of them.
+function anthologyPoems(file) {
+  const anthology = JSON.parse(fs.readFileSync(path.join(CORPUS_DIR, '..', 'mengxue', file), 'utf8'));
   const poems = [];
+  const add = (author, title, paragraphs) => {
+    const lines = linesOf(paragraphs);
+    if (!lines || (lines.length !== 4 && lines.length !== 8)) return;
+    const length = [...lines[0]].length;
+    if ((length !== 5 && length !== 7) || lines.some((line) => [...line].length !== length)) return;
+    poems.push(`${author}\t${title}\t${lines.join('|')}`);
+  };
   for (const section of anthology.content) {
     if (!ANTHOLOGY_FORMS.has(section.type)) continue;
     for (const poem of section.content) {
-      const lines = linesOf(poem.paragraphs || []);
-      if (lines) poems.push(`${poem.author}\t${poem.chapter}\t${lines.join('|')}`);
+      const paragraphs = poem.paragraphs || [];
+      if (paragraphs.every((paragraph) => typeof paragraph === 'string')) {
+        add(poem.author, poem.chapter, paragraphs);
+      } else {
+        for (const part of paragraphs) add(poem.author, `${poem.chapter} ${part.subchapter}`, part.paragraphs || []);
+      }
     }
   }
   return poems;
@@ -109,10 +123,12 @@ function main() {
   fs.writeFileSync(path.join(outDir, 'tuning.txt'), tuning.join('\n') + '\n');
   fs.writeFileSync(path.join(outDir, 'held-out.txt'), heldOut.join('\n') + '\n');
   fs.writeFileSync(path.join(outDir, 'held-out-2.txt'), secondHeldOut.join('\n') + '\n');
-  const anthology = anthologyPoems();
+  const anthology = anthologyPoems('tangshisanbaishou.json');
   fs.writeFileSync(path.join(outDir, 'anthology.txt'), anthology.join('\n') + '\n');
+  const familiar = anthologyPoems('qianjiashi.json');
+  fs.writeFileSync(path.join(outDir, 'qianjiashi.txt'), familiar.join('\n') + '\n');
   console.log(`${pool.length} poems shaped as regulated verse; ${tuning.length} + ${heldOut.length} + ${secondHeldOut.length} sampled;`
-    + ` ${anthology.length} regulated poems of 唐诗三百首`);
+    + ` ${anthology.length} regulated poems of 唐诗三百首, ${familiar.length} of 千家诗`);
 }
 
 main();

@@ -1,8 +1,8 @@
 #!/bin/bash
 # The judgement survey in one go: samples the Tang poems (pinned
 # chinese-poetry), builds the survey program and judges the tuning sample, the
-# two held-out samples and the regulated poems of 唐诗三百首 with the shipped
-# data, each whole and narrowed to 近体 (see sample.js).
+# two held-out samples and the regulated poems of 唐诗三百首 and 千家诗 with
+# the shipped data, each whole and narrowed to 近体 (see sample.js).
 #   bash tools/judgement/survey.sh [BUILD_DIR]
 # SURVEY_WAIVE=失粘,失对 (rule names) gives the figures as if those rules'
 # faults passed, to see how much of the 出律 share each rule carries.
@@ -18,7 +18,7 @@ node "$here/sample.js" "$out"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYINJIAN_BUILD_TESTS=OFF \
   -DYINJIAN_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" --target judgement_survey >/dev/null
-for sample in tuning held-out held-out-2 anthology; do
+for sample in tuning held-out held-out-2 anthology qianjiashi; do
   echo "== $sample"
   "$build/bin/judgement_survey" "$root/data" "$out/$sample.txt"
 done

@@ -27,8 +27,9 @@ for (const [rhymes, section] of [
   ['文殷欣元魂痕寒桓刪山先仙鹽添', 18], ['覃談咸銜嚴凡', 19]]) {
   for (const rhyme of rhymes) ENTERING.set(rhyme, section);
 }
-// Rhymes the book divides between sections, character by character.
-const SPLIT_RHYMES = new Set(['佳', '泰', '夬']);
+// Rhymes the book divides between sections, character by character (in 尤
+// 侯 the labials it also lists under the fourth section).
+const SPLIT_RHYMES = new Set(['佳', '泰', '夬', '尤', '侯']);
 
 // The same for zyenpheng finals (as parseSpelling gives them).
 const FINAL_SECTIONS = new Map();
@@ -44,7 +45,7 @@ for (const [finals, section] of [
   ['yot iot iat yat uot ot at uat rat ruat ret ruet et uet iet yet iep ep', 18], ['op ap iap rep rap yap', 19]]) {
   for (const final of finals.split(' ')) FINAL_SECTIONS.set(final, section);
 }
-const SPLIT_FINALS = new Set(['re', 'rue', 'ad', 'uad', 'rad', 'ruad']);
+const SPLIT_FINALS = new Set(['re', 'rue', 'ad', 'uad', 'rad', 'ruad', 'iu', 'u']);
 const LABIAL_INITIALS = new Set(['p', 'ph', 'b', 'm']);
 const VELAR_INITIALS = new Set(['k', 'kh', 'g', 'ng', 'q', 'h', 'gh']);
 const RISING = 1;

@@ -34,6 +34,10 @@ test('the split table decides the characters it lists, in the split rhymes only'
   assert.deepStrictEqual(entryCodes('話', '夬', '去', '合', table), [readingCode(10, 1)]);
   assert.deepStrictEqual(entryCodes('話', '麻', '平', '合', table), [readingCode(10, 0)]);
   assert.deepStrictEqual(spellingCodes('佳', 'kre', table), [5, 10]);
+  const labials = parseSplitTable('否 4 仄 第四部\n否 12 仄 第十二部\n');
+  assert.deepStrictEqual(entryCodes('否', '尤', '上', '', labials), [readingCode(4, 1), readingCode(12, 1)]);
+  assert.deepStrictEqual(spellingCodes('否', 'piux', labials), [104, 112]);
+  assert.deepStrictEqual(entryCodes('久', '尤', '上', '', labials), [readingCode(12, 1)]);
   for (const bad of ['佳 20 平 x', '佳 5 上 x', '佳 5']) assert.throws(() => parseSplitTable(bad), /line 1|tone/, bad);
 });
 

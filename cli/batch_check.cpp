@@ -43,7 +43,9 @@ Result<PoemRequest> RequestOf(const QJsonObject& line, const CheckerOptions& opt
 
 }  // namespace
 
-const CheckerOptionGroup kBatchOptions = {DeclareBatchOptions, ReadBatchOptions, u"[--batch]"};
+const CheckerOptionGroup kBatchOptions = {
+    DeclareBatchOptions, ReadBatchOptions, u"[--batch]",
+    u"  --batch                  成批判断：每行一首，JSON（{\"text\", \"pattern\", \"id\"}），每首输出一行 JSON\n"};
 
 CheckerOutcome CheckBatch(const CheckerOptions& options, QIODevice& standardInput)
 {

@@ -53,7 +53,7 @@ CheckerOutcome RunChecker(const QStringList& arguments, const QString& executabl
     if (!options)
         return CannotRun(options.error() + u' ' + CheckerUsage());
     if (options->help)
-        return {kCheckerRan, (CheckerUsage() + u'\n').toUtf8(), {}};
+        return {kCheckerRan, CheckerHelp().toUtf8(), {}};
     if (options->usualFolders) {
         const Result<DataFolders> folders = LocateDataFolders(executableDir, userDataDir);
         if (!folders)

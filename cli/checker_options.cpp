@@ -51,7 +51,13 @@ QString ReadCoreOptions(const QCommandLineParser& parser, CheckerOptions& option
 
 const CheckerOptionGroup kCoreOptions = {
     DeclareCoreOptions, ReadCoreOptions,
-    u"[--data-dir 目录] [--rhyme pingshui|xinyun] [--pattern 格律名 | --rhythm 韵律表] [--json]"};
+    u"[--data-dir 目录] [--rhyme pingshui|xinyun] [--pattern 格律名 | --rhythm 韵律表] [--json]",
+    u"  -h, --help               显示本说明\n"
+    u"  --data-dir 目录          韵书与格律库都从此目录读取（不给时与程序读同样的地方）\n"
+    u"  --rhyme pingshui|xinyun  韵书：平水韵（默认）或中华新韵\n"
+    u"  --pattern 格律名         按格律库中此名的格律判断；与 --rhythm 都不给时自动识别\n"
+    u"  --rhythm 韵律表          按给出的韵律表判断，各句之间用“-”隔开\n"
+    u"  --json                   以 JSON 输出\n"};
 
 const CheckerOptionGroup* const kOptionGroups[] = {&kCoreOptions, &kBatchOptions, &kJudgeOptions, &kLookupOptions};
 
@@ -63,6 +69,14 @@ QString CheckerUsage()
     for (const CheckerOptionGroup* group : kOptionGroups)
         usage += u' ' + QString::fromUtf16(group->usage);
     return usage + u" [文件]"_s;
+}
+
+QString CheckerHelp()
+{
+    QString help = CheckerUsage() + u"\n\n读取文件中的诗（UTF-8，一行一句；不给文件或为“-”时读标准输入）。\n\n选项：\n"_s;
+    for (const CheckerOptionGroup* group : kOptionGroups)
+        help += QString::fromUtf16(group->help);
+    return help;
 }
 
 Result<CheckerOptions> ParseCheckerArguments(const QStringList& arguments)

@@ -29,15 +29,20 @@ struct CheckerOptions {
 };
 
 // One feature's options: how they are declared to the parser, how their
-// values are read (an error text, empty when fine), and their part of the
-// usage line. Each feature keeps its group beside its own code.
+// values are read (an error text, empty when fine), their part of the usage
+// line, and their lines of --help ("  --option  what it does", one per line).
+// Each feature keeps its group beside its own code.
 struct CheckerOptionGroup {
     void (*declare)(QCommandLineParser& parser);
     QString (*read)(const QCommandLineParser& parser, CheckerOptions& options);
     const char16_t* usage;
+    const char16_t* help;
 };
 
 QString CheckerUsage();
+
+// What --help prints: the usage line, then every option with what it does.
+QString CheckerHelp();
 
 Result<CheckerOptions> ParseCheckerArguments(const QStringList& arguments);
 

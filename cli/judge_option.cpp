@@ -19,7 +19,9 @@ QString ReadJudgeOptions(const QCommandLineParser& parser, CheckerOptions& optio
 
 }  // namespace
 
-const CheckerOptionGroup kJudgeOptions = {DeclareJudgeOptions, ReadJudgeOptions, u"[--judge]"};
+const CheckerOptionGroup kJudgeOptions = {
+    DeclareJudgeOptions, ReadJudgeOptions, u"[--judge]",
+    u"  --judge                  加上详评：合律或出律，逐条说明拗救、粘对、押韵、多音字\n"};
 
 void WriteVerdictJson(JsonWriter& json, const Verdict& verdict)
 {

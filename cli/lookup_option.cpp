@@ -78,7 +78,9 @@ QString ReadLookupOptions(const QCommandLineParser& parser, CheckerOptions& opti
 
 }  // namespace
 
-const CheckerOptionGroup kLookupOptions = {DeclareLookupOptions, ReadLookupOptions, u"[--lookup 字]"};
+const CheckerOptionGroup kLookupOptions = {
+    DeclareLookupOptions, ReadLookupOptions, u"[--lookup 字]",
+    u"  --lookup 字              查字：列出每个字在三部韵书中的读音与韵部，不判断诗\n"};
 
 CheckerOutcome RunLookup(const CheckerOptions& options)
 {

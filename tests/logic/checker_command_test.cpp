@@ -63,6 +63,17 @@ TEST_F(CheckerTest, PrintsEveryLineWithItsRows)
                              "judged 10, fits 8\n"));
 }
 
+TEST_F(CheckerTest, HelpSaysWhatEveryOptionDoes)
+{
+    const CheckerOutcome outcome = run({QStringLiteral("--help")});
+    EXPECT_EQ(outcome.exitCode, 0);
+    const QString help = QString::fromUtf8(outcome.standardOutput);
+    EXPECT_TRUE(help.startsWith(QStringLiteral("用法：yinjian-check"))) << help.toStdString();
+    for (const char* option :
+         {"--data-dir", "--rhyme", "--pattern", "--rhythm", "--json", "--batch", "--judge", "--lookup"})
+        EXPECT_TRUE(help.contains(QStringLiteral("\n  %1 ").arg(QLatin1String(option)))) << option << " has no line";
+}
+
 TEST_F(CheckerTest, ListsPatternRowsWithoutLinesAndLinesWithoutPatternRows)
 {
     const CheckerOutcome outcome =

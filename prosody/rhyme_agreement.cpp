@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace yinjian {
@@ -315,14 +316,16 @@ void AgreeCiRhymes(QList<JudgedLine>& lines, const RhymeBooks& books, QList<Verd
             continue;
         anyRhyme = true;
         const QString words = RhymeWords(run, key, tone, keys);
-        const QSet<int> runGroups = bySections ? PingshuiGroupsUnder(run, key, tone, keys) : QSet<int>();
+        std::optional<QSet<int>> runGroups;  // only when a rhyme is out of the section
         for (const RhymeSlot& slot : run) {
             JudgedCharacter& character = slot.character();
             if (TakeRhyme(character, tone, key, keys) || !character.canBe(tone))
                 continue;
             const QList<std::pair<int, int>> own = keys(character, tone);
             if (bySections) {
-                if (const int shared = SharedPingshuiReading(character, tone, runGroups); shared >= 0) {
+                if (!runGroups)
+                    runGroups = PingshuiGroupsUnder(run, key, tone, keys);
+                if (const int shared = SharedPingshuiReading(character, tone, *runGroups); shared >= 0) {
                     character.taken = shared;
                     character.rhymeFixed = true;
                     items.append(Item(slot.line->number, slot.pos, VerdictItem::Excused, QStringLiteral("诗韵同部"),

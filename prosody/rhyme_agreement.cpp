@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-
 #include <functional>
 #include <optional>
 #include <utility>
@@ -322,35 +321,34 @@ void AgreeCiRhymes(QList<JudgedLine>& lines, const RhymeBooks& books, QList<Verd
             if (TakeRhyme(character, tone, key, keys) || !character.canBe(tone))
                 continue;
             const QList<std::pair<int, int>> own = keys(character, tone);
+            const QString ownName = own.isEmpty() ? QStringLiteral("别部") : keyName(own.first().first);
+            const auto excuse = [&](int reading, const QString& belongs, const QString& rule, const QString& why) {
+                character.taken = reading;
+                character.rhymeFixed = true;
+                items.append(Item(slot.line->number, slot.pos, VerdictItem::Excused, rule,
+                                  QStringLiteral("%1韵脚%2属%3，与同段韵脚%4（%5）%6，可")
+                                      .arg(LineName(slot.line->number), Quoted(character.text), belongs, words,
+                                           keyName(key), why)));
+            };
             if (bySections) {
                 if (!runGroups)
                     runGroups = PingshuiGroupsUnder(run, key, tone, keys);
                 if (const int shared = SharedPingshuiReading(character, tone, *runGroups); shared >= 0) {
-                    character.taken = shared;
-                    character.rhymeFixed = true;
-                    items.append(Item(slot.line->number, slot.pos, VerdictItem::Excused, QStringLiteral("诗韵同部"),
-                                      QStringLiteral("%1韵脚%2属%3，与同段韵脚%4（%5）同在平水韵%6，词韵宽于诗韵，可")
-                                          .arg(LineName(slot.line->number), Quoted(character.text),
-                                               own.isEmpty() ? QStringLiteral("别部") : SectionName(own.first().first),
-                                               words, SectionName(key),
-                                               GroupName(books.system, character.readings.at(shared).group))));
+                    excuse(shared, ownName, QStringLiteral("诗韵同部"),
+                           QStringLiteral("同在平水韵%1，词韵宽于诗韵")
+                               .arg(GroupName(books.system, character.readings.at(shared).group)));
                     continue;
                 }
                 const auto neighbour = std::find_if(own.cbegin(), own.cend(), [key](const std::pair<int, int>& k) {
                     return AreNeighbourEnteringSections(k.first, key);
                 });
                 if (neighbour != own.cend()) {
-                    character.taken = neighbour->second;
-                    character.rhymeFixed = true;
-                    items.append(Item(slot.line->number, slot.pos, VerdictItem::Excused, QStringLiteral("入声通押"),
-                                      QStringLiteral("%1韵脚%2属%3，与同段韵脚%4（%5）为相邻入声韵部，宋词常通押，可")
-                                          .arg(LineName(slot.line->number), Quoted(character.text),
-                                               SectionName(neighbour->first), words, SectionName(key))));
+                    excuse(neighbour->second, keyName(neighbour->first), QStringLiteral("入声通押"),
+                           QStringLiteral("为相邻入声韵部，宋词常通押"));
                     continue;
                 }
             }
             character.take(tone);
-            const QString ownName = own.isEmpty() ? QStringLiteral("别部") : keyName(own.first().first);
             items.append(Needing(Item(slot.line->number, slot.pos, VerdictItem::Fault, QStringLiteral("押韵"),
                                       QStringLiteral("%1韵脚%2属%3，与同段韵脚%4（%5）不同韵")
                                           .arg(LineName(slot.line->number), Quoted(character.text), ownName, words,

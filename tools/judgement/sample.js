@@ -66,17 +66,24 @@ function linesOf(paragraphs) {
   return current ? null : lines;
 }
 
+// The sample row of a poem whose lines are shaped as regulated verse: four
+// or eight lines, all of five or all of seven characters; else null.
+function shapedRow(author, title, paragraphs) {
+  const lines = linesOf(paragraphs);
+  if (!lines || (lines.length !== 4 && lines.length !== 8)) return null;
+  const length = [...lines[0]].length;
+  if ((length !== 5 && length !== 7) || lines.some((line) => [...line].length !== length)) return null;
+  return `${author}\t${title}\t${lines.join('|')}`;
+}
+
 function shapedPoems() {
   const files = fs.readdirSync(CORPUS_DIR).filter((name) => /^poet\.tang\.\d+\.json$/.test(name))
     .sort((a, b) => Number(a.match(/\d+/)[0]) - Number(b.match(/\d+/)[0]));
   const poems = [];
   for (const file of files) {
     for (const poem of JSON.parse(fs.readFileSync(path.join(CORPUS_DIR, file), 'utf8'))) {
-      const lines = linesOf(poem.paragraphs || []);
-      if (!lines || (lines.length !== 4 && lines.length !== 8)) continue;
-      const length = [...lines[0]].length;
-      if ((length !== 5 && length !== 7) || lines.some((line) => [...line].length !== length)) continue;
-      poems.push(`${poem.author}\t${poem.title}\t${lines.join('|')}`);
+      const row = shapedRow(poem.author, poem.title, poem.paragraphs || []);
+      if (row) poems.push(row);
     }
   }
   return poems;
@@ -90,11 +97,8 @@ function anthologyPoems(file) {
   const anthology = JSON.parse(fs.readFileSync(path.join(CORPUS_DIR, '..', 'mengxue', file), 'utf8'));
   const poems = [];
   const add = (author, title, paragraphs) => {
-    const lines = linesOf(paragraphs);
-    if (!lines || (lines.length !== 4 && lines.length !== 8)) return;
-    const length = [...lines[0]].length;
-    if ((length !== 5 && length !== 7) || lines.some((line) => [...line].length !== length)) return;
-    poems.push(`${author}\t${title}\t${lines.join('|')}`);
+    const row = shapedRow(author, title, paragraphs);
+    if (row) poems.push(row);
   };
   for (const section of anthology.content) {
     if (!ANTHOLOGY_FORMS.has(section.type)) continue;

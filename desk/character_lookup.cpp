@@ -61,7 +61,7 @@ QList<CharacterLookup> LookUpCharacters(const RhymeBookShelf& books, QStringView
 QString ReadingLabel(RhymeBook book, const Reading& reading)
 {
     const QString number = book == RhymeBook::CiLin ? QString() : QString::number(reading.group);
-    const QString tone = reading.tone == 0 ? QString() : ToneName(reading.tone);
+    const QString tone = reading.tone == Tone::None ? QString() : ToneName(reading.tone);
     return number + RhymeBookGroupName(book, reading.group) + tone;
 }
 

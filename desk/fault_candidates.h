@@ -2,6 +2,7 @@
 
 #include "rhymebook/character_usage.h"
 #include "rhymebook/rhyme_book_shelf.h"
+#include "rhymebook/tone.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,7 +15,7 @@ struct FaultSpot {
     QString written;     // the character there now
     QString left;        // its neighbours within the phrase, empty at either end
     QString right;
-    int tone = 0;        // the tone wanted there: 1 level, 2 oblique, 0 either
+    Tone tone = Tone::Either;  // the tone wanted there
     int rhymeGroup = 0;  // the group of the book a rhyme must join, 0 none
     int ciSection = 0;   // the 词林正韵 section a ci rhyme must join, 0 none
 };

@@ -2,7 +2,7 @@
 
 namespace yinjian {
 
-bool JudgedCharacter::canBe(int tone) const
+bool JudgedCharacter::canBe(Tone tone) const
 {
     for (const Reading& reading : readings) {
         if (reading.tone == tone)
@@ -11,7 +11,7 @@ bool JudgedCharacter::canBe(int tone) const
     return false;
 }
 
-void JudgedCharacter::take(int tone)
+void JudgedCharacter::take(Tone tone)
 {
     for (qsizetype i = readings.size() - 1; i >= 0; --i) {
         if (readings.at(i).tone == tone) {
@@ -50,7 +50,7 @@ VerdictItem Item(int line, int pos, VerdictItem::Kind kind, const QString& rule,
     return {line, pos, kind, rule, message};
 }
 
-VerdictItem Needing(VerdictItem item, int tone, int rhymeGroup, int ciSection)
+VerdictItem Needing(VerdictItem item, Tone tone, int rhymeGroup, int ciSection)
 {
     item.requiredTone = tone;
     item.rhymeGroup = rhymeGroup;

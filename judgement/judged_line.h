@@ -18,13 +18,13 @@ struct JudgedCharacter {
     bool rhymeFixed = false;  // the rhyme agreement chose the reading
 
     bool listed() const { return !readings.isEmpty(); }
-    bool canBe(int tone) const;
-    bool hasBothTones() const { return canBe(1) && canBe(2); }
-    // 1 or 2 once taken; 0 for a character the dictionary does not list.
-    int tone() const { return taken < 0 ? 0 : readings.at(taken).tone; }
-    int literalTone() const { return readings.isEmpty() ? 0 : readings.last().tone; }
+    bool canBe(Tone tone) const;
+    bool hasBothTones() const { return canBe(Tone::Level) && canBe(Tone::Oblique); }
+    // Level or Oblique once taken; None for a character the dictionary does not list.
+    Tone tone() const { return taken < 0 ? Tone::None : readings.at(taken).tone; }
+    Tone literalTone() const { return readings.isEmpty() ? Tone::None : readings.last().tone; }
     // Takes the last (commonest) reading of the tone, when there is one.
-    void take(int tone);
+    void take(Tone tone);
 };
 
 struct JudgedLine {
@@ -48,6 +48,6 @@ QString Quoted(const QString& text);          // “家”
 
 VerdictItem Item(int line, int pos, VerdictItem::Kind kind, const QString& rule, const QString& message);
 // The item with what would mend it.
-VerdictItem Needing(VerdictItem item, int tone, int rhymeGroup = 0, int ciSection = 0);
+VerdictItem Needing(VerdictItem item, Tone tone, int rhymeGroup = 0, int ciSection = 0);
 
 }  // namespace yinjian

@@ -3,12 +3,9 @@
 #include "judgement/judged_line.h"
 #include "judgement/regulated_verse.h"
 #include "judgement/rhyme_agreement.h"
-#include "model/data_files.h"
 #include "model/symbols.h"
-#include "rhymebook/ci_rhyme_sections.h"
 #include "rhymebook/mandarin_sound.h"
 
-#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -38,7 +35,7 @@ QList<JudgedCharacter> CharactersOf(const QString& cleaned, const ReadingIndex& 
         JudgedCharacter character;
         character.text = QString::fromUcs4(&codePoint, 1);
         for (const Reading& reading : readings.readingsOf(character.text)) {
-            if (reading.tone != 0)
+            if (reading.tone != Tone::None)
                 character.readings.append(reading);
         }
         characters.append(std::move(character));
@@ -82,13 +79,13 @@ QList<JudgedLine> LayLines(const QStringList& patternRows, const QStringList& li
     return laid;
 }
 
-int RequiredTone(QChar symbol)
+Tone RequiredTone(QChar symbol)
 {
     if (symbol == QChar(sym::Level) || symbol == QChar(sym::LevelRhyme))
-        return 1;
+        return Tone::Level;
     if (symbol == QChar(sym::Oblique) || symbol == QChar(sym::ObliqueRhyme))
-        return 2;
-    return 0;
+        return Tone::Oblique;
+    return Tone::Either;
 }
 
 bool IsRhymeSymbol(QChar symbol)
@@ -106,13 +103,13 @@ void JudgeCiTones(QList<JudgedLine>& lines, QList<VerdictItem>& items)
             JudgedCharacter& character = line.at(p);
             if (!character.listed() || character.rhymeFixed)
                 continue;
-            const int required = RequiredTone(line.symbol(p));
-            character.take(required != 0 && character.canBe(required) ? required : character.readings.last().tone);
+            const Tone required = RequiredTone(line.symbol(p));
+            character.take(required != Tone::Either && character.canBe(required) ? required : character.readings.last().tone);
         }
         for (int p = 1; p <= line.size(); ++p) {
             const JudgedCharacter& character = line.at(p);
-            const int required = RequiredTone(line.symbol(p));
-            if (required == 0 || !character.listed() || character.tone() == required)
+            const Tone required = RequiredTone(line.symbol(p));
+            if (required == Tone::Either || !character.listed() || character.tone() == required)
                 continue;
             const QString place = IsRhymeSymbol(line.symbol(p))
                                       ? QStringLiteral("%1韵脚%2").arg(LineName(line.number), Quoted(character.text))
@@ -172,7 +169,7 @@ void AddReadingNotes(const QList<JudgedLine>& lines, bool regulated, const Rhyme
             if (!line.judged || character.taken < 0 || !character.hasBothTones())
                 continue;
             const bool matters = regulated ? IsStrictRegulatedPosition(p, static_cast<int>(line.size()))
-                                           : RequiredTone(line.symbol(p)) != 0;
+                                           : RequiredTone(line.symbol(p)) != Tone::Either;
             const Reading& reading = character.readings.at(character.taken);
             // The literal check reads the last reading; only a different tone needs saying.
             if (!matters || reading.tone == character.literalTone())
@@ -208,31 +205,39 @@ QString VerdictSummary(const Verdict& verdict)
     return verdict.ok ? QStringLiteral("合律") : QStringLiteral("出律");
 }
 
-Result<RhymeBooks> LoadRhymeBooks(RhymeSystem system, const QString& dataDir)
+QList<RhymeBook> RequiredForJudgement(RhymeSystem system)
+{
+    return {BookOf(system)};
+}
+
+QList<RhymeBook> OptionalForJudgement(RhymeSystem system)
+{
+    if (system == RhymeSystem::Pingshui)
+        return {RhymeBook::NewRhyme, RhymeBook::CiLin};
+    return {};
+}
+
+RhymeBooks RhymeBooksOn(const RhymeBookShelf& shelf, RhymeSystem system)
 {
     RhymeBooks books;
     books.system = system;
-    Result<ReadingIndex> readings = LoadReadings(DataFilePath(dataDir, RhymeFileName(system)));
-    if (!readings)
-        return Failure(readings.error());
-    books.readings = std::move(readings).value();
+    books.readings = shelf.book(BookOf(system)).readings;
     if (system == RhymeSystem::Pingshui) {
-        const QString mandarin = DataFilePath(dataDir, RhymeFileName(RhymeSystem::NewRhyme));
-        if (QFileInfo::exists(mandarin)) {
-            Result<ReadingIndex> loaded = LoadReadings(mandarin);
-            if (!loaded)
-                return Failure(loaded.error());
-            books.mandarin = std::move(loaded).value();
-        }
-        const QString sections = DataFilePath(dataDir, kCiSectionsFileName);
-        if (QFileInfo::exists(sections)) {
-            Result<ReadingIndex> loaded = LoadReadings(sections);
-            if (!loaded)
-                return Failure(loaded.error());
-            books.ciSections = std::move(loaded).value();
-        }
+        if (shelf.has(RhymeBook::NewRhyme))
+            books.mandarin = shelf.book(RhymeBook::NewRhyme).readings;
+        if (shelf.has(RhymeBook::CiLin))
+            books.ciSections = shelf.book(RhymeBook::CiLin).readings;
     }
     return books;
+}
+
+Result<RhymeBooks> LoadRhymeBooks(RhymeSystem system, const QString& dataDir)
+{
+    const Result<RhymeBookShelf> shelf =
+        LoadRhymeBookShelf(dataDir, RequiredForJudgement(system), OptionalForJudgement(system));
+    if (!shelf)
+        return Failure(shelf.error());
+    return RhymeBooksOn(*shelf, system);
 }
 
 int CharacterColumn(const QString& line, int position)

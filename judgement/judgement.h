@@ -2,7 +2,9 @@
 
 #include "model/result.h"
 #include "rhymebook/readings.h"
+#include "rhymebook/rhyme_book_shelf.h"
 #include "rhymebook/rhyme_dictionary.h"
+#include "rhymebook/tone.h"
 
 #include <QList>
 #include <QString>
@@ -22,9 +24,9 @@ struct VerdictItem {
     QString rule;     // 孤平, 对句相救, 首句借邻韵, 多音字, 未收字 …
     QString message;  // plain Chinese for the poet
     // What would mend a fault at the position, for offering characters:
-    // the tone (1 level, 2 oblique, 0 either), the group of the dictionary
+    // the tone (Either when any will do), the group of the dictionary
     // in use a rhyme must join, or the 词林正韵 section a ci rhyme must join.
-    int requiredTone = 0;
+    Tone requiredTone = Tone::Either;
     int rhymeGroup = 0;
     int ciSection = 0;
 
@@ -52,7 +54,12 @@ struct RhymeBooks {
     std::optional<ReadingIndex> ciSections;
 };
 
-// The system's dictionary must be there; the other two are used when present.
+// The books of the shelf the judgement reads for the system: the system's
+// own must be there, the other two are used when present.
+QList<RhymeBook> RequiredForJudgement(RhymeSystem system);
+QList<RhymeBook> OptionalForJudgement(RhymeSystem system);
+// The judgement's books, shared with the shelf (nothing is copied).
+RhymeBooks RhymeBooksOn(const RhymeBookShelf& shelf, RhymeSystem system);
 Result<RhymeBooks> LoadRhymeBooks(RhymeSystem system, const QString& dataDir);
 
 // Where the position-th character the judgement counts stands in the line

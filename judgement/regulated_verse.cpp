@@ -11,23 +11,18 @@ namespace yinjian {
 
 namespace {
 
-constexpr int kLevel = 1;
-constexpr int kOblique = 2;
-
-int Opposite(int tone)
-{
-    return tone == kLevel ? kOblique : kLevel;
-}
+constexpr Tone kLevel = Tone::Level;
+constexpr Tone kOblique = Tone::Oblique;
 
 // A line shape: its second position's tone (the 平起/仄起 of the line) and
 // its last. The five-character core of a seven-character line is the line
 // without its first two positions, which take the opposite of the core's.
 struct LineShape {
     int length = 5;
-    int key = kLevel;
-    int end = kOblique;
+    Tone key = kLevel;
+    Tone end = kOblique;
 
-    int coreKey() const { return length == 5 ? key : Opposite(key); }
+    Tone coreKey() const { return length == 5 ? key : Opposite(key); }
     int core(int k) const { return length - 5 + k; }
     // 仄仄平平仄 A, 平平仄仄平 B, 平平平仄仄 C, 仄仄仄平平 D.
     char coreType() const
@@ -36,26 +31,28 @@ struct LineShape {
             return end == kOblique ? 'A' : 'D';
         return end == kLevel ? 'B' : 'C';
     }
-    QList<int> tones() const
+    QList<Tone> tones() const
     {
-        static const QHash<char, QList<int>> cores = {{'A', {2, 2, 1, 1, 2}},
-                                                     {'B', {1, 1, 2, 2, 1}},
-                                                     {'C', {1, 1, 1, 2, 2}},
-                                                     {'D', {2, 2, 2, 1, 1}}};
-        QList<int> all = cores.value(coreType());
+        constexpr Tone L = kLevel;
+        constexpr Tone O = kOblique;
+        static const QHash<char, QList<Tone>> cores = {{'A', {O, O, L, L, O}},
+                                                      {'B', {L, L, O, O, L}},
+                                                      {'C', {L, L, L, O, O}},
+                                                      {'D', {O, O, O, L, L}}};
+        QList<Tone> all = cores.value(coreType());
         if (length == 7)
-            all = QList<int>{key, key} + all;
+            all = QList<Tone>{key, key} + all;
         return all;
     }
 };
 
-int SymbolTone(QChar symbol)
+Tone SymbolTone(QChar symbol)
 {
     if (symbol == QChar(sym::Level) || symbol == QChar(sym::LevelRhyme))
         return kLevel;
     if (symbol == QChar(sym::Oblique) || symbol == QChar(sym::ObliqueRhyme))
         return kOblique;
-    return 0;
+    return Tone::None;
 }
 
 bool IsFree(QChar symbol)
@@ -71,22 +68,22 @@ bool ShapeOfRow(const QString& row, LineShape& shape)
     shape.length = static_cast<int>(row.size());
     shape.key = SymbolTone(row.at(1));
     shape.end = SymbolTone(row.back());
-    if (shape.key == 0 || shape.end == 0)
+    if (shape.key == Tone::None || shape.end == Tone::None)
         return false;
-    const QList<int> tones = shape.tones();
+    const QList<Tone> tones = shape.tones();
     for (qsizetype i = 0; i < row.size(); ++i) {
-        const int tone = SymbolTone(row.at(i));
+        const Tone tone = SymbolTone(row.at(i));
         if (!IsFree(row.at(i)) && tone != tones.at(i))
             return false;
     }
     return true;
 }
 
-QString ToneString(const QList<int>& tones, const QList<int>& base)
+QString ToneString(const QList<Tone>& tones, const QList<Tone>& base)
 {
     QString text;
     for (qsizetype i = 0; i < tones.size(); ++i)
-        text += ToneName(tones.at(i) == 0 ? base.at(i) : tones.at(i));
+        text += ToneName(tones.at(i) == Tone::None ? base.at(i) : tones.at(i));
     return text;
 }
 
@@ -119,15 +116,15 @@ bool CanRescue(const LineContext& context, int length)
     return !third.listed() || third.canBe(kLevel);
 }
 
-LineFindings JudgeLine(const LineContext& context, const LineShape& shape, const QList<int>& t)
+LineFindings JudgeLine(const LineContext& context, const LineShape& shape, const QList<Tone>& t)
 {
     LineFindings findings;
     const JudgedLine& line = *context.line;
     const int n = line.number;
     const int length = shape.length;
-    const QList<int> base = shape.tones();
+    const QList<Tone> base = shape.tones();
     const auto tone = [&](int p) { return t.at(p - 1); };
-    const auto deviates = [&](int p) { return tone(p) != 0 && tone(p) != base.at(p - 1); };
+    const auto deviates = [&](int p) { return tone(p) != Tone::None && tone(p) != base.at(p - 1); };
     const auto chr = [&](int p) { return Quoted(line.at(p).text); };
     const auto c = [&](int k) { return shape.core(k); };
     const QString tones = Quoted(ToneString(t, base));
@@ -204,7 +201,7 @@ LineFindings JudgeLine(const LineContext& context, const LineShape& shape, const
                                       ? QStringLiteral("%1韵脚%2").arg(LineName(n), chr(p))
                                       : PositionName(n, p) + chr(p);
             findings.add(Needing(Item(n, p, VerdictItem::Fault, QStringLiteral("平仄"), place + wrong), base.at(p - 1)));
-        } else if (SymbolTone(line.symbol(p)) != 0) {
+        } else if (SymbolTone(line.symbol(p)) != Tone::None) {
             findings.add(Item(n, p, VerdictItem::Excused, QStringLiteral("一三五不论"),
                               QStringLiteral("%1%2%3，一三五不论，可").arg(PositionName(n, p), chr(p), wrong)));
         }
@@ -215,7 +212,7 @@ LineFindings JudgeLine(const LineContext& context, const LineShape& shape, const
 struct LineChoice {
     LineFindings findings;
     LineShape shape;
-    QList<int> tones;
+    QList<Tone> tones;
     bool flipped = false;
 };
 
@@ -228,30 +225,30 @@ LineChoice ChooseLine(const LineContext& context, const LineShape& expected, boo
 {
     const JudgedLine& line = *context.line;
     const int length = expected.length;
-    QList<QList<int>> options;
+    QList<QList<Tone>> options;
     for (int p = 1; p <= length; ++p) {
         const JudgedCharacter& character = line.at(p);
         if (!character.listed())
-            options.append(QList<int>{0});
+            options.append(QList<Tone>{Tone::None});
         else if (character.rhymeFixed)
-            options.append(QList<int>{character.tone()});
+            options.append(QList<Tone>{character.tone()});
         else if (thirdMustBeLevel && p == length - 5 + 3 && character.canBe(kLevel))
-            options.append(QList<int>{kLevel});
+            options.append(QList<Tone>{kLevel});
         else if (character.hasBothTones())
-            options.append(QList<int>{kLevel, kOblique});
+            options.append(QList<Tone>{kLevel, kOblique});
         else
-            options.append(QList<int>{character.canBe(kLevel) ? kLevel : kOblique});
+            options.append(QList<Tone>{character.canBe(kLevel) ? kLevel : kOblique});
     }
 
     LineChoice best;
     int bestCost = -1;
-    QList<int> tones(length, 0);
+    QList<Tone> tones(length, Tone::None);
     std::function<void(int)> visit = [&](int p) {
         if (p > length) {
             int rareReadings = 0;
             for (int q = 1; q <= length; ++q) {
                 const JudgedCharacter& character = line.at(q);
-                rareReadings += !character.rhymeFixed && tones.at(q - 1) != 0
+                rareReadings += !character.rhymeFixed && tones.at(q - 1) != Tone::None
                                 && tones.at(q - 1) != character.literalTone();
             }
             for (const bool flipped : {false, true}) {
@@ -268,7 +265,7 @@ LineChoice ChooseLine(const LineContext& context, const LineShape& expected, boo
             }
             return;
         }
-        for (const int tone : options.at(p - 1)) {
+        for (const Tone tone : options.at(p - 1)) {
             tones[p - 1] = tone;
             visit(p + 1);
         }
@@ -296,7 +293,7 @@ void NameSmallTwistRescues(const QList<JudgedLine>& lines, const QHash<int, Line
         if (item.pos != third || next == nullptr || next->at(third).tone() != kLevel)
             continue;
         const JudgedLine& line = *byNumber.value(item.line);
-        QList<int> taken;
+        QList<Tone> taken;
         for (const JudgedCharacter& character : line.characters)
             taken.append(character.tone());
         item.rule = QStringLiteral("对句相救");
@@ -336,14 +333,14 @@ bool IsRegulatedPattern(const QList<JudgedLine>& lines)
 void JudgeRegulatedTones(QList<JudgedLine>& lines, const RegulatedRhymes& rhymes, QList<VerdictItem>& items)
 {
     bool thirdMustBeLevel = false;
-    int previousKey = 0;
+    Tone previousKey = Tone::None;
     QList<VerdictItem> relationFaults;
     QHash<int, LineShape> openingCores;  // lines of the 仄仄平平仄 type that open a couplet
     for (qsizetype i = 0; i < lines.size(); ++i) {
         JudgedLine& line = lines[i];
         LineShape expected;
         if (!line.judged || line.pattern.isEmpty() || !ShapeOfRow(line.pattern, expected)) {
-            previousKey = 0;
+            previousKey = Tone::None;
             thirdMustBeLevel = false;
             continue;
         }
@@ -351,7 +348,7 @@ void JudgeRegulatedTones(QList<JudgedLine>& lines, const RegulatedRhymes& rhymes
         if (line.number == 1)
             expected.end = rhymes.firstLineRhymes ? kLevel : kOblique;
         // 对 within a couplet, 粘 from one couplet to the next.
-        if (previousKey != 0)
+        if (previousKey != Tone::None)
             expected.key = line.number % 2 == 0 ? Opposite(previousKey) : previousKey;
 
         LineContext context{&line, nullptr, rhymeEnd};
@@ -367,7 +364,7 @@ void JudgeRegulatedTones(QList<JudgedLine>& lines, const RegulatedRhymes& rhymes
         for (int p = 1; p <= line.size(); ++p) {
             JudgedCharacter& character = line.at(p);
             if (!character.rhymeFixed && character.listed())
-                character.take(choice.tones.at(p - 1) == 0 ? character.readings.last().tone : choice.tones.at(p - 1));
+                character.take(choice.tones.at(p - 1) == Tone::None ? character.readings.last().tone : choice.tones.at(p - 1));
         }
         items += choice.findings.items;
         if (!choice.flipped)

@@ -25,12 +25,12 @@ struct RhymeSlot {
 
 // The keys (groups or sections) under which a character can rhyme on a
 // tone, each with the reading of the dictionary in use that it goes with.
-using KeysOf = std::function<QList<std::pair<int, int>>(const JudgedCharacter&, int tone)>;
+using KeysOf = std::function<QList<std::pair<int, int>>(const JudgedCharacter&, Tone tone)>;
 
 // The key most of the characters can rhyme under; on a tie one the
 // tie-breaker (a rhyming first line) can rhyme under, else the key met first,
 // and keys are offered commonest reading first.
-int ChooseKey(const QList<RhymeSlot>& places, int tone, const KeysOf& keysOf,
+int ChooseKey(const QList<RhymeSlot>& places, Tone tone, const KeysOf& keysOf,
               const JudgedCharacter* tieBreaker = nullptr)
 {
     QHash<int, int> counts;
@@ -61,7 +61,7 @@ int ChooseKey(const QList<RhymeSlot>& places, int tone, const KeysOf& keysOf,
 }
 
 // Takes the reading that rhymes under the key; false when there is none.
-bool TakeRhyme(JudgedCharacter& character, int tone, int key, const KeysOf& keysOf)
+bool TakeRhyme(JudgedCharacter& character, Tone tone, int key, const KeysOf& keysOf)
 {
     for (const auto& [candidate, reading] : keysOf(character, tone)) {
         if (candidate == key) {
@@ -73,7 +73,7 @@ bool TakeRhyme(JudgedCharacter& character, int tone, int key, const KeysOf& keys
     return false;
 }
 
-QList<std::pair<int, int>> GroupKeys(const JudgedCharacter& character, int tone)
+QList<std::pair<int, int>> GroupKeys(const JudgedCharacter& character, Tone tone)
 {
     QList<std::pair<int, int>> keys;
     for (qsizetype i = character.readings.size() - 1; i >= 0; --i) {
@@ -84,7 +84,7 @@ QList<std::pair<int, int>> GroupKeys(const JudgedCharacter& character, int tone)
     return keys;
 }
 
-int CommonestReadingOfTone(const JudgedCharacter& character, int tone)
+int CommonestReadingOfTone(const JudgedCharacter& character, Tone tone)
 {
     for (qsizetype i = character.readings.size() - 1; i >= 0; --i) {
         if (character.readings.at(i).tone == tone)
@@ -104,7 +104,7 @@ QString SectionName(int section)
     return QStringLiteral("第%1部").arg(ChineseNumber(section));
 }
 
-QString RhymeWords(const QList<RhymeSlot>& places, int key, int tone, const KeysOf& keysOf)
+QString RhymeWords(const QList<RhymeSlot>& places, int key, Tone tone, const KeysOf& keysOf)
 {
     QString words;
     for (const RhymeSlot& slot : places) {
@@ -132,7 +132,7 @@ bool AreNeighbourEnteringSections(int a, int b)
 // The Pingshui groups, on the tone, of the run's rhymes that rhyme under the
 // key: 词林正韵 splits a few groups (灰, 元, 佳 …) between its sections, but
 // what rhymes in the poems' own rhyme book rhymes in a ci.
-QSet<int> PingshuiGroupsUnder(const QList<RhymeSlot>& run, int key, int tone, const KeysOf& keysOf)
+QSet<int> PingshuiGroupsUnder(const QList<RhymeSlot>& run, int key, Tone tone, const KeysOf& keysOf)
 {
     QSet<int> groups;
     for (const RhymeSlot& slot : run) {
@@ -147,7 +147,7 @@ QSet<int> PingshuiGroupsUnder(const QList<RhymeSlot>& run, int key, int tone, co
 }
 
 // A reading of the character on the tone in one of the groups, or -1.
-int SharedPingshuiReading(const JudgedCharacter& character, int tone, const QSet<int>& groups)
+int SharedPingshuiReading(const JudgedCharacter& character, Tone tone, const QSet<int>& groups)
 {
     for (qsizetype i = character.readings.size() - 1; i >= 0; --i) {
         const Reading& reading = character.readings.at(i);
@@ -179,9 +179,9 @@ RegulatedRhymes AgreeRegulatedRhymes(QList<JudgedLine>& lines, const RhymeBooks&
     // Rhymes that cannot be level in most lines make a poem on oblique rhymes.
     int obliqueOnly = 0;
     for (const RhymeSlot& slot : places)
-        obliqueOnly += slot.character().canBe(1) ? 0 : 1;
+        obliqueOnly += slot.character().canBe(Tone::Level) ? 0 : 1;
     outcome.oblique = obliqueOnly * 2 > places.size();
-    const int tone = outcome.oblique ? 2 : 1;
+    const Tone tone = outcome.oblique ? Tone::Oblique : Tone::Level;
     const KeysOf keys = GroupKeys;
     const bool firstLineLaid = lines.first().number == 1 && lines.first().judged && lines.first().size() > 0
                                && lines.first().at(lines.first().size()).listed();
@@ -224,12 +224,12 @@ RegulatedRhymes AgreeRegulatedRhymes(QList<JudgedLine>& lines, const RhymeBooks&
     }
     // A first line that can end on the other tone does not rhyme: that is
     // likelier than a borrowed rhyme on a rare reading.
-    if (character.canBe(3 - tone)) {
-        character.take(3 - tone);
+    if (character.canBe(Opposite(tone))) {
+        character.take(Opposite(tone));
         if (rowRhymes)
             items.append(Item(1, end, VerdictItem::Note, QStringLiteral("首句不入韵"),
                               QStringLiteral("首句末字%1为%2声，不入韵，亦可")
-                                  .arg(Quoted(character.text), ToneName(3 - tone))));
+                                  .arg(Quoted(character.text), ToneName(Opposite(tone)))));
         return outcome;
     }
     if (!outcome.oblique && books.system == RhymeSystem::Pingshui) {
@@ -264,7 +264,7 @@ void AgreeCiRhymes(QList<JudgedLine>& lines, const RhymeBooks& books, QList<Verd
     // Pingshui groups; 中华新韵 rhymes by its own groups.
     const bool bySections = books.system == RhymeSystem::Pingshui;
     const ReadingIndex* sectionBook = books.ciSections ? &*books.ciSections : nullptr;
-    const KeysOf keys = [&](const JudgedCharacter& character, int tone) {
+    const KeysOf keys = [&](const JudgedCharacter& character, Tone tone) {
         QList<std::pair<int, int>> found;
         if (!bySections)
             return GroupKeys(character, tone);
@@ -287,7 +287,7 @@ void AgreeCiRhymes(QList<JudgedLine>& lines, const RhymeBooks& books, QList<Verd
     const auto keyName = [&](int key) { return bySections ? SectionName(key) : GroupName(books.system, key); };
 
     QList<QList<RhymeSlot>> runs;
-    QList<int> runTones;
+    QList<Tone> runTones;
     for (JudgedLine& line : lines) {
         if (!line.judged)
             continue;
@@ -296,7 +296,7 @@ void AgreeCiRhymes(QList<JudgedLine>& lines, const RhymeBooks& books, QList<Verd
             const QChar symbol = line.symbol(pos);
             if (symbol != QChar(sym::LevelRhyme) && symbol != QChar(sym::ObliqueRhyme))
                 continue;
-            const int tone = symbol == QChar(sym::LevelRhyme) ? 1 : 2;
+            const Tone tone = symbol == QChar(sym::LevelRhyme) ? Tone::Level : Tone::Oblique;
             if (runs.isEmpty() || runTones.last() != tone || lineStarts) {
                 runs.append(QList<RhymeSlot>());
                 runTones.append(tone);
@@ -310,7 +310,7 @@ void AgreeCiRhymes(QList<JudgedLine>& lines, const RhymeBooks& books, QList<Verd
     bool anyRhyme = false;
     for (qsizetype r = 0; r < runs.size(); ++r) {
         const QList<RhymeSlot>& run = runs.at(r);
-        const int tone = runTones.at(r);
+        const Tone tone = runTones.at(r);
         const int key = ChooseKey(run, tone, keys);
         if (key == 0)
             continue;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rhymebook/tone.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -10,8 +12,8 @@ namespace yinjian {
 // A pattern as recognition compares it: what each position asks for, and
 // where its rows end.
 struct FormShape {
-    static constexpr std::uint8_t kLevel = 1;    // same bits as ToneTable
-    static constexpr std::uint8_t kOblique = 2;
+    static constexpr std::uint8_t kLevel = static_cast<std::uint8_t>(Tone::Level);  // a Tone in the low bits
+    static constexpr std::uint8_t kOblique = static_cast<std::uint8_t>(Tone::Oblique);
     static constexpr std::uint8_t kRhyme = 4;
 
     std::vector<std::uint8_t> positions;  // kLevel, kOblique or both (either tone), with kRhyme at a rhyme

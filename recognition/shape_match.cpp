@@ -20,13 +20,13 @@ struct ToneCount {
     int judged = 0;
     int fits = 0;
 
-    void judge(std::uint8_t asked, std::uint8_t read)
+    void judge(std::uint8_t asked, Tone read)
     {
-        const std::uint8_t tone = asked & (FormShape::kLevel | FormShape::kOblique);
-        if (read == 0 || tone == (FormShape::kLevel | FormShape::kOblique))
+        const Tone tone = static_cast<Tone>(asked & (FormShape::kLevel | FormShape::kOblique));
+        if (read == Tone::None || tone == Tone::Either)
             return;
         ++judged;
-        fits += (tone & read) != 0;
+        fits += Overlaps(tone, read);
     }
     double share() const { return judged == 0 ? kUnknownShape : double(fits) / judged; }
 };

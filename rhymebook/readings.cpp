@@ -23,13 +23,13 @@ int GroupOf(QStringView field)
     return value;
 }
 
-int ToneOf(QStringView field)
+Tone ToneOf(QStringView field)
 {
     if (field == u"0")
-        return 1;
+        return Tone::Level;
     if (field == u"1")
-        return 2;
-    return 0;
+        return Tone::Oblique;
+    return Tone::None;
 }
 
 }  // namespace
@@ -44,11 +44,6 @@ bool ReadingIndex::contains(QStringView character) const
     return readings_.contains(character.toString());
 }
 
-QString ToneName(int tone)
-{
-    return tone == 1 ? QStringLiteral("平") : QStringLiteral("仄");
-}
-
 ReadingIndex ParseReadings(QStringView text)
 {
     ReadingIndex index;
@@ -61,7 +56,7 @@ ReadingIndex ParseReadings(QStringView text)
         const QStringView tone = scanner.next();
         const QStringView source = scanner.next();
         Reading reading{ToneOf(tone), GroupOf(group), source.toString()};
-        if (character.isEmpty() || (reading.tone == 0 && reading.group == 0))
+        if (character.isEmpty() || (reading.tone == Tone::None && reading.group == 0))
             continue;
         index.readings_[character.toString()].append(std::move(reading));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/result.h"
+#include "rhymebook/tone.h"
 
 #include <QHash>
 #include <QList>
@@ -11,7 +12,7 @@ namespace yinjian {
 
 // One reading of a character as a four-field dictionary lists it.
 struct Reading {
-    int tone = 0;   // 1 level, 2 oblique, 0 unknown
+    Tone tone = Tone::None;  // Level, Oblique, or None for a record without one
     int group = 0;  // group or section number, 0 none
     QString source; // the fourth field: Middle Chinese reading, or pinyin with tone digit
 
@@ -32,8 +33,6 @@ private:
     friend ReadingIndex ParseReadings(QStringView text);
     QHash<QString, QList<Reading>> readings_;
 };
-
-QString ToneName(int tone);  // 平 / 仄
 
 // Reads already-decoded dictionary text with the dictionaries' field syntax.
 // Records with neither a tone code nor a group are kept out.

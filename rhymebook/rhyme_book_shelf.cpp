@@ -27,7 +27,7 @@ QStringList ListedCharacters(QStringView text, const RhymeDictionary& dictionary
         if (codePoints.size() != 1 || seen.contains(codePoints.front()))
             continue;
         const RhymeDictionary::Answer answer = dictionary.answerFor(character);
-        if (answer.tone == 0 && answer.pingshuiGroup == 0)
+        if (answer.tone == Tone::None && answer.pingshuiGroup == 0)
             continue;
         seen.insert(codePoints.front());
         characters.append(character.toString());
@@ -58,6 +58,11 @@ Result<LoadedRhymeBook> LoadBook(const QString& path)
 }
 
 }  // namespace
+
+RhymeBook BookOf(RhymeSystem system)
+{
+    return system == RhymeSystem::Pingshui ? RhymeBook::Pingshui : RhymeBook::NewRhyme;
+}
 
 QString RhymeBookFileName(RhymeBook book)
 {
@@ -109,12 +114,15 @@ std::optional<Reading> RhymeBookShelf::decidingReading(RhymeBook book, QStringVi
     return std::nullopt;
 }
 
-Result<RhymeBookShelf> LoadRhymeBookShelf(const QString& dataDir)
+Result<RhymeBookShelf> LoadRhymeBookShelf(const QString& dataDir, const QList<RhymeBook>& required,
+                                          const QList<RhymeBook>& optional)
 {
     RhymeBookShelf books;
     for (const RhymeBook book : kRhymeBookShelf) {
+        if (!required.contains(book) && !optional.contains(book))
+            continue;
         const QString path = DataFilePath(dataDir, RhymeBookFileName(book));
-        if (book == RhymeBook::CiLin && !QFileInfo::exists(path))
+        if (!required.contains(book) && !QFileInfo::exists(path))
             continue;
         Result<LoadedRhymeBook> loaded = LoadBook(path);
         if (!loaded)
@@ -122,6 +130,11 @@ Result<RhymeBookShelf> LoadRhymeBookShelf(const QString& dataDir)
         books.set(book, std::move(loaded).value());
     }
     return books;
+}
+
+Result<RhymeBookShelf> LoadRhymeBookShelf(const QString& dataDir)
+{
+    return LoadRhymeBookShelf(dataDir, {RhymeBook::Pingshui, RhymeBook::NewRhyme}, {RhymeBook::CiLin});
 }
 
 }  // namespace yinjian

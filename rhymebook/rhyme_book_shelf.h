@@ -24,6 +24,9 @@ enum class RhymeBook {
 
 inline constexpr std::array kRhymeBookShelf{RhymeBook::Pingshui, RhymeBook::NewRhyme, RhymeBook::CiLin};
 
+// The book of a rhyme system the literal check uses.
+RhymeBook BookOf(RhymeSystem system);
+
 QString RhymeBookFileName(RhymeBook book);
 // "平水韵", "中华新韵", "词林正韵".
 QString RhymeBookTitle(RhymeBook book);
@@ -61,8 +64,14 @@ private:
     std::array<std::optional<LoadedRhymeBook>, kRhymeBookShelf.size()> books_;
 };
 
-// Loads the books from the data folder. psy.dat and zhxy.dat must be there
-// and readable; clzy.dat may be missing, but not unreadable.
+// Reads the books from the data folder once, for everything that consults
+// them: the required ones must be there and readable, the optional ones may
+// be missing, but not unreadable; the others are left on the shelf's floor.
+Result<RhymeBookShelf> LoadRhymeBookShelf(const QString& dataDir, const QList<RhymeBook>& required,
+                                          const QList<RhymeBook>& optional);
+
+// The whole shelf, as the rhyme desk consults it: psy.dat and zhxy.dat
+// required, clzy.dat optional.
 Result<RhymeBookShelf> LoadRhymeBookShelf(const QString& dataDir);
 
 }  // namespace yinjian

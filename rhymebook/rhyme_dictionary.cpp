@@ -48,12 +48,12 @@ int GroupNumber(QStringView text)
     return plain && value <= kPingshuiGroups ? static_cast<int>(value) : 0;
 }
 
-// 0 for no recognised code, 1 for level ("0"), 2 for oblique ("1").
-int ToneCode(QStringView text)
+// None for no recognised code, Level for "0", Oblique for "1".
+Tone ToneCode(QStringView text)
 {
     if (text.size() != 1)
-        return 0;
-    return int(text.front() == u'0') | int(text.front() == u'1') << 1;
+        return Tone::None;
+    return text.front() == u'0' ? Tone::Level : text.front() == u'1' ? Tone::Oblique : Tone::None;
 }
 
 // Answer packed into 16 bits: tone in bits 0-1, Pingshui group in bits 2-8,
@@ -64,15 +64,15 @@ constexpr unsigned kNewRhymeBits = 0xf << 9;
 
 RhymeDictionary::Answer Unpack(std::uint16_t packed)
 {
-    return {packed & 0x3, packed >> 2 & 0x7f, packed >> 9 & 0xf};
+    return {static_cast<Tone>(packed & kToneBits), packed >> 2 & 0x7f, packed >> 9 & 0xf};
 }
 
 // Lets a later record override an earlier one only where it has a
 // recognised code, as the file-order scan does.
-std::uint16_t Overlay(std::uint16_t packed, int tone, int group)
+std::uint16_t Overlay(std::uint16_t packed, Tone tone, int group)
 {
     const int newRhymeGroup = group <= kNewRhymeGroups ? group : 0;
-    const unsigned kept = (tone != 0 ? 0 : kToneBits) | (group != 0 ? 0 : kPingshuiBits)
+    const unsigned kept = (tone != Tone::None ? 0 : kToneBits) | (group != 0 ? 0 : kPingshuiBits)
                           | (newRhymeGroup != 0 ? 0 : kNewRhymeBits);
     return static_cast<std::uint16_t>((packed & kept) | unsigned(tone) | unsigned(group) << 2
                                       | unsigned(newRhymeGroup) << 9);
@@ -136,9 +136,9 @@ bool RhymeDictionary::isIndexedLonger(QStringView character) const
 
 void RhymeDictionary::addToIndex(QStringView character, QStringView groupNumber, QStringView toneCode)
 {
-    const int tone = ToneCode(toneCode);
+    const Tone tone = ToneCode(toneCode);
     const int group = GroupNumber(groupNumber);
-    if (character.isEmpty() || (tone == 0 && group == 0))
+    if (character.isEmpty() || (tone == Tone::None && group == 0))
         return;
     std::uint16_t& answer = character.size() == 1 ? singleUnitAnswers_[character.front().unicode()]
                                                   : longerAnswers_[character.toString()];
@@ -218,9 +218,9 @@ QString ToneMarkOf(const RhymeDictionary& dictionary, QStringView character)
     static const QString oblique(sym::Oblique);
     static const QString unlisted(sym::Unlisted);
     switch (dictionary.answerFor(character).tone) {
-    case 1:
+    case Tone::Level:
         return level;
-    case 2:
+    case Tone::Oblique:
         return oblique;
     default:
         return unlisted;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/result.h"
+#include "rhymebook/tone.h"
 
 #include <QHash>
 #include <QSet>
@@ -51,9 +52,9 @@ public:
     qsizetype count() const { return static_cast<qsizetype>(recordStarts_.size()); }
     RhymeRecord record(qsizetype index) const;
 
-    // Tone: 0 none, 1 level, 2 oblique. Groups: 0 none, else the group number.
+    // Groups: 0 none, else the group number.
     struct Answer {
-        int tone = 0;
+        Tone tone = Tone::None;
         int pingshuiGroup = 0;
         int newRhymeGroup = 0;
     };

@@ -4,7 +4,7 @@
 #include "model/tune_index.h"
 #include "recognition/poem_shape.h"
 #include "recognition/recognition.h"
-#include "rhymebook/rhyme_dictionary.h"
+#include "rhymebook/rhyme_book_shelf.h"
 #include "rhymebook/tone_table.h"
 
 #include <QStringList>
@@ -50,15 +50,15 @@ Result<QString> LayRecognisedPattern(WritingState& state, const QString& dataDir
         lines.append(slot.text);
     const QString text = lines.join(u'\n');
 
-    const Result<RhymeDictionary> load = LoadRhymeDictionary(RhymeSystem::Pingshui, dataDir);
-    if (!load)
-        return Failure(load.error());
+    const Result<RhymeBookShelf> shelf = LoadRhymeBookShelf(dataDir, {RhymeBook::Pingshui}, {});
+    if (!shelf)
+        return Failure(shelf.error());
     Result<TuneIndex> tunes = LoadTuneIndex(dataDir);
     const PatternRecogniser recogniser(state.patterns.patterns, tunes ? std::move(*tunes) : TuneIndex());
     const PoemShape poem = ShapeOfPoem(text);
     if (poem.length() == 0)
         return u"写作栏里还没有字，无从识别格律。"_s;
-    const Recognition recognition = recogniser.recognise(poem, ToneTable::FromDictionary(*load));
+    const Recognition recognition = recogniser.recognise(poem, ToneTable::FromDictionary(shelf->book(RhymeBook::Pingshui).dictionary));
     if (recognition.candidates.isEmpty())
         return u"格律库里没有与这首诗相合的格律。"_s;
 

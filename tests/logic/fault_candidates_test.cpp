@@ -49,19 +49,19 @@ TEST_F(FaultCandidatesTest, WordsThePoemsUseBesideTheNeighboursComeFirstThenTheM
 {
     // 渭城朝风浥轻尘: 风 is level where the pattern wants an oblique tone. 朝云 is the most
     // used word, but 云 is level; 看 reads level in the check's last record.
-    EXPECT_EQ(Candidates({u"风"_s, u"朝"_s, u"浥"_s, 2, 0, 0}), u"雨日露月鸟暮"_s);
-    EXPECT_EQ(Candidates({u"风"_s, u"朝"_s, u"浥"_s, 2, 0, 0}, 2), u"雨日"_s);
+    EXPECT_EQ(Candidates({u"风"_s, u"朝"_s, u"浥"_s, Tone::Oblique, 0, 0}), u"雨日露月鸟暮"_s);
+    EXPECT_EQ(Candidates({u"风"_s, u"朝"_s, u"浥"_s, Tone::Oblique, 0, 0}, 2), u"雨日"_s);
 }
 
 TEST_F(FaultCandidatesTest, OneFormOfEachCharacterInTheScriptOfTheLine)
 {
-    EXPECT_EQ(Candidates({u"風"_s, u"朝"_s, u"浥"_s, 2, 0, 0}), u"雨日露月鳥暮"_s);
+    EXPECT_EQ(Candidates({u"風"_s, u"朝"_s, u"浥"_s, Tone::Oblique, 0, 0}), u"雨日露月鳥暮"_s);
 }
 
 TEST_F(FaultCandidatesTest, AtARhymePositionOnlyThePoemsGroup)
 {
     // 客舍青青柳色僻, its rhyme replaced: level characters of group 12 真.
-    EXPECT_EQ(Candidates({u"僻"_s, u"色"_s, QString(), 1, 12, 0}), u"春人新"_s);
+    EXPECT_EQ(Candidates({u"僻"_s, u"色"_s, QString(), Tone::Level, 12, 0}), u"春人新"_s);
 }
 
 TEST_F(FaultCandidatesTest, ACiRhymeJoinsItsSectionInEitherTone)
@@ -70,7 +70,7 @@ TEST_F(FaultCandidatesTest, ACiRhymeJoinsItsSectionInEitherTone)
     dir.write(RhymeBookFileName(RhymeBook::CiLin), Gbk(u"春,6,0,\r\n人,6,0,\r\n尘,6,0,\r\n僻,17,1,\r\n"_s));
     Result<RhymeBookShelf> withSections = LoadRhymeBookShelf(dir.path());
     ASSERT_TRUE(withSections.ok()) << withSections.error().toStdString();
-    EXPECT_EQ(FaultCandidates({u"僻"_s, u"色"_s, QString(), 0, 0, 6}, *withSections, RhymeBook::Pingshui, usage).join(QString()),
+    EXPECT_EQ(FaultCandidates({u"僻"_s, u"色"_s, QString(), Tone::Either, 0, 6}, *withSections, RhymeBook::Pingshui, usage).join(QString()),
               u"春人"_s);
 }
 

@@ -6,11 +6,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QStandardPaths>
 
 namespace yinjian {
 
 namespace {
+
+// Where the program found its files, for a poet or packager asking why it
+// reads these and not those: QT_LOGGING_RULES="yinjian.data.info=true".
+Q_LOGGING_CATEGORY(lcDataFolders, "yinjian.data", QtWarningMsg)
 
 const QString kInstalledDataDir = QStringLiteral("../share/yinjian");
 
@@ -64,8 +69,10 @@ Result<DataFolders> LocateDataFolders(const QString& executableDir, const QStrin
 {
     const QString programDir = QDir(executableDir).absolutePath();
     const bool dataBesideProgram = HoldsData(programDir);
-    if (dataBesideProgram && QFileInfo(programDir).isWritable())
+    if (dataBesideProgram && QFileInfo(programDir).isWritable()) {
+        qCInfo(lcDataFolders) << "data and the poet's files beside the program in" << programDir;
         return DataFolders{programDir, programDir};
+    }
 
     const QString shippedDir =
         dataBesideProgram ? programDir : QDir::cleanPath(QDir(programDir).filePath(kInstalledDataDir));
@@ -77,6 +84,7 @@ Result<DataFolders> LocateDataFolders(const QString& executableDir, const QStrin
     const QString userDir = QDir(userDataDir).absolutePath();
     if (Result<void> prepared = PrepareUserDir(userDir, shippedDir); !prepared)
         return Failure(prepared.error());
+    qCInfo(lcDataFolders) << "shipped data in" << shippedDir << "and the poet's files in" << userDir;
     return DataFolders{shippedDir, userDir};
 }
 

@@ -256,8 +256,9 @@ TEST_P(RegulatedShapeTest, RegulatedFormUnlessATuneFitsClearlyBetter)
     ASSERT_GE(recognition.candidates.size(), 2);
     EXPECT_EQ(recognition.candidates.front().patternName.toStdString(), row.first);
     EXPECT_EQ(recognition.tie, row.tie);
-    if (row.tie)
+    if (row.tie) {
         EXPECT_EQ(recognition.candidates.at(1).patternName, u"欸乃曲"_s);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

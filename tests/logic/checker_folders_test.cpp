@@ -2,6 +2,7 @@
 // or the shipped data in ../share/yinjian and the poet's own pattern library
 // in the per-user folder; --data-dir still names one folder for everything.
 #include "cli/checker_command.h"
+#include "tests/logic/checker_run.h"
 
 #include "model/data_files.h"
 #include "model/pattern_library.h"
@@ -39,12 +40,9 @@ protected:
     QString ProgramDir() const { return root.filePath(QStringLiteral("usr/bin")); }
     QString UserDir() const { return root.filePath(QStringLiteral("home/.local/share/yinjian")); }
 
-    CheckerOutcome run(const QStringList& arguments)
+    CheckerRun run(const QStringList& arguments)
     {
-        QByteArray input = QStringLiteral("月光\n").toUtf8();
-        QBuffer standardInput(&input);
-        standardInput.open(QIODevice::ReadOnly);
-        return RunChecker(arguments, ProgramDir(), UserDir(), standardInput);
+        return RunCheckerOn(arguments, ProgramDir(), UserDir(), QStringLiteral("月光\n").toUtf8());
     }
 
     TempDataDir shipped;
@@ -53,7 +51,7 @@ protected:
 
 TEST_F(CheckerFolders, InstalledTreeUsesTheShippedDictionaryAndThePoetsLibrary)
 {
-    const CheckerOutcome first = run({QStringLiteral("--pattern"), QStringLiteral("随附")});
+    const CheckerRun first = run({QStringLiteral("--pattern"), QStringLiteral("随附")});
     EXPECT_EQ(first.exitCode, kCheckerRan) << first.standardError.toStdString();
     EXPECT_TRUE(QString::fromUtf8(first.standardOutput).startsWith(QStringLiteral("月光\t●○\t●○\t")))
         << first.standardOutput.toStdString();
@@ -73,7 +71,7 @@ TEST_F(CheckerFolders, InstalledTreeUsesTheShippedDictionaryAndThePoetsLibrary)
 TEST_F(CheckerFolders, NoDataAnywhereIsReportedWithoutCreatingTheUserFiles)
 {
     QFile::remove(root.filePath(QStringLiteral("usr/share/yinjian")));
-    const CheckerOutcome outcome = run({QStringLiteral("--pattern"), QStringLiteral("随附")});
+    const CheckerRun outcome = run({QStringLiteral("--pattern"), QStringLiteral("随附")});
     EXPECT_EQ(outcome.exitCode, kCheckerCannotRun);
     EXPECT_TRUE(QString::fromUtf8(outcome.standardError).contains(ProgramDir())) << outcome.standardError.toStdString();
     EXPECT_TRUE(QDir(UserDir()).isEmpty());

@@ -61,7 +61,7 @@ CheckerOutcome RunChecker(const QStringList& arguments, const QString& executabl
     if (options->help)
         return WriteOutput(standardOutput, CheckerHelp().toUtf8());
     if (options->usualFolders) {
-        const Result<DataFolders> folders = LocateDataFolders(executableDir, userDataDir);
+        const Result<DataFolders> folders = LocateDataFoldersToRead(executableDir, userDataDir);
         if (!folders)
             return CannotRun(folders.error());
         options->folders = *folders;

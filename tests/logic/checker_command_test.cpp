@@ -324,9 +324,9 @@ TEST_F(CheckerTest, ExecutableRunsBesideTheProgram)
     checker.closeWriteChannel();
     ASSERT_TRUE(checker.waitForFinished());
     EXPECT_EQ(checker.exitCode(), 2);
+    // The file by its name, as a batch's error lines name it on every line.
     EXPECT_EQ(QString::fromUtf8(checker.readAllStandardError()),
-              QStringLiteral("yinjian-check: 格律库文件“%1”中没有名为“七律”的格律。\n")
-                  .arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("gl.dat")))));
+              QStringLiteral("yinjian-check: 格律库文件“gl.dat”中没有名为“七律”的格律。\n"));
 }
 
 // Each id comes back as it was written, digits a double cannot hold included.

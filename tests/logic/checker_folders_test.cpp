@@ -40,9 +40,10 @@ protected:
     QString ProgramDir() const { return root.filePath(QStringLiteral("usr/bin")); }
     QString UserDir() const { return root.filePath(QStringLiteral("home/.local/share/yinjian")); }
 
-    CheckerRun run(const QStringList& arguments)
+    CheckerRun run(const QStringList& arguments, const QString& userDir = {})
     {
-        return RunCheckerOn(arguments, ProgramDir(), UserDir(), QStringLiteral("月光\n").toUtf8());
+        return RunCheckerOn(arguments, ProgramDir(), userDir.isEmpty() ? UserDir() : userDir,
+                            QStringLiteral("月光\n").toUtf8());
     }
 
     TempDataDir shipped;
@@ -66,6 +67,20 @@ TEST_F(CheckerFolders, InstalledTreeUsesTheShippedDictionaryAndThePoetsLibrary)
                   .exitCode,
               kCheckerRan)
         << "--data-dir wins";
+}
+
+// A home that cannot be written (here a file where a folder should be, which
+// stops root too) keeps nothing from a checker that only reads.
+TEST_F(CheckerFolders, UnwritableHomeStillChecksAndLooksUp)
+{
+    root.write(QStringLiteral("home-file"), QByteArray());
+    WriteDictionary(shipped, RhymeSystem::NewRhyme, {QStringLiteral("月,3,1,")});  // --lookup reads every book
+    const QString unwritable = root.filePath(QStringLiteral("home-file/.local/share/yinjian"));
+    const CheckerRun lookup = run({QStringLiteral("--lookup"), QStringLiteral("月")}, unwritable);
+    EXPECT_EQ(lookup.exitCode, kCheckerRan) << lookup.standardError.toStdString();
+    EXPECT_TRUE(lookup.standardOutput.startsWith(QStringLiteral("月").toUtf8()));
+    const CheckerRun poem = run({QStringLiteral("--pattern"), QStringLiteral("随附")}, unwritable);
+    EXPECT_EQ(poem.exitCode, kCheckerRan) << "the shipped library read: " << poem.standardError.toStdString();
 }
 
 TEST_F(CheckerFolders, NoDataAnywhereIsReportedWithoutCreatingTheUserFiles)

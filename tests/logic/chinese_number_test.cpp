@@ -1,5 +1,5 @@
-#include "prosody/judged_line.h"
-#include "prosody/judgement.h"
+#include "judgement/judged_line.h"
+#include "judgement/judgement.h"
 #include "tests/logic/rhyme_fixture.h"
 
 #include <algorithm>

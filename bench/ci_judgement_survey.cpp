@@ -12,6 +12,7 @@
 #include "model/pattern_library.h"
 #include "prosody/judgement.h"
 #include "prosody/pattern_layout.h"
+#include "prosody/rows_of_text.h"
 
 #include <QFile>
 #include <QHash>
@@ -68,7 +69,8 @@ Judged JudgeBest(const QStringList& lines, const QStringList& forms, const QHash
         const auto pattern = patterns.constFind(name);
         if (pattern == patterns.cend())
             continue;
-        Verdict verdict = JudgePoem(RowsOf(*pattern), lines, books);
+        const QStringList rows = RowsOf(*pattern);
+        Verdict verdict = JudgePoem(rows, LayAlongRows(rows, lines.join(u'\n')), books);
         const int faults = Faults(verdict);
         if (fewest < 0 || faults < fewest) {
             fewest = faults;

@@ -3,6 +3,7 @@
 #include "prosody/mandarin_sound.h"
 #include "prosody/pattern_layout.h"
 #include "prosody/pinyin.h"
+#include "prosody/rows_of_text.h"
 #include "tests/support/temp_data_dir.h"
 
 #include <gtest/gtest.h>
@@ -206,6 +207,46 @@ INSTANTIATE_TEST_SUITE_P(
                             "转朱阁，低绮户，照无眠，不应有恨何事，长向别时圆，人有悲欢离合，月有阴晴圆缺，此事古难全，但愿人长久，千里共婵娟"),
              true, {{7, 4, Note, u"多音字", u"“胜”为多音字，此处读平声 shēng"}}}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// 苏轼《念奴娇》 typed four ways: the verdict of the rows' own division.
+TEST(Judgement, OneCiInAnyLineDivisionGivesOneVerdict)
+{
+    const QStringList rows = CutRhythmTable(kNiannujiao);
+    const Verdict ideal = JudgePoem(rows, kChibi.split(u'，'), ShippedBooks());
+    ASSERT_TRUE(ideal.ok);
+    QString byStops = kChibi;
+    byStops.replace(QStringLiteral("浪淘尽，"), QStringLiteral("浪淘尽、")).replace(u'，', u'\n');
+    QString byEights;
+    for (qsizetype i = 0; i < kChibi.size(); i += 8)
+        byEights += kChibi.mid(i, 8) + u'\n';
+    const QString divisions[] = {kChibi.split(u'，').join(u'\n'), kChibi, byStops, byEights};
+    for (const QString& text : divisions)
+        EXPECT_EQ(JudgePoem(rows, LayAlongRows(rows, text), ShippedBooks()).items, ideal.items) << text.toStdString();
+
+    // A clause a character short is one fault where it is, not a cascade.
+    const QString shortened = QString(kChibi).replace(QStringLiteral("故垒西边"), QStringLiteral("故垒西"));
+    const Verdict verdict = JudgePoem(rows, LayAlongRows(rows, shortened), ShippedBooks());
+    QStringList faults;
+    for (const VerdictItem& item : verdict.items) {
+        if (item.kind == VerdictItem::Fault)
+            faults.append(item.message);
+    }
+    EXPECT_EQ(faults, QStringList{QStringLiteral("第四句应为四字，写了三字")});
+}
+
+// The judgement has no 28-line ceiling: a ci of 44 clauses is judged along
+// all its rows.
+TEST(Judgement, JudgesMoreRowsThanTheSheetHas)
+{
+    const QStringList rows = CutRhythmTable(kNiannujiao + u'-' + kNiannujiao);
+    ASSERT_EQ(rows.size(), 44);
+    const Verdict verdict = JudgePoem(rows, LayAlongRows(rows, kChibi + u'，' + kChibi), ShippedBooks());
+    EXPECT_TRUE(verdict.ok);
+    const QString changed = kChibi + u'，' + QString(kChibi).replace(u'月', u'风');
+    const Verdict last = JudgePoem(rows, LayAlongRows(rows, changed), ShippedBooks());
+    ASSERT_FALSE(last.ok);
+    EXPECT_EQ(last.items.last().line, 44);
+}
 
 TEST(Judgement, MissingAndExcessLinesAreFaults)
 {

@@ -34,6 +34,7 @@ struct Sheet {
     std::array<SheetLine, kSheetLines> lines;
     QString title = kUntitled;  // Text4
     QString patternHeading;     // Label1, also the caption of Option1
+    QString rhythmTable;        // the laid pattern's whole table: rows past the 28th are judged too
     QString toneHeading;        // Label2
     QString resultHeading;      // Label3
     TextSource source = TextSource::Lines;

@@ -221,6 +221,7 @@ Result<RhymeBooks> LoadRhymeBooks(RhymeSystem system, const QString& dataDir)
             Result<ReadingIndex> loaded = LoadReadings(mandarin);
             if (!loaded)
                 return Failure(loaded.error());
+            books.mandarinAffinity = MandarinRhymeAffinity(books.readings, *loaded);
             books.mandarin = std::move(loaded).value();
         }
         const QString sections = DataFilePath(dataDir, kCiSectionsFileName);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/result.h"
+#include "prosody/mandarin_rhyme_affinity.h"
 #include "prosody/readings.h"
 #include "prosody/rhyme_dictionary.h"
 
@@ -49,6 +50,7 @@ struct RhymeBooks {
     RhymeSystem system = RhymeSystem::Pingshui;
     ReadingIndex readings;
     std::optional<ReadingIndex> mandarin;
+    MandarinRhymeAffinity mandarinAffinity;  // with the Mandarin readings
     std::optional<ReadingIndex> ciSections;
 };
 

@@ -6,6 +6,9 @@ namespace yinjian {
 
 namespace {
 
+// A share of a group's characters below this is chance, not how it sounds.
+constexpr double kHeardIn = 0.1;
+
 // Tone digits 1, 2 are level, 3, 4 oblique.
 int ToneClassOfDigit(QChar digit)
 {
@@ -33,14 +36,27 @@ QString MandarinSoundOf(const QString& character, const Reading& reading, const 
         return SyllableOfTone(reading.source, reading.tone);
     if (!books.mandarin)
         return QString();
-    for (const Reading& mandarin : books.mandarin->readingsOf(character)) {
-        if (mandarin.tone == reading.tone) {
-            const QString sound = SyllableOfTone(mandarin.source, reading.tone);
-            if (!sound.isEmpty())
-                return sound;
+    // The Mandarin readings in a group the old one's rhymes are heard in;
+    // of them one of the same tone, else the likeliest (著 of 鱼 is zhù).
+    const Reading* best = nullptr;
+    double bestAffinity = 0;
+    bool bestSameTone = false;
+    const QList<Reading> mandarinReadings = books.mandarin->readingsOf(character);
+    for (const Reading& mandarin : mandarinReadings) {
+        const double affinity = books.mandarinAffinity.of(reading.group, mandarin.group);
+        const bool sameTone = mandarin.tone == reading.tone;
+        if (affinity < kHeardIn || (best && (bestSameTone && !sameTone)))
+            continue;
+        if (!best || (sameTone && !bestSameTone) || affinity > bestAffinity) {
+            best = &mandarin;
+            bestAffinity = affinity;
+            bestSameTone = sameTone;
         }
     }
-    return QString();
+    if (!best)
+        return QString();
+    const QString sound = SyllableOfTone(best->source, reading.tone);
+    return sound.isEmpty() ? PinyinWithToneMark(best->source.section(u' ', 0, 0)) : sound;
 }
 
 }  // namespace yinjian

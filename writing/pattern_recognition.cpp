@@ -6,6 +6,7 @@
 #include "prosody/recognition.h"
 #include "prosody/rhyme_dictionary.h"
 #include "prosody/tone_table.h"
+#include "writing/lines_along_pattern.h"
 
 #include <QStringList>
 
@@ -71,6 +72,7 @@ Result<QString> LayRecognisedPattern(WritingState& state, const QString& dataDir
         }
     }
     LayPattern(state.sheet, laid);
+    LayLinesAlongPattern(state.sheet);
     return Verdict(recognition);
 }
 

@@ -313,6 +313,29 @@ TEST(Judgement, CursorColumnSkipsPunctuationAndAnnotations)
     EXPECT_EQ(CharacterColumn(QStringLiteral("清明"), 5), 2);
 }
 
+// The sound shown is that of the reading taken, told by its rhyme: 调 of
+// 萧 is tiáo, of 尤 zhōu; 著 of 鱼 zhù though Mandarin reads it oblique; 折
+// of 齐 has no Mandarin reading of its own, and none is shown.
+TEST(Judgement, PolyphoneSoundsFollowTheirRhyme)
+{
+    const struct {
+        const char16_t* character;
+        int group;
+        const char16_t* sound;
+    } cases[] = {{u"调", 18, u"tiáo"}, {u"调", 27, u"zhōu"}, {u"调", 79, u"diào"},
+                 {u"著", 7, u"zhù"},   {u"著", 101, u"zhuó"}, {u"折", 9, u""},
+                 {u"胜", 26, u"shēng"}, {u"胜", 86, u"shèng"}};
+    for (const auto& c : cases) {
+        const QString character = QString::fromUtf16(c.character);
+        const QList<Reading> readings = ShippedBooks().readings.readingsOf(character);
+        const auto reading = std::find_if(readings.cbegin(), readings.cend(),
+                                          [&c](const Reading& r) { return r.group == c.group; });
+        ASSERT_NE(reading, readings.cend()) << c.group;
+        EXPECT_EQ(MandarinSoundOf(character, *reading, ShippedBooks()), QString::fromUtf16(c.sound))
+            << character.toStdString() << " " << c.group;
+    }
+}
+
 TEST(Judgement, PinyinTakesItsToneMark)
 {
     const std::pair<const char16_t*, const char16_t*> cases[] = {

@@ -10,9 +10,9 @@
 // faults put in and not caught: read them on the tuning sample only.
 
 #include "model/pattern_library.h"
-#include "prosody/judgement.h"
-#include "prosody/pattern_layout.h"
-#include "prosody/rows_of_text.h"
+#include "judgement/judgement.h"
+#include "check/pattern_layout.h"
+#include "check/rows_of_text.h"
 
 #include <QFile>
 #include <QHash>

@@ -2,8 +2,8 @@
 
 #include "model/data_files.h"
 #include "model/tune_index.h"
-#include "prosody/pattern_layout.h"
-#include "prosody/rows_of_text.h"
+#include "check/pattern_layout.h"
+#include "check/rows_of_text.h"
 
 #include <QFileInfo>
 
@@ -102,6 +102,8 @@ Result<CheckedPoem> CheckSession::checkPoem(const PoemRequest& request) const
         Recognition recognition = recogniser_->recognise(poem, *tones_);
         if (poem.length() == 0)
             return Failure(u"认不出格律：诗中没有一个字。"_s);
+        if (recognition.noChineseText)
+            return Failure(u"认不出格律：文中没有汉字。"_s);
         if (recognition.candidates.isEmpty())
             return Failure(u"格律库里没有与这首诗相合的格律。"_s);
         const RecognitionCandidate& best = recognition.candidates.front();

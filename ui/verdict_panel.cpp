@@ -1,8 +1,8 @@
 #include "ui/verdict_panel.h"
 
-#include "prosody/pattern_layout.h"
-#include "prosody/rows_of_text.h"
-#include "prosody/verdict_text.h"
+#include "check/pattern_layout.h"
+#include "check/rows_of_text.h"
+#include "judgement/verdict_text.h"
 #include "ui/panel_placement.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "writing/pasted_lines.h"
 
-#include "prosody/pattern_layout.h"
-#include "prosody/rows_of_text.h"
+#include "check/pattern_layout.h"
+#include "check/rows_of_text.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "prosody/judgement.h"
+#include "judgement/judgement.h"
 
-#include "prosody/mandarin_sound.h"
-#include "prosody/pattern_layout.h"
-#include "prosody/pinyin.h"
-#include "prosody/rows_of_text.h"
+#include "check/pattern_layout.h"
+#include "check/rows_of_text.h"
+#include "rhymebook/mandarin_sound.h"
+#include "rhymebook/pinyin.h"
 #include "tests/support/temp_data_dir.h"
 
 #include <gtest/gtest.h>
@@ -331,7 +331,9 @@ TEST(Judgement, PolyphoneSoundsFollowTheirRhyme)
         const auto reading = std::find_if(readings.cbegin(), readings.cend(),
                                           [&c](const Reading& r) { return r.group == c.group; });
         ASSERT_NE(reading, readings.cend()) << c.group;
-        EXPECT_EQ(MandarinSoundOf(character, *reading, ShippedBooks()), QString::fromUtf16(c.sound))
+        const RhymeBooks& books = ShippedBooks();
+        EXPECT_EQ(MandarinSoundOf(character, *reading, books.system, books.mandarin, books.mandarinAffinity),
+                  QString::fromUtf16(c.sound))
             << character.toStdString() << " " << c.group;
     }
 }

@@ -1,6 +1,6 @@
 #include "writing/pasted_lines.h"
 
-#include "prosody/pattern_layout.h"
+#include "check/pattern_layout.h"
 #include "writing/lines_along_pattern.h"
 
 #include <gtest/gtest.h>

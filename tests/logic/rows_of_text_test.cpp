@@ -1,4 +1,4 @@
-#include "prosody/rows_of_text.h"
+#include "check/rows_of_text.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,9 @@
 // fault can be put in: those whose tone both books fix alike, every
 // 钦定词谱 form and every 龙榆生 form of the tune of the ci's length asking
 // for the same tone there (vendored in tools/patterns/vendor/ci-pu).
-//   node ci_sample.js OUT_DIR [COUNT]
+//   node ci_sample.js OUT_DIR [COUNT] [DATA_DIR]
+// DATA_DIR (the shipped data by default) names the library the forms come
+// from: another branch's, to measure its forms with this judgement.
 // Row: id<TAB>tune<TAB>form|form|…<TAB>line|line|…<TAB>position,position,…
 
 const fs = require('fs');
@@ -141,7 +143,7 @@ function rows(poems, library) {
 function main() {
   const outDir = process.argv[2];
   const count = Number(process.argv[3] || 2500);
-  const library = new Library(path.join(ROOT, 'data'));
+  const library = new Library(process.argv[4] || path.join(ROOT, 'data'));
   const readable = songCi().map((poem) => ({ poem, lines: pastedLines(poem.text) })).filter((entry) => entry.lines);
   const tuning = shuffled(readable, TUNING_SEED).slice(0, count);
   const taken = new Set(tuning);

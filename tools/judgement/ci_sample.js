@@ -22,33 +22,13 @@ const path = require('path');
 const { Library, charactersOf } = require('../recognition/lib/library');
 const { tuneNameOf } = require('../recognition/lib/corpus');
 const { loadTuneIndex, loadBookForms, gbkSpelling, BOOK_DIR } = require('../patterns/lib/books');
+const { shuffled } = require('./seeded_shuffle');
 
 const ROOT = path.join(__dirname, '..', '..');
 const SONG_DIR = path.join(__dirname, 'node_modules', 'chinese-poetry', 'dist', 'songci');
 const TUNING_SEED = 20261213;
 const HELD_OUT_SEED = 2213;
 const LINE_ENDS = '，。？！；';
-
-function mulberry32(seed) {
-  let state = seed >>> 0;
-  return () => {
-    state = (state + 0x6d2b79f5) >>> 0;
-    let t = state;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
-
-function shuffled(items, seed) {
-  const random = mulberry32(seed);
-  const copy = [...items];
-  for (let i = copy.length - 1; i > 0; --i) {
-    const j = Math.floor(random() * (i + 1));
-    [copy[i], copy[j]] = [copy[j], copy[i]];
-  }
-  return copy;
-}
 
 // The lines as pasted, each keeping its mark; null when anything but Han
 // characters and the marks is in the text (lost characters, editors' notes).

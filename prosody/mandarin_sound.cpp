@@ -29,7 +29,8 @@ QString SyllableOfTone(const QString& source, int tone)
 
 QString MandarinSoundOf(const QString& character, const Reading& reading, const RhymeBooks& books)
 {
-    if (books.system == RhymeSystem::NewRhyme)
+    // The modern books' records carry their pinyin.
+    if (books.system != RhymeSystem::Pingshui)
         return SyllableOfTone(reading.source, reading.tone);
     if (!books.mandarin)
         return QString();

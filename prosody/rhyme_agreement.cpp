@@ -260,7 +260,7 @@ RegulatedRhymes AgreeRegulatedRhymes(QList<JudgedLine>& lines, const RhymeBooks&
 void AgreeCiRhymes(QList<JudgedLine>& lines, const RhymeBooks& books, QList<VerdictItem>& items)
 {
     // 词林正韵 sections from its own data when there, else from the
-    // Pingshui groups; 中华新韵 rhymes by its own groups.
+    // Pingshui groups; the modern books rhyme by their own groups.
     const bool bySections = books.system == RhymeSystem::Pingshui;
     const ReadingIndex* sectionBook = books.ciSections ? &*books.ciSections : nullptr;
     const KeysOf keys = [&](const JudgedCharacter& character, int tone) {

@@ -163,7 +163,7 @@ void VerdictPanel::rejudge()
     };
     Heading->setText((recognition_.isEmpty() ? QString() : recognition_ + u'\n')
                      + QStringLiteral("按%1（%2）详评：出律 %3 处，可通融 %4 处，说明 %5 条。")
-                         .arg(heading, system == RhymeSystem::Pingshui ? QStringLiteral("平水韵") : QStringLiteral("中华新韵"))
+                         .arg(heading, RhymeSystemTitle(system))
                          .arg(count(VerdictItem::Fault))
                          .arg(count(VerdictItem::Excused))
                          .arg(count(VerdictItem::Note)));

@@ -1,0 +1,740 @@
+#include "ui/writing_window.h"
+
+#include "check/check.h"
+#include "check/marking.h"
+#include "ui/cell_row_label.h"
+#include "ui/dialogs.h"
+#include "ui/fault_candidate_offer.h"
+#include "ui/list_keys.h"
+#include "ui/main_window.h"
+#include "ui/pictures.h"
+#include "ui/twips.h"
+#include "ui/verdict_panel.h"
+#include "writing/pasted_lines.h"
+#include "writing/pattern_key_sources.h"
+#include "writing/pattern_recognition.h"
+#include "writing/sheet_edits.h"
+#include "writing/text_export.h"
+#include "writing/work_commands.h"
+#include "writing/work_questions.h"
+
+#include <algorithm>
+#include <limits>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QWheelEvent>
+
+namespace yinjian {
+
+namespace {
+
+constexpr int kWidthTwips = 15270;
+constexpr int kHeightTwips = 10065;
+constexpr qreal kLabelPoints = 12;
+constexpr qreal kBoxPoints = 10.5;
+constexpr qreal kSmallestPoints = 8;
+constexpr int kCommandTop = 9240;
+constexpr int kExtraCommandTop = 9660;
+// A box would cut a longer stored line at its default 32767 characters, and
+// the next "修改" would store it cut.
+constexpr int kNoLengthLimit = std::numeric_limits<int>::max();
+
+const QColor kOpenWorkColour(150, 20, 20);
+
+template <typename Widget>
+Widget* Named(Widget* widget, const QString& name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+QString Indexed(const char* name, int index)
+{
+    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
+}
+
+// The labels' font, smaller only where a text would not fit its room (the
+// check heading is a little wider than its box at full size).
+QFont FittingFont(const QString& text, int room, bool bold = false)
+{
+    QFont font = SongTi(kLabelPoints);
+    font.setBold(bold);
+    while (font.pointSizeF() > kSmallestPoints && QFontMetrics(font).horizontalAdvance(text) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    return font;
+}
+
+void ShowHeading(ClickableLabel* heading, const QString& text)
+{
+    heading->setFont(FittingFont(text, heading->contentsRect().width()));
+    heading->setText(text);
+}
+
+// A long pattern name ("七绝·平起首句不入韵") keeps its distinguishing end
+// readable in the narrow slot; the tooltip gives it at full size. The open
+// work stands out in bold red, the entry chosen from the keyboard highlighted.
+void ShowListSlot(ClickableLabel* slot, const QString& text, bool open, bool chosen)
+{
+    slot->setFont(FittingFont(text, slot->contentsRect().width(), open));
+    slot->setText(text);
+    slot->setToolTip(text);
+    QPalette palette = slot->parentWidget()->palette();
+    if (open)
+        palette.setColor(QPalette::WindowText, kOpenWorkColour);
+    if (chosen) {
+        palette.setColor(QPalette::Window, palette.color(QPalette::Highlight));
+        palette.setColor(QPalette::WindowText, palette.color(QPalette::HighlightedText));
+    }
+    slot->setPalette(palette);
+    slot->setAutoFillBackground(chosen);
+}
+
+void ShowOptionCaption(QRadioButton* option, const QString& text)
+{
+    const int indicator = option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, option)
+                          + option->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, option);
+    option->setFont(FittingFont(text, option->width() - indicator));
+    option->setText(text);
+}
+
+// An option button that a click anywhere on its heading sets, not only on
+// its indicator and caption.
+class HeadingOption final : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& position) const override { return rect().contains(position); }
+};
+
+// Sets a line box only when it differs, so typing keeps its cursor.
+void ShowText(QLineEdit* box, const QString& text)
+{
+    if (box->text() != text)
+        box->setText(text);
+}
+
+}  // namespace
+
+WritingWindow::WritingWindow(DataFolders folders, QWidget* parent) : PaperWindow(parent), folders_(std::move(folders))
+{
+    setWindowTitle(QStringLiteral("古典诗词写作"));
+    setWindowIcon(QIcon(SealPicture(QSize(32, 32))));
+    CreateControls();
+    openingProblems_ = OpenWritingWindow(state_, folders_.userDir);
+    ShowSheet();
+    ShowLists();
+    ConnectControls();
+    titleEdit->setFocus();
+}
+
+QSize WritingWindow::sizeHint() const
+{
+    return {TwipsToPixels(kWidthTwips), TwipsToPixels(kHeightTwips)};
+}
+
+QPushButton* WritingWindow::AddCommand(const QString& name, const QString& caption)
+{
+    Q_ASSERT(extraCommands_ < kExtraCommandSlots);
+    auto* button = Named(new QPushButton(caption, this), name);
+    button->setGeometry(TwipsRect(360 + 1332 * extraCommands_++, kExtraCommandTop, 1200, 330));
+    button->setFont(SongTi(kBoxPoints));
+    button->show();
+    return button;
+}
+
+void WritingWindow::CreateControls()
+{
+    const QFont labelFont = SongTi(kLabelPoints);
+    const QFont boxFont = SongTi(kBoxPoints);
+    const auto label = [&](const QString& name, const QRect& place, const QString& caption = {}) {
+        auto* created = Named(new ClickableLabel(caption, this), name);
+        created->setGeometry(place);
+        created->setFont(labelFont);
+        return created;
+    };
+    const auto row = [&](const QString& name, const QRect& place) {
+        auto* created = Named(new CellRowLabel(this), name);
+        created->setGeometry(place);
+        created->setFont(labelFont);
+        return created;
+    };
+
+    listHeadings[0] = label(Indexed("Label6", 0), TwipsRect(360, 360, 2055, 255), QStringLiteral("作品"));
+    for (int i = 0; i < kWorksListSlots; ++i)
+        worksSlots[i] = label(Indexed("Label4", i), TwipsRect(360, 720 + 306 * i, 1700, 255));
+    worksScroll = Named(new QScrollBar(Qt::Vertical, this), QStringLiteral("VScroll1"));
+    worksScroll->setGeometry(TwipsRect(2160, 720, 255, 3015));
+    // The heading leaves the rest of its row to the search box.
+    listHeadings[1] = label(Indexed("Label6", 1), TwipsRect(360, 3960, 555, 255), QStringLiteral("词牌"));
+    patternSearchEdit = Named(new QLineEdit(this), QStringLiteral("patternSearch"));
+    patternSearchEdit->setGeometry(TwipsRect(945, 3930, 1470, 315));
+    patternSearchEdit->setFont(boxFont);
+    patternSearchEdit->setPlaceholderText(QStringLiteral("查找词牌"));
+    patternSearchEdit->setToolTip(QStringLiteral("按词牌名、别名、拼音或其首字母（如 yll）、字数（如 103）查找；"
+                                             "回车选用第一个，Esc 清除"));
+    patternSearchEdit->setClearButtonEnabled(true);
+    for (int i = 0; i < kPatternListSlots; ++i)
+        patternSlots[i] = label(Indexed("Label5", i), TwipsRect(360, 4320 + 317 * i, 1700, 255));
+    patternScroll = Named(new QScrollBar(Qt::Vertical, this), QStringLiteral("VScroll2"));
+    patternScroll->setGeometry(TwipsRect(2160, 4320, 255, 4695));
+    for (QScrollBar* bar : {worksScroll, patternScroll}) {
+        bar->setRange(0, kScrollMaximum);
+        bar->setTracking(false);  // a dragged thumb scrolls the list when released
+        bar->setFocusPolicy(Qt::StrongFocus);  // the list's keys go through its scrollbar
+    }
+
+    modelTextOption = Named(new HeadingOption(this), QStringLiteral("Option1"));
+    modelTextOption->setGeometry(TwipsRect(2520, 360, 2535, 320));
+    modelTextOption->setFont(labelFont);
+    linesOption = Named(new HeadingOption(this), QStringLiteral("Option2"));
+    linesOption->setGeometry(TwipsRect(5040, 360, 255, 320));
+    titleEdit = Named(new QLineEdit(this), QStringLiteral("Text4"));
+    titleEdit->setGeometry(TwipsRect(5280, 345, 2280, 360));
+    titleEdit->setFont(boxFont);
+    titleEdit->setMaxLength(kNoLengthLimit);
+    workIndexEdit = Named(new QLineEdit(this), QStringLiteral("Text9"));
+    workIndexEdit->hide();
+    patternHeading = label(QStringLiteral("Label1"), TwipsRect(7560, 360, 2505, 315));
+    toneHeading = label(QStringLiteral("Label2"), TwipsRect(10080, 360, 2505, 315));
+    resultHeading = label(QStringLiteral("Label3"), TwipsRect(12600, 360, 2355, 315));
+    for (QWidget* heading : {static_cast<QWidget*>(listHeadings[0]), static_cast<QWidget*>(listHeadings[1]),
+                             static_cast<QWidget*>(modelTextOption), static_cast<QWidget*>(linesOption),
+                             static_cast<QWidget*>(patternHeading), static_cast<QWidget*>(toneHeading),
+                             static_cast<QWidget*>(resultHeading)})
+        MakeHeading(heading);
+
+    for (int i = 0; i < kSheetLines; ++i) {
+        const int top = 660 + 300 * i;
+        modelTextRows[i] = label(Indexed("Label7", i), TwipsRect(2520, top, 2500, 300));
+        linesEdit[i] = Named(new QLineEdit(this), Indexed("Text1", i));
+        linesEdit[i]->setGeometry(TwipsRect(5040, top, 2500, 320));
+        linesEdit[i]->setFont(boxFont);
+        linesEdit[i]->setMaxLength(kNoLengthLimit);
+        patternRows[i] = row(Indexed("Label8", i), TwipsRect(7560, top, 2505, 300));
+        toneRows[i] = row(Indexed("Label9", i), TwipsRect(10080, top, 2500, 300));
+        resultRows[i] = row(Indexed("Label10", i), TwipsRect(12600, top, 2355, 300));
+    }
+
+    struct Button {
+        QPushButton** control;
+        const char* name;
+        QString caption;
+    };
+    const std::array<Button, 11> buttons = {{
+        {&modifyButton, "Command7", QStringLiteral("修改")},
+        {&deleteButton, "Command4", QStringLiteral("删除")},
+        {&saveAsTextButton, "Command6", QStringLiteral("存成文本")},
+        {&openTextButton, "Command15", QStringLiteral("打开文本")},
+        {&clearAllButton, "Command13", QStringLiteral("全部清空")},
+        {&clearLinesButton, "Command9", QStringLiteral("清空写作栏")},
+        {&newRhymeButton, "Command3", QStringLiteral("中华新韵")},
+        {&pingshuiButton, "Command12", QStringLiteral("平水韵")},
+        {&checkButton, "Command1", QStringLiteral("判断正误")},
+        {&storeButton, "Command5", QStringLiteral("存储")},
+        {&exitButton, "Command2", QStringLiteral("退出")},
+    }};
+    for (int k = 0; k < static_cast<int>(buttons.size()); ++k) {
+        const Button& button = buttons[static_cast<std::size_t>(k)];
+        *button.control = Named(new QPushButton(button.caption, this), QLatin1String(button.name));
+        (*button.control)->setGeometry(TwipsRect(360 + 1332 * k, kCommandTop, 1200, 330));
+        (*button.control)->setFont(boxFont);
+    }
+
+    // Tab goes title, lines, then the lists and the search, then the buttons.
+    setTabOrder(titleEdit, linesEdit[0]);
+    for (int i = 1; i < kSheetLines; ++i)
+        setTabOrder(linesEdit[i - 1], linesEdit[i]);
+    setTabOrder(linesEdit[kSheetLines - 1], worksScroll);
+    setTabOrder(worksScroll, patternSearchEdit);
+    setTabOrder(patternSearchEdit, patternScroll);
+}
+
+void WritingWindow::ConnectControls()
+{
+    for (int i = 0; i < kSheetLines; ++i) {
+        connect(linesEdit[i], &QLineEdit::textChanged, this, [this, i](const QString& text) {
+            const bool wasWritten = !state_.sheet.lines[i].text.trimmed().isEmpty();
+            state_.sheet.lines[i].text = text;
+            if (wasWritten != !text.trimmed().isEmpty())
+                ShowSheet();  // the rows beside it are greyed or not
+        });
+        linesEdit[i]->installEventFilter(this);
+        linesEdit[i]->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(linesEdit[i], &QWidget::customContextMenuRequested, this,
+                [this, i](const QPoint& position) { ShowLineBoxMenu(i, linesEdit[i]->mapToGlobal(position)); });
+    }
+    connect(titleEdit, &QLineEdit::textChanged, this, [this](const QString& text) { state_.sheet.title = text; });
+    titleEdit->installEventFilter(this);
+    connect(linesOption, &QRadioButton::toggled, this, [this](bool lines) {
+        state_.sheet.source = lines ? TextSource::Lines : TextSource::ModelText;
+        ShowSheet();
+    });
+
+    for (int i = 0; i < kWorksListSlots; ++i) {
+        connect(worksSlots[i], &ClickableLabel::clicked, this, [this, i] {
+            ChooseSlot(worksScroll, i);
+            OpenWorkInSlot(state_, i);
+            ShowSheet();
+            ShowLists();
+        });
+    }
+    for (int i = 0; i < kPatternListSlots; ++i) {
+        connect(patternSlots[i], &ClickableLabel::clicked, this, [this, i] {
+            ChooseSlot(patternScroll, i);
+            LayPatternInSlot(state_, i);
+            ShowSheet();
+            ShowLists();
+        });
+    }
+    connect(patternHeading, &ClickableLabel::doubleClicked, this, [this] {
+        TitleFromPattern(state_.sheet);
+        ShowSheet();
+    });
+
+    for (QScrollBar* bar : {worksScroll, patternScroll}) {
+        connect(bar, &QScrollBar::valueChanged, this, [this, bar](int position) {
+            const ListBinding binding = ListOf(bar);
+            ScrollList(*binding.list, binding.entries, position);
+            ShowLists();
+        });
+        connect(bar, &QScrollBar::actionTriggered, this, [this, bar](int action) { StepList(bar, action); });
+        bar->installEventFilter(this);
+    }
+    connect(patternSearchEdit, &QLineEdit::textChanged, this, &WritingWindow::SearchPatterns);
+    patternSearchEdit->installEventFilter(this);
+    for (ClickableLabel* slot : worksSlots)
+        slot->installEventFilter(this);
+    for (ClickableLabel* slot : patternSlots)
+        slot->installEventFilter(this);
+    for (ClickableLabel* heading : listHeadings)
+        heading->installEventFilter(this);
+
+    connect(modifyButton, &QPushButton::clicked, this, &WritingWindow::ModifyCommand);
+    connect(deleteButton, &QPushButton::clicked, this, &WritingWindow::DeleteCommand);
+    connect(saveAsTextButton, &QPushButton::clicked, this, &WritingWindow::SaveAsTextCommand);
+    connect(openTextButton, &QPushButton::clicked, this, [this] {
+        Q_EMIT textWindowRequested(state_.sheet.title,
+                                   BuildWindowText(state_.sheet.title, SheetLineTexts(state_.sheet)));
+    });
+    connect(clearAllButton, &QPushButton::clicked, this, [this] {
+        ClearAll(state_.sheet);
+        ShowSheet();
+    });
+    connect(clearLinesButton, &QPushButton::clicked, this, [this] {
+        ClearLines(state_.sheet);
+        ShowSheet();
+    });
+    connect(newRhymeButton, &QPushButton::clicked, this, [this] { MarkCommand(RhymeSystem::NewRhyme); });
+    connect(pingshuiButton, &QPushButton::clicked, this, [this] { MarkCommand(RhymeSystem::Pingshui); });
+    connect(checkButton, &QPushButton::clicked, this, [this] {
+        CheckSheet(state_.sheet);
+        ShowSheet();
+    });
+    connect(storeButton, &QPushButton::clicked, this, &WritingWindow::StoreCommand);
+    connect(AddCommand(QStringLiteral("CommandRecognise"), QStringLiteral("识别格律")), &QPushButton::clicked, this,
+            &WritingWindow::RecognisePatternCommand);
+    connect(exitButton, &QPushButton::clicked, this, [this] { CloseChild(this); });
+    judgeButton = AddCommand(QStringLiteral("CommandJudge"), QStringLiteral("详评"));
+    connect(judgeButton, &QPushButton::clicked, this, &WritingWindow::JudgeCommand);
+    candidateOffer_ = new FaultCandidateOffer(
+        folders_.shippedDir, [this](int slot) { return slot >= 0 && slot < kSheetLines ? linesEdit[slot] : nullptr; }, this);
+    connect(candidateOffer_, &FaultCandidateOffer::replaced, this, [this](const FaultWish& wish) {
+        MarkCommand(wish.system);
+        JudgeCommand();
+    });
+}
+
+void WritingWindow::JudgeCommand()
+{
+    // With no pattern laid, the one recognised is laid first, as 识别格律 does.
+    QString recognition;
+    if (!PatternLaid(state_.sheet)) {
+        const Result<QString> said = LayRecognisedPattern(state_, folders_.shippedDir);
+        if (said.ok() && PatternLaid(state_.sheet)) {
+            ShowSheet();
+            recognition = *said;
+        }
+    }
+    // The lines and the rows the check writes beside them stay in sight.
+    const QRect lines(linesEdit[0]->mapToGlobal(QPoint(0, 0)),
+                      resultRows[kSheetLines - 1]->mapToGlobal(QPoint(resultRows[kSheetLines - 1]->width(),
+                                                                   resultRows[kSheetLines - 1]->height())));
+    VerdictPanel* panel = VerdictPanel::ShowFor(
+        this, lines, folders_.shippedDir, state_.sheet,
+        [this](int slot, int column) {
+            linesEdit[slot]->setFocus();
+            linesEdit[slot]->setCursorPosition(column);
+        },
+        recognition);
+    candidateOffer_->attach(panel);
+}
+
+void WritingWindow::ShowSheet()
+{
+    const Sheet& sheet = state_.sheet;
+    for (int i = 0; i < kSheetLines; ++i) {
+        const SheetLine& line = sheet.lines[i];
+        ShowText(linesEdit[i], line.text);
+        modelTextRows[i]->setText(line.modelText);
+        // Rows beside a line not written yet read as not yet in play; what
+        // the check put there stays as it is.
+        const bool unwritten = sheet.source == TextSource::Lines && line.text.trimmed().isEmpty();
+        for (CellRowLabel* cells : {patternRows[i], toneRows[i], resultRows[i]})
+            cells->setFaded(unwritten);
+        patternRows[i]->setText(line.pattern);
+        toneRows[i]->setText(line.tones);
+        resultRows[i]->setText(line.result);
+    }
+    ShowText(titleEdit, sheet.title);
+    workIndexEdit->setText(QString::number(sheet.currentWork));
+    ShowHeading(patternHeading, sheet.patternHeading);
+    ShowHeading(toneHeading, sheet.toneHeading);
+    ShowHeading(resultHeading, sheet.resultHeading);
+    ShowOptionCaption(modelTextOption, sheet.patternHeading);
+    (sheet.source == TextSource::Lines ? linesOption : modelTextOption)->setChecked(true);
+}
+
+void WritingWindow::ShowLists()
+{
+    const int worksChosenSlot =
+        worksScroll->hasFocus() ? ChosenSlot({worksChosen_, state_.worksList.firstShown}, kWorksListSlots) : -1;
+    for (int i = 0; i < kWorksListSlots; ++i) {
+        const bool open = state_.worksList.firstShown + i == state_.sheet.currentWork
+                          && state_.works.holds(state_.sheet.currentWork);
+        ShowListSlot(worksSlots[i], state_.worksList.texts[i], open, i == worksChosenSlot);
+    }
+    const int patternChosenSlot =
+        patternScroll->hasFocus() ? ChosenSlot({patternChosen_, state_.patternList.firstShown}, kPatternListSlots) : -1;
+    for (int i = 0; i < kPatternListSlots; ++i)
+        ShowListSlot(patternSlots[i], state_.patternList.texts[i], false, i == patternChosenSlot);
+}
+
+void WritingWindow::ShowWorksListFromStart()
+{
+    RedrawWorksList(state_);
+    const QSignalBlocker quiet(worksScroll);
+    worksScroll->setValue(0);
+    ShowLists();
+}
+
+void WritingWindow::RecognisePatternCommand()
+{
+    const Result<QString> said = LayRecognisedPattern(state_, folders_.shippedDir);
+    ShowSheet();
+    Report(said.ok() ? *said : said.error());
+}
+
+void WritingWindow::Report(const QString& text)
+{
+    CurrentDialogs().Report(this, text);
+}
+
+void WritingWindow::ModifyCommand()
+{
+    if (const QString refusal = ModifyRefusal(state_.sheet, state_.works); !refusal.isEmpty())
+        return Report(refusal);
+    if (!CurrentDialogs().Ask(this, ModifyQuestion(state_.sheet, state_.works), Dialogs::Preselect::No))
+        return;
+    const Result<void> modified = ModifyWork(state_.sheet, state_.works, folders_.userDir);
+    if (modified.ok())
+        KeepWriting(state_);
+    ShowWorksListFromStart();
+    if (!modified.ok())
+        Report(modified.error());
+}
+
+void WritingWindow::DeleteCommand()
+{
+    if (const QString refusal = DeleteRefusal(state_.sheet, state_.works); !refusal.isEmpty())
+        return Report(refusal);
+    if (!CurrentDialogs().Ask(this, DeleteQuestion(state_.sheet, state_.works), Dialogs::Preselect::No))
+        return;
+    const Result<void> deleted = DeleteWork(state_.sheet, state_.works, folders_.userDir);
+    ShowWorksListFromStart();
+    ShowSheet();
+    Report(deleted.ok() ? kDeletedReport : deleted.error());
+}
+
+void WritingWindow::StoreCommand()
+{
+    if (!CanStoreWork(state_.sheet) || !CurrentDialogs().Ask(this, kStoreQuestion))
+        return;
+    const Result<void> stored = StoreWork(state_.sheet, state_.works, folders_.userDir);
+    if (stored.ok())
+        KeepWriting(state_);
+    ShowWorksListFromStart();
+    ShowSheet();
+    Report(stored.ok() ? kStoredReport : stored.error());
+}
+
+void WritingWindow::MarkCommand(RhymeSystem system)
+{
+    const Result<void> marked = MarkSheet(state_.sheet, system, folders_.shippedDir);
+    ShowSheet();
+    if (!marked.ok())
+        Report(marked.error());
+}
+
+void WritingWindow::SaveAsTextCommand()
+{
+    const Result<void> saved = SaveSheetAsText(state_.sheet.title, SheetLineTexts(state_.sheet), folders_.userDir);
+    Report(saved.ok() ? TextSavedReport(state_.sheet.title, folders_.userDir) : saved.error());
+}
+
+WritingWindow::ListBinding WritingWindow::ListOf(QObject* control)
+{
+    const bool works = control == worksScroll || std::find(worksSlots.begin(), worksSlots.end(), control) != worksSlots.end();
+    if (works)
+        return {worksScroll, &state_.worksList, state_.works.titles(), &worksChosen_};
+    return {patternScroll, &state_.patternList, PatternViewNames(state_), &patternChosen_};
+}
+
+// The lists take the wheel anywhere over their slots, headings and gaps.
+std::optional<WritingWindow::ListBinding> WritingWindow::ListAt(QPoint position)
+{
+    if (TwipsRect(360, 360, 2055, 3375).contains(position))
+        return ListOf(worksScroll);
+    if (TwipsRect(360, 3960, 2055, 5055).contains(position))
+        return ListOf(patternScroll);
+    return std::nullopt;
+}
+
+void WritingWindow::ScrollListTo(QScrollBar* bar, qsizetype firstShown)
+{
+    const ListBinding binding = ListOf(bar);
+    const qsizetype count = binding.entries.size();
+    bar->setValue(PositionShowing(count, std::clamp<qsizetype>(firstShown, 0, count)));
+}
+
+// The arrows move a list by one slot and the track by a page of slots.
+void WritingWindow::StepList(QScrollBar* bar, int action)
+{
+    ListStep step{};
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepAdd: step = ListStep::Down; break;
+    case QAbstractSlider::SliderSingleStepSub: step = ListStep::Up; break;
+    case QAbstractSlider::SliderPageStepAdd: step = ListStep::PageDown; break;
+    case QAbstractSlider::SliderPageStepSub: step = ListStep::PageUp; break;
+    default: return;
+    }
+    const ListBinding binding = ListOf(bar);
+    const qsizetype count = binding.entries.size();
+    bar->setSliderPosition(
+        PositionShowing(count, FirstShownAfterStep(binding.list->firstShown, step, count, binding.list->slotCount)));
+}
+
+void WritingWindow::TurnWheel(const ListBinding& binding, int angleDelta)
+{
+    const int notches = wheel_.Take(angleDelta);
+    if (notches == 0)
+        return;
+    ScrollListTo(binding.bar, FirstShownAfterWheel(binding.list->firstShown, notches, binding.entries.size(),
+                                                   binding.list->slotCount));
+}
+
+void WritingWindow::wheelEvent(QWheelEvent* event)
+{
+    const std::optional<ListBinding> binding = ListAt(event->position().toPoint());
+    if (!binding)
+        return QWidget::wheelEvent(event);
+    TurnWheel(*binding, event->angleDelta().y());
+}
+
+void WritingWindow::ChooseSlot(QScrollBar* bar, int slot)
+{
+    const ListBinding binding = ListOf(bar);
+    const qsizetype position = binding.list->firstShown + slot;
+    *binding.chosen = position < binding.entries.size() ? position : -1;
+    bar->setFocus(Qt::MouseFocusReason);
+}
+
+// Arrow and page keys move the chosen entry of a focused list, which follows
+// it; Enter opens the chosen work or lays the chosen pattern.
+bool WritingWindow::ListKey(QScrollBar* bar, const QKeyEvent* key)
+{
+    const ListBinding binding = ListOf(bar);
+    const ListChoice current{*binding.chosen, binding.list->firstShown};
+    if (IsEnter(key)) {
+        const int slot = ChosenSlot(current, binding.list->slotCount);
+        if (slot < 0)
+            return true;
+        if (bar == worksScroll)
+            OpenWorkInSlot(state_, slot);
+        else
+            LayPatternInSlot(state_, slot);
+        ShowSheet();
+        ShowLists();
+        return true;
+    }
+    const std::optional<ListStep> step = StepOfKey(key->key());
+    if (!step)
+        return false;
+    const ListChoice next = StepChoice(current, *step, binding.entries.size(), binding.list->slotCount);
+    *binding.chosen = next.chosen;
+    if (next.firstShown != binding.list->firstShown)
+        ScrollListTo(bar, next.firstShown);
+    ShowLists();
+    return true;
+}
+
+// The keys are read when the search is first wanted (about a tenth of a
+// second with the shipped data), so opening the window costs nothing more.
+PatternSearch& WritingWindow::Searcher()
+{
+    if (!patternSearch_)
+        patternSearch_.emplace(PatternSearchKeysOf(state_.patterns, PatternKeySourcesIn(folders_.shippedDir)));
+    return *patternSearch_;
+}
+
+void WritingWindow::SearchPatterns(const QString& query)
+{
+    ShowPatternView(state_, Searcher().Find(query));
+    patternChosen_ = -1;
+    const QSignalBlocker quiet(patternScroll);
+    patternScroll->setValue(0);
+    ShowLists();
+}
+
+// Enter lays the first pattern found, Esc clears the search, Down goes on
+// into the list.
+bool WritingWindow::SearchKey(const QKeyEvent* key)
+{
+    if (IsEnter(key)) {
+        if (!state_.patternView.isEmpty()) {
+            LayPatternInView(state_, 0);
+            ShowSheet();
+        }
+        return true;
+    }
+    if (key->key() == Qt::Key_Escape) {
+        patternSearchEdit->clear();
+        return true;
+    }
+    if (key->key() == Qt::Key_Down) {
+        patternChosen_ = -1;
+        patternScroll->setFocus(Qt::TabFocusReason);
+        return ListKey(patternScroll, key);
+    }
+    return false;
+}
+
+// Enter and Down go to the next line, Up to the line before, as on paper.
+bool WritingWindow::LineBoxKey(int line, const QKeyEvent* key)
+{
+    if (key->matches(QKeySequence::Paste))
+        return PasteIntoLine(line, QApplication::clipboard()->text());
+    int next = line;
+    if (IsEnter(key) || key->key() == Qt::Key_Down)
+        next = line + 1;
+    else if (key->key() == Qt::Key_Up)
+        next = line - 1;
+    else
+        return false;
+    if (next >= 0 && next < kSheetLines) {
+        linesEdit[next]->setFocus(Qt::OtherFocusReason);
+        linesEdit[next]->setCursorPosition(std::min(linesEdit[line]->cursorPosition(), int(linesEdit[next]->text().size())));
+    } else if (next < 0) {
+        titleEdit->setFocus(Qt::OtherFocusReason);
+    }
+    return true;
+}
+
+// A poem pasted whole fills the lines from this one on, a sentence to a line;
+// a single sentence is pasted as any box pastes it.
+bool WritingWindow::PasteIntoLine(int line, const QString& text)
+{
+    if (PastedLines(text).size() < 2)
+        return false;
+    QLineEdit* box = linesEdit[line];
+    const int start = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
+    const int end = box->hasSelectedText() ? box->selectionEnd() : start;
+    const PastedPlace place = PasteIntoLines(state_.sheet, line, start, end, text);
+    ShowSheet();
+    linesEdit[place.line]->setFocus(Qt::OtherFocusReason);
+    linesEdit[place.line]->setCursorPosition(place.cursor);
+    return true;
+}
+
+void WritingWindow::ShowLineBoxMenu(int line, const QPoint& globalPosition)
+{
+    QMenu* menu = linesEdit[line]->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+        disconnect(paste, &QAction::triggered, nullptr, nullptr);
+        connect(paste, &QAction::triggered, this, [this, line] {
+            if (!PasteIntoLine(line, QApplication::clipboard()->text()))
+                linesEdit[line]->paste();
+        });
+    }
+    menu->popup(globalPosition);
+}
+
+bool WritingWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Wheel) {
+        // Over a list's controls the wheel scrolls the list, not the control.
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        const std::optional<ListBinding> binding =
+            ListAt(static_cast<QWidget*>(watched)->mapTo(this, wheel->position().toPoint()));
+        if (!binding)
+            return QWidget::eventFilter(watched, event);
+        TurnWheel(*binding, wheel->angleDelta().y());
+        return true;
+    }
+    if (event->type() == QEvent::FocusIn && watched == patternSearchEdit)
+        Searcher();
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        if (watched == worksScroll || watched == patternScroll)
+            ShowLists();
+        return QWidget::eventFilter(watched, event);
+    }
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == worksScroll || watched == patternScroll)
+        return ListKey(static_cast<QScrollBar*>(watched), key);
+    if (watched == patternSearchEdit)
+        return SearchKey(key);
+    if (watched == titleEdit && (IsEnter(key) || key->key() == Qt::Key_Down)) {
+        linesEdit[0]->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (const auto line = std::find(linesEdit.begin(), linesEdit.end(), watched); line != linesEdit.end())
+        return LineBoxKey(static_cast<int>(line - linesEdit.begin()), key);
+    return QWidget::eventFilter(watched, event);
+}
+
+// Closing by "退出", the close box or with the program asks before writing
+// that was never stored is lost; No keeps the window.
+void WritingWindow::closeEvent(QCloseEvent* event)
+{
+    if (WritingWouldBeLost(state_.sheet, state_.lastKept)
+        && !CurrentDialogs().Ask(this, kCloseQuestion, Dialogs::Preselect::No)) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+void WritingWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    const QStringList problems = std::exchange(openingProblems_, {});
+    for (const QString& problem : problems)
+        Report(problem);
+}
+
+}  // namespace yinjian

@@ -1,0 +1,138 @@
+#pragma once
+
+#include "model/data_location.h"
+#include "rhymebook/rhyme_dictionary.h"
+#include "ui/look.h"
+#include "writing/list_stepping.h"
+#include "writing/pattern_search.h"
+#include "writing/writing_state.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+namespace yinjian {
+
+class CellRowLabel;
+class ClickableLabel;
+class FaultCandidateOffer;
+
+// The writing window: lines typed → sheet → MarkSheet → CheckSheet → labels.
+// It keeps the writing state and binds its controls to it: typed lines, the
+// title and the text source go into the sheet as they change; every command
+// runs one logic operation on the state and shows the sheet and the lists
+// again. Questions and reports go through CurrentDialogs().
+class WritingWindow final : public PaperWindow {
+    Q_OBJECT
+
+public:
+    explicit WritingWindow(DataFolders folders, QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+
+    // A command button of the second row, below the eleven, for commands
+    // beyond them; the row holds kExtraCommandSlots.
+    static constexpr int kExtraCommandSlots = 11;
+    QPushButton* AddCommand(const QString& name, const QString& caption);
+
+    // The controls by role; each keeps the program's old name (shown here)
+    // as its objectName, which is how tests and scripts find it.
+    std::array<QLineEdit*, kSheetLines> linesEdit{};               // Text1_i
+    std::array<ClickableLabel*, kSheetLines> modelTextRows{};      // Label7_i
+    std::array<CellRowLabel*, kSheetLines> patternRows{};          // Label8_i
+    std::array<CellRowLabel*, kSheetLines> toneRows{};             // Label9_i
+    std::array<CellRowLabel*, kSheetLines> resultRows{};           // Label10_i
+    std::array<ClickableLabel*, kWorksListSlots> worksSlots{};     // Label4_i
+    std::array<ClickableLabel*, kPatternListSlots> patternSlots{};  // Label5_i
+    std::array<ClickableLabel*, 2> listHeadings{};                 // Label6_i: 作品, 词牌
+    ClickableLabel* patternHeading = nullptr;    // Label1
+    ClickableLabel* toneHeading = nullptr;       // Label2
+    ClickableLabel* resultHeading = nullptr;     // Label3
+    QRadioButton* modelTextOption = nullptr;     // Option1: marks the model text
+    QRadioButton* linesOption = nullptr;         // Option2: marks the lines
+    QLineEdit* titleEdit = nullptr;              // Text4
+    QLineEdit* workIndexEdit = nullptr;          // Text9: current-work index, hidden
+    QScrollBar* worksScroll = nullptr;           // VScroll1
+    QScrollBar* patternScroll = nullptr;         // VScroll2
+    QLineEdit* patternSearchEdit = nullptr;      // patternSearch: finds patterns for the list
+    QPushButton* modifyButton = nullptr;         // Command7: 修改
+    QPushButton* deleteButton = nullptr;         // Command4: 删除
+    QPushButton* saveAsTextButton = nullptr;     // Command6: 存成文本
+    QPushButton* openTextButton = nullptr;       // Command15: 打开文本
+    QPushButton* clearAllButton = nullptr;       // Command13: 全部清空
+    QPushButton* clearLinesButton = nullptr;     // Command9: 清空写作栏
+    QPushButton* newRhymeButton = nullptr;       // Command3: 中华新韵
+    QPushButton* pingshuiButton = nullptr;       // Command12: 平水韵
+    QPushButton* checkButton = nullptr;          // Command1: 判断正误
+    QPushButton* storeButton = nullptr;          // Command5: 存储
+    QPushButton* exitButton = nullptr;           // Command2: 退出
+    QPushButton* judgeButton = nullptr;          // CommandJudge: 详评, below the row of commands
+
+Q_SIGNALS:
+    // "打开文本": the text window is to show this text, saved under this title.
+    void textWindowRequested(const QString& title, const QString& windowText);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void CreateControls();
+    void ConnectControls();
+    void ShowSheet();
+    void ShowLists();
+    void ShowWorksListFromStart();
+    void Report(const QString& text);
+
+    void ModifyCommand();
+    void DeleteCommand();
+    void StoreCommand();
+    void MarkCommand(RhymeSystem system);
+    void JudgeCommand();
+    void RecognisePatternCommand();
+    void SaveAsTextCommand();
+
+    // The list a scrollbar, slot or keyboard choice belongs to.
+    struct ListBinding {
+        QScrollBar* bar;
+        ScrollingList* list;
+        QStringList entries;
+        qsizetype* chosen;  // the entry chosen from the keyboard, -1 for none
+    };
+    ListBinding ListOf(QObject* control);
+    std::optional<ListBinding> ListAt(QPoint position);
+    void ScrollListTo(QScrollBar* bar, qsizetype firstShown);
+    void StepList(QScrollBar* bar, int action);
+    void TurnWheel(const ListBinding& binding, int angleDelta);
+    bool ListKey(QScrollBar* bar, const QKeyEvent* key);
+    void ChooseSlot(QScrollBar* bar, int slot);
+
+    PatternSearch& Searcher();
+    void SearchPatterns(const QString& query);
+    bool SearchKey(const QKeyEvent* key);
+
+    bool LineBoxKey(int line, const QKeyEvent* key);
+    bool PasteIntoLine(int line, const QString& text);
+    void ShowLineBoxMenu(int line, const QPoint& globalPosition);
+
+    DataFolders folders_;
+    WritingState state_;
+    QStringList openingProblems_;
+    WheelNotches wheel_;
+    qsizetype worksChosen_ = -1;
+    qsizetype patternChosen_ = -1;
+    std::optional<PatternSearch> patternSearch_;
+    FaultCandidateOffer* candidateOffer_ = nullptr;  // the 详评 panel's candidates
+    int extraCommands_ = 0;
+};
+
+}  // namespace yinjian

@@ -52,6 +52,8 @@ VerdictPanel::VerdictPanel(QString dataDir, QWidget* parent)
     PingshuiOption->setChecked(true);
     NewRhymeOption = new QRadioButton(QStringLiteral("中华新韵"), this);
     NewRhymeOption->setObjectName(QStringLiteral("VerdictNewRhyme"));
+    CommonRhymeOption = new QRadioButton(QStringLiteral("中华通韵"), this);
+    CommonRhymeOption->setObjectName(QStringLiteral("VerdictCommonRhyme"));
     Items = new QListWidget(this);
     Items->setObjectName(QStringLiteral("VerdictItems"));
     Items->setWordWrap(true);
@@ -60,6 +62,7 @@ VerdictPanel::VerdictPanel(QString dataDir, QWidget* parent)
     auto* systems = new QHBoxLayout;
     systems->addWidget(PingshuiOption);
     systems->addWidget(NewRhymeOption);
+    systems->addWidget(CommonRhymeOption);
     systems->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Summary);
@@ -68,7 +71,12 @@ VerdictPanel::VerdictPanel(QString dataDir, QWidget* parent)
     layout->addWidget(Items, 1);
     resize(460, 600);
 
-    connect(PingshuiOption, &QRadioButton::toggled, this, [this] { rejudge(); });
+    for (QRadioButton* option : {PingshuiOption, NewRhymeOption, CommonRhymeOption}) {
+        connect(option, &QRadioButton::toggled, this, [this](bool chosen) {
+            if (chosen)
+                rejudge();
+        });
+    }
     connect(Items, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { chooseRow(Items->row(item)); });
 }
 
@@ -120,9 +128,18 @@ Result<const RhymeBooks*> VerdictPanel::booksFor(RhymeSystem system)
     return &found->second;
 }
 
+RhymeSystem VerdictPanel::chosenSystem() const
+{
+    if (NewRhymeOption->isChecked())
+        return RhymeSystem::NewRhyme;
+    if (CommonRhymeOption->isChecked())
+        return RhymeSystem::CommonRhyme;
+    return RhymeSystem::Pingshui;
+}
+
 void VerdictPanel::rejudge()
 {
-    const RhymeSystem system = PingshuiOption->isChecked() ? RhymeSystem::Pingshui : RhymeSystem::NewRhyme;
+    const RhymeSystem system = chosenSystem();
     rows_.clear();
     lines_.clear();
     verdict_ = {};
@@ -196,7 +213,7 @@ FaultWish VerdictPanel::wishOf(const VerdictItem& item) const
     wish.requiredTone = item.requiredTone;
     wish.rhymeGroup = item.rhymeGroup;
     wish.ciSection = item.ciSection;
-    wish.system = PingshuiOption->isChecked() ? RhymeSystem::Pingshui : RhymeSystem::NewRhyme;
+    wish.system = chosenSystem();
     if (wish.slot < lines_.size() && item.pos > 0) {
         const QString& line = lines_.at(wish.slot);
         const int column = CharacterColumn(line, item.pos);

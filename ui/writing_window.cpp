@@ -454,7 +454,7 @@ void WritingWindow::ModifyCommand()
 {
     if (const QString refusal = ModifyRefusal(state_.sheet, state_.works); !refusal.isEmpty())
         return Report(refusal);
-    if (!CurrentDialogs().Ask(this, ModifyQuestion(state_.sheet, state_.works), Dialogs::Preselect::No))
+    if (!CurrentDialogs().Ask(this, ModifyQuestion(state_.sheet), Dialogs::Preselect::No))
         return;
     const Result<void> modified = ModifyWork(state_.sheet, state_.works, folders_.userDir);
     if (modified.ok())
@@ -468,7 +468,7 @@ void WritingWindow::DeleteCommand()
 {
     if (const QString refusal = DeleteRefusal(state_.sheet, state_.works); !refusal.isEmpty())
         return Report(refusal);
-    if (!CurrentDialogs().Ask(this, DeleteQuestion(state_.sheet, state_.works), Dialogs::Preselect::No))
+    if (!CurrentDialogs().Ask(this, DeleteQuestion(state_.sheet), Dialogs::Preselect::No))
         return;
     const Result<void> deleted = DeleteWork(state_.sheet, state_.works, folders_.userDir);
     ShowWorksListFromStart();

@@ -109,10 +109,10 @@ QString FirstBadRecord(QStringView text, int groupCount)
 
 int GroupCountOfRhymeFile(const QString& fileName)
 {
-    if (fileName == kPingshuiFileName)
-        return static_cast<int>(RhymeGroups(RhymeSystem::Pingshui).size());
-    if (fileName == kNewRhymeFileName)
-        return static_cast<int>(RhymeGroups(RhymeSystem::NewRhyme).size());
+    for (const RhymeSystem system : {RhymeSystem::Pingshui, RhymeSystem::NewRhyme, RhymeSystem::CommonRhyme}) {
+        if (fileName == RhymeFileName(system))
+            return static_cast<int>(RhymeGroups(system).size());
+    }
     if (fileName == kCiSectionsFileName)
         return kCiRhymeSectionCount;
     return 0;

@@ -9,7 +9,7 @@
 
 namespace yinjian {
 
-// Reads a rhyme book's file (psy.dat, zhxy.dat, clzy.dat) as
+// Reads a rhyme book's file (psy.dat, zhxy.dat, zhty.dat, clzy.dat) as
 // ReadWholeGbkFile does, and refuses it unless every record is sound: one
 // record a line, four fields split by commas, the character one character,
 // the group a number the book has, the tone code 0, 1 or 2. A blank line or
@@ -24,7 +24,7 @@ Result<std::optional<QString>> ReadRhymeBookFile(const QString& path, const QStr
 QString FirstBadRecord(QStringView text, int groupCount);
 
 // The groups of the book whose file has this name: 108 for psy.dat, 14
-// for zhxy.dat, 19 for clzy.dat, 0 for a name no book has.
+// for zhxy.dat, 16 for zhty.dat, 19 for clzy.dat, 0 for a name no book has.
 int GroupCountOfRhymeFile(const QString& fileName);
 
 }  // namespace yinjian

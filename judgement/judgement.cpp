@@ -135,11 +135,6 @@ void TakeDecidingReadings(QList<JudgedLine>& lines)
     }
 }
 
-QString SystemName(RhymeSystem system)
-{
-    return system == RhymeSystem::Pingshui ? QStringLiteral("平水韵") : QStringLiteral("中华新韵");
-}
-
 QString GroupLabel(RhymeSystem system, int group)
 {
     const QString name = ClassicalGroupName(system, group);
@@ -166,7 +161,7 @@ void AddReadingNotes(const QList<JudgedLine>& lines, bool regulated, const Rhyme
                 items.append(Item(line.number, p, VerdictItem::Note, QStringLiteral("未收字"),
                                   QStringLiteral("%1%2未收于%3，平仄不论")
                                       .arg(PositionName(line.number, p), Quoted(character.text),
-                                           SystemName(books.system))));
+                                           RhymeSystemTitle(books.system))));
                 continue;
             }
             if (!line.judged || character.taken < 0 || !character.hasBothTones())

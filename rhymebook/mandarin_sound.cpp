@@ -33,7 +33,8 @@ QString SyllableOfTone(const QString& source, int tone)
 QString MandarinSoundOf(const QString& character, const Reading& reading, RhymeSystem system,
                         const std::optional<ReadingIndex>& mandarin, const MandarinRhymeAffinity& affinity)
 {
-    if (system == RhymeSystem::NewRhyme)
+    // The modern books' records carry their pinyin.
+    if (system != RhymeSystem::Pingshui)
         return SyllableOfTone(reading.source, reading.tone);
     if (!mandarin)
         return QString();

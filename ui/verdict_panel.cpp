@@ -54,6 +54,8 @@ VerdictPanel::VerdictPanel(QString dataDir, QWidget* parent)
     PingshuiOption->setChecked(true);
     NewRhymeOption = new QRadioButton(QStringLiteral("中华新韵"), this);
     NewRhymeOption->setObjectName(QStringLiteral("VerdictNewRhyme"));
+    CommonRhymeOption = new QRadioButton(QStringLiteral("中华通韵"), this);
+    CommonRhymeOption->setObjectName(QStringLiteral("VerdictCommonRhyme"));
     Items = new QListWidget(this);
     Items->setObjectName(QStringLiteral("VerdictItems"));
     Items->setWordWrap(true);
@@ -62,6 +64,7 @@ VerdictPanel::VerdictPanel(QString dataDir, QWidget* parent)
     auto* systems = new QHBoxLayout;
     systems->addWidget(PingshuiOption);
     systems->addWidget(NewRhymeOption);
+    systems->addWidget(CommonRhymeOption);
     systems->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Summary);
@@ -70,7 +73,12 @@ VerdictPanel::VerdictPanel(QString dataDir, QWidget* parent)
     layout->addWidget(Items, 1);
     resize(460, 600);
 
-    connect(PingshuiOption, &QRadioButton::toggled, this, [this] { rejudge(); });
+    for (QRadioButton* option : {PingshuiOption, NewRhymeOption, CommonRhymeOption}) {
+        connect(option, &QRadioButton::toggled, this, [this](bool chosen) {
+            if (chosen)
+                rejudge();
+        });
+    }
     connect(Items, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { chooseRow(Items->row(item)); });
 }
 
@@ -122,9 +130,18 @@ Result<const RhymeBooks*> VerdictPanel::booksFor(RhymeSystem system)
     return &found->second;
 }
 
+RhymeSystem VerdictPanel::chosenSystem() const
+{
+    if (NewRhymeOption->isChecked())
+        return RhymeSystem::NewRhyme;
+    if (CommonRhymeOption->isChecked())
+        return RhymeSystem::CommonRhyme;
+    return RhymeSystem::Pingshui;
+}
+
 void VerdictPanel::rejudge()
 {
-    const RhymeSystem system = PingshuiOption->isChecked() ? RhymeSystem::Pingshui : RhymeSystem::NewRhyme;
+    const RhymeSystem system = chosenSystem();
     verdict_ = {};
     // The lines follow every row of the pattern, past the sheet's 28.
     QStringList written;
@@ -161,7 +178,7 @@ void VerdictPanel::rejudge()
     };
     Heading->setText((recognition_.isEmpty() ? QString() : recognition_ + u'\n')
                      + QStringLiteral("按%1（%2）详评：出律 %3 处，可通融 %4 处，说明 %5 条。")
-                         .arg(heading, system == RhymeSystem::Pingshui ? QStringLiteral("平水韵") : QStringLiteral("中华新韵"))
+                         .arg(heading, RhymeSystemTitle(system))
                          .arg(count(VerdictItem::Fault))
                          .arg(count(VerdictItem::Excused))
                          .arg(count(VerdictItem::Note)));
@@ -194,7 +211,7 @@ FaultWish VerdictPanel::wishOf(const VerdictItem& item) const
     wish.requiredTone = item.requiredTone;
     wish.rhymeGroup = item.rhymeGroup;
     wish.ciSection = item.ciSection;
-    wish.system = PingshuiOption->isChecked() ? RhymeSystem::Pingshui : RhymeSystem::NewRhyme;
+    wish.system = chosenSystem();
     if (wish.slot < lines_.size() && item.pos > 0) {
         const QString& line = lines_.at(wish.slot);
         const int column = CharacterColumn(line, item.pos);

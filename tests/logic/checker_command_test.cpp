@@ -89,6 +89,20 @@ TEST_F(CheckerTest, LaysTheLinesAlongThePatternRows)
                              "judged 3, fits 1\n"));
 }
 
+TEST_F(CheckerTest, MarksWithTheCommonRhymesWhenAskedTo)
+{
+    WriteDictionary(dir, RhymeSystem::CommonRhyme, {QStringLiteral("光,13,0,guang1"), QStringLiteral("霜,13,0,shuang1")});
+    const CheckerOutcome outcome = run({QStringLiteral("--rhythm"), QStringLiteral("○-△"), QStringLiteral("--rhyme"),
+                                        QStringLiteral("tongyun"), QStringLiteral("--json")},
+                                       QStringLiteral("光\n霜\n").toUtf8());
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.standardError.toStdString();
+    const QJsonObject report = QJsonDocument::fromJson(outcome.standardOutput).object();
+    EXPECT_EQ(report.value(QStringLiteral("rhyme")).toString(), QStringLiteral("tongyun"));
+    const QJsonArray lines = report.value(QStringLiteral("lines")).toArray();
+    ASSERT_EQ(lines.size(), 28);
+    EXPECT_EQ(lines.at(1).toObject().value(QStringLiteral("rhymes")).toString(), QStringLiteral("昂"));
+}
+
 TEST_F(CheckerTest, JsonHoldsAllSlots)
 {
     const CheckerRun outcome = run({QStringLiteral("--json"), QStringLiteral("--pattern=五绝")});
@@ -172,6 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
         CannotRunCase{"invalid_UTF_8", {kPatternOption, kFiveLine}, QByteArray("\xe6\x9c\n"), QStringLiteral("UTF-8")},
         CannotRunCase{"missing_dictionary", {kPatternOption, kFiveLine, QStringLiteral("--rhyme"), QStringLiteral("xinyun")}, kPoem,
             QStringLiteral("zhxy.dat"), [](const TempDataDir& d) { QFile::remove(d.filePath(QStringLiteral("zhxy.dat"))); }},
+        CannotRunCase{"missing_common_rhymes", {kPatternOption, kFiveLine, QStringLiteral("--rhyme"), QStringLiteral("tongyun")},
+            kPoem, QStringLiteral("zhty.dat")},
         CannotRunCase{"missing_pattern_library", {kPatternOption, kFiveLine}, kPoem, QStringLiteral("gl.dat"),
             [](const TempDataDir& d) { QFile::remove(d.filePath(QStringLiteral("gl.dat"))); }}),
     RowName());

@@ -276,6 +276,46 @@ TEST(Judgement, NewRhymesUseTheirOwnGroupsWithoutNeighbours)
     EXPECT_EQ(verdict.items.first().rule, QStringLiteral("押韵"));
 }
 
+// The two modern books part where the 2019 standard regrouped the finals:
+// 李商隐 rhymes 期 (qi) with 池 时 (the apical -i), one group in 中华通韵
+// (四衣) but 齐 and 支 in 中华新韵; 苏轼 rhymes 峰 (eng) with 同 中 (ong),
+// one group in 中华新韵 (庚) but 十四英 and 十五雍 in 中华通韵. Neither
+// book has neighbouring groups to excuse the other.
+TEST(Judgement, TheModernBooksRhymeByTheirOwnGroups)
+{
+    const QString dataDir = QStringLiteral(YINJIAN_SOURCE_DIR "/data");
+    const auto newRhyme = LoadRhymeBooks(RhymeSystem::NewRhyme, dataDir);
+    const auto commonRhyme = LoadRhymeBooks(RhymeSystem::CommonRhyme, dataDir);
+    ASSERT_TRUE(newRhyme.ok() && commonRhyme.ok());
+    const struct {
+        const char* title;
+        QString table;
+        QString poem;
+        bool rhymesInNewRhyme;
+        bool rhymesInCommonRhyme;
+    } poems[] = {
+        {"夜雨寄北", k7ZeIn, QStringLiteral("君问归期未有期，巴山夜雨涨秋池，何当共剪西窗烛，却话巴山夜雨时"), false, true},
+        {"题西林壁", k7PingIn, QStringLiteral("横看成岭侧成峰，远近高低各不同，不识庐山真面目，只缘身在此山中"), true, false},
+    };
+    const auto rhymeFaults = [](const Verdict& verdict) {
+        QStringList faults;
+        for (const VerdictItem& item : verdict.items) {
+            if (item.kind == VerdictItem::Fault && item.rule == QStringLiteral("押韵"))
+                faults.append(QStringLiteral("%1:%2 %3").arg(item.line).arg(item.pos).arg(item.message));
+        }
+        return faults;
+    };
+    for (const auto& poem : poems) {
+        SCOPED_TRACE(poem.title);
+        const QStringList rows = CutRhythmTable(poem.table);
+        const QStringList lines = poem.poem.split(u'，');
+        const QStringList inNewRhyme = rhymeFaults(JudgePoem(rows, lines, *newRhyme));
+        const QStringList inCommonRhyme = rhymeFaults(JudgePoem(rows, lines, *commonRhyme));
+        EXPECT_EQ(inNewRhyme.isEmpty(), poem.rhymesInNewRhyme) << inNewRhyme.join(u'\n').toStdString();
+        EXPECT_EQ(inCommonRhyme.isEmpty(), poem.rhymesInCommonRhyme) << inCommonRhyme.join(u'\n').toStdString();
+    }
+}
+
 TEST(Judgement, CiSectionsComeFromTheirOwnFileWhenThere)
 {
     TempDataDir dir;

@@ -293,6 +293,8 @@ void WritingWindow::ConnectControls()
     for (int i = 0; i < kWorksListSlots; ++i) {
         connect(worksSlots[i], &ClickableLabel::clicked, this, [this, i] {
             ChooseSlot(worksScroll, i);
+            if (!MayReplaceWriting(kOpenWorkQuestion))
+                return;
             OpenWorkInSlot(state_, i);
             ShowSheet();
             ShowLists();
@@ -337,10 +339,14 @@ void WritingWindow::ConnectControls()
                                    BuildWindowText(state_.sheet.title, SheetLineTexts(state_.sheet)));
     });
     connect(clearAllButton, &QPushButton::clicked, this, [this] {
+        if (!MayReplaceWriting(kClearQuestion))
+            return;
         ClearAll(state_.sheet);
         ShowSheet();
     });
     connect(clearLinesButton, &QPushButton::clicked, this, [this] {
+        if (!MayReplaceWriting(kClearQuestion))
+            return;
         ClearLines(state_.sheet);
         ShowSheet();
     });
@@ -448,6 +454,12 @@ void WritingWindow::RecognisePatternCommand()
 void WritingWindow::Report(const QString& text)
 {
     CurrentDialogs().Report(this, text);
+}
+
+bool WritingWindow::MayReplaceWriting(const QString& question)
+{
+    return !WritingWouldBeLost(state_.sheet, state_.lastKept)
+           || CurrentDialogs().Ask(this, question, Dialogs::Preselect::No);
 }
 
 void WritingWindow::ModifyCommand()
@@ -579,10 +591,13 @@ bool WritingWindow::ListKey(QScrollBar* bar, const QKeyEvent* key)
         const int slot = ChosenSlot(current, binding.list->slotCount);
         if (slot < 0)
             return true;
-        if (bar == worksScroll)
+        if (bar == worksScroll) {
+            if (!MayReplaceWriting(kOpenWorkQuestion))
+                return true;
             OpenWorkInSlot(state_, slot);
-        else
+        } else {
             LayPatternInSlot(state_, slot);
+        }
         ShowSheet();
         ShowLists();
         return true;

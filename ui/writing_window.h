@@ -95,6 +95,9 @@ private:
     void ShowWorksListFromStart();
     void Report(const QString& text);
 
+    // Whether the lines may be replaced: writing never stored is given up
+    // only after a Yes to the question, No preselected.
+    bool MayReplaceWriting(const QString& question);
     void ModifyCommand();
     void DeleteCommand();
     void StoreCommand();

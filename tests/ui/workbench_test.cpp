@@ -80,7 +80,8 @@ TEST_F(Workbench, ModifyAndDeleteNameTheWorkAndTheOpenWorkIsMarked)
     WriteRecords(kWorksFileName, {{u"甲"_s, QString(28, u'|'), u"⊙○○●●-○○●●△-"_s + QString(26, u'-')},
                                   {u"乙"_s, QString(28, u'|'), QString(28, u'-')}});
     Open();
-    dialogs.answerNextQuestions({false, false, false});  // only the questions' words matter here
+    // Only the questions' words matter here; the third gives up the retitled sheet for 乙.
+    dialogs.answerNextQuestions({false, false, true, false});
     Click(u"Label5_1"_s);  // 七绝, laid for another poem
     Click(u"Label4_0"_s);
     EXPECT_TRUE(Find(u"Label4_0"_s)->font().bold()) << "the open work is marked";

@@ -246,6 +246,7 @@ TEST_F(WritingWindowTest, CommandsWithoutAStoredWorkRefuseAndChangeNothing)
 
     // A slot below the last work: empty title and lines, index set, nothing to act on.
     Type(QStringLiteral("Text1_0"), QStringLiteral("旧"));
+    dialogs.answerNextQuestions({true});  // the unsaved line given up
     Click(QStringLiteral("Label4_5"));
     EXPECT_EQ(Text(QStringLiteral("Text9")), QStringLiteral("5"));
     EXPECT_EQ(Text(QStringLiteral("Text1_0")), QString());
@@ -253,13 +254,14 @@ TEST_F(WritingWindowTest, CommandsWithoutAStoredWorkRefuseAndChangeNothing)
     Click(QStringLiteral("Command7"));
     Click(QStringLiteral("Command4"));
     EXPECT_EQ(dialogs.reports.mid(2), (QStringList{QStringLiteral("未指定数据！或者未保存！"), QStringLiteral("未指定数据！")}));
-    EXPECT_EQ(dialogs.questions, QStringList()) << "refusals come before any question";
+    EXPECT_EQ(dialogs.questions, QStringList{kOpenWorkQuestion}) << "refusals come before any question";
     EXPECT_EQ(Works(), before);
 
     // An empty title after "全部清空": "存储" does nothing at all.
+    dialogs.answerNextQuestions({true});
     Click(QStringLiteral("Command13"));
     Click(QStringLiteral("Command5"));
-    EXPECT_EQ(dialogs.questions, QStringList());
+    EXPECT_EQ(dialogs.questions, (QStringList{kOpenWorkQuestion, kClearQuestion}));
     EXPECT_EQ(dialogs.reports.size(), 4);
     EXPECT_EQ(Works(), before);
 }
@@ -308,6 +310,7 @@ TEST_F(WritingWindowTest, ClearCommandsAndTheTitleShortcut)
     Click(QStringLiteral("Command12"));
     Click(QStringLiteral("Command1"));
 
+    dialogs.answerNextQuestions({true, true});  // the unsaved line and title given up
     Click(QStringLiteral("Command9"));
     EXPECT_EQ(Text(QStringLiteral("Text1_0")), QString());
     EXPECT_EQ(Text(QStringLiteral("Text4")), kUntitled);
@@ -327,6 +330,44 @@ TEST_F(WritingWindowTest, ClearCommandsAndTheTitleShortcut)
     EXPECT_EQ(Find<QRadioButton>(QStringLiteral("Option1"))->text(), QString());
     EXPECT_TRUE(Find<QRadioButton>(QStringLiteral("Option1"))->isChecked()) << "the text source stays";
     EXPECT_EQ(Text(QStringLiteral("Label5_0")), QStringLiteral("五绝"));
+}
+
+// Writing never stored is replaced only after a Yes, as closing asks; a
+// sheet as it was opened or stored is replaced without a question.
+TEST_F(WritingWindowTest, ReplacingUnsavedWritingAsksFirst)
+{
+    WriteRecords(kWorksFileName, {{QStringLiteral("甲"), Lines({QStringLiteral("一")}), kEmptyRows},
+                                  {QStringLiteral("乙"), Lines({QStringLiteral("二")}), kEmptyRows}});
+    const struct {
+        const char* control;
+        QString question;
+        QString lineAfterYes;
+    } cases[] = {{"Command13", kClearQuestion, QString()},
+                 {"Command9", kClearQuestion, QString()},
+                 {"Label4_1", kOpenWorkQuestion, QStringLiteral("二")}};
+    for (const auto& c : cases) {
+        Open();
+        Click(QStringLiteral("Label4_0"));
+        Click(QStringLiteral("Label4_1"));
+        EXPECT_TRUE(dialogs.questions.isEmpty()) << c.control << ": nothing changed, nothing asked";
+        Click(QStringLiteral("Label4_0"));
+        Type(QStringLiteral("Text1_0"), QStringLiteral("床前明月光"));
+        const QString typed = Text(QStringLiteral("Text1_0"));
+        ASSERT_NE(typed, QStringLiteral("一"));
+
+        dialogs.answerNextQuestions({false});
+        Click(QLatin1String(c.control));
+        EXPECT_EQ(dialogs.questions, QStringList{c.question}) << c.control;
+        EXPECT_EQ(dialogs.questionsPreselectingNo, dialogs.questions) << c.control << ": Enter answers No";
+        EXPECT_EQ(Text(QStringLiteral("Text1_0")), typed) << c.control << ": No keeps the line";
+
+        dialogs.answerNextQuestions({true});
+        Click(QLatin1String(c.control));
+        EXPECT_EQ(Text(QStringLiteral("Text1_0")), c.lineAfterYes) << c.control;
+        dialogs.questions.clear();
+        dialogs.questionsPreselectingNo.clear();
+        mainWindow.reset();
+    }
 }
 
 // Positions of a list, by the text of its first slot.

@@ -91,9 +91,9 @@ TEST_F(CheckerTest, ListsPatternRowsWithoutLinesAndLinesWithoutPatternRows)
 TEST_F(CheckerTest, MarksWithTheCommonRhymesWhenAskedTo)
 {
     WriteDictionary(dir, RhymeSystem::CommonRhyme, {QStringLiteral("光,13,0,guang1"), QStringLiteral("霜,13,0,shuang1")});
-    const CheckerOutcome outcome = run({QStringLiteral("--rhythm"), QStringLiteral("○-△"), QStringLiteral("--rhyme"),
-                                        QStringLiteral("tongyun"), QStringLiteral("--json")},
-                                       QStringLiteral("光\n霜\n").toUtf8());
+    const CheckerRun outcome = run({QStringLiteral("--rhythm"), QStringLiteral("○-△"), QStringLiteral("--rhyme"),
+                                    QStringLiteral("tongyun"), QStringLiteral("--json")},
+                                   QStringLiteral("光\n霜\n").toUtf8());
     ASSERT_EQ(outcome.exitCode, 0) << outcome.standardError.toStdString();
     const QJsonObject report = QJsonDocument::fromJson(outcome.standardOutput).object();
     EXPECT_EQ(report.value(QStringLiteral("rhyme")).toString(), QStringLiteral("tongyun"));

@@ -172,7 +172,8 @@ void AddReadingNotes(const QList<JudgedLine>& lines, bool regulated, const Rhyme
             // The literal check reads the last reading; only a different tone needs saying.
             if (!matters || reading.tone == character.literalTone())
                 continue;
-            const QString sound = MandarinSoundOf(character.text, reading, books.system, books.mandarin);
+            const QString sound =
+                MandarinSoundOf(character.text, reading, books.system, books.mandarin, books.mandarinAffinity);
             items.append(Item(line.number, p, VerdictItem::Note, QStringLiteral("多音字"),
                               QStringLiteral("%1为多音字，此处读%2声%3%4%5")
                                   .arg(Quoted(character.text), ToneName(reading.tone),
@@ -217,6 +218,7 @@ Result<RhymeBooks> LoadRhymeBooks(RhymeSystem system, const QString& dataDir)
             Result<ReadingIndex> loaded = LoadReadings(mandarin);
             if (!loaded)
                 return Failure(loaded.error());
+            books.mandarinAffinity = MandarinRhymeAffinity(books.readings, *loaded);
             books.mandarin = std::move(loaded).value();
         }
         const QString sections = DataFilePath(dataDir, kCiSectionsFileName);

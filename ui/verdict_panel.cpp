@@ -1,5 +1,7 @@
 #include "ui/verdict_panel.h"
 
+#include "check/pattern_layout.h"
+#include "check/rows_of_text.h"
 #include "judgement/verdict_text.h"
 #include "ui/panel_placement.h"
 
@@ -140,17 +142,13 @@ RhymeSystem VerdictPanel::chosenSystem() const
 void VerdictPanel::rejudge()
 {
     const RhymeSystem system = chosenSystem();
-    rows_.clear();
-    lines_.clear();
     verdict_ = {};
-    for (const SheetLine& slot : sheet_.lines) {
-        rows_.append(slot.pattern);
-        lines_.append(slot.text);
-    }
-    while (!rows_.isEmpty() && rows_.last().isEmpty() && lines_.last().trimmed().isEmpty()) {
-        rows_.removeLast();
-        lines_.removeLast();
-    }
+    // The lines follow every row of the pattern, past the sheet's 28.
+    QStringList written;
+    for (const SheetLine& slot : sheet_.lines)
+        written.append(slot.text);
+    rows_ = LaidPatternRows(sheet_);
+    lines_ = rows_.isEmpty() ? written : LayAlongRows(rows_, written.join(u'\n'));
 
     if (!PatternLaid(sheet_)) {
         Summary->setText(QStringLiteral("未选格律"));

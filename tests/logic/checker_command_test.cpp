@@ -74,7 +74,9 @@ TEST_F(CheckerTest, HelpSaysWhatEveryOptionDoes)
         EXPECT_TRUE(help.contains(QStringLiteral("\n  %1 ").arg(QLatin1String(option)))) << option << " has no line";
 }
 
-TEST_F(CheckerTest, ListsPatternRowsWithoutLinesAndLinesWithoutPatternRows)
+// The lines follow the rows whatever the text's own line breaks; a row the
+// poem is too short for stays empty, the last one.
+TEST_F(CheckerTest, LaysTheLinesAlongThePatternRows)
 {
     const CheckerRun outcome =
         run({QStringLiteral("--rhythm"), QStringLiteral("○-●-△"), QStringLiteral("--rhyme"), QStringLiteral("xinyun")},
@@ -82,9 +84,8 @@ TEST_F(CheckerTest, ListsPatternRowsWithoutLinesAndLinesWithoutPatternRows)
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_EQ(QString::fromUtf8(outcome.standardOutput),
               QStringLiteral("光\t○\t○\t唐\t★\n"
-                             "\t●\t\t\t¤\n"
+                             "霜\t●\t○\t唐\t¤\n"
                              "\t△\t\t\t¤\n"
-                             "霜\t\t○\t唐\t\n"
                              "judged 3, fits 1\n"));
 }
 
@@ -183,7 +184,6 @@ INSTANTIATE_TEST_SUITE_P(
         CannotRunCase{"two_files", {kPatternOption, kFiveLine, QStringLiteral("a.txt"), QStringLiteral("b.txt")}, QByteArray(),
             QStringLiteral("b.txt")},
         CannotRunCase{"invalid_UTF_8", {kPatternOption, kFiveLine}, QByteArray("\xe6\x9c\n"), QStringLiteral("UTF-8")},
-        CannotRunCase{"more_than_28_lines", {kPatternOption, kFiveLine}, QStringLiteral("月\n").repeated(29).toUtf8(), QStringLiteral("29")},
         CannotRunCase{"missing_dictionary", {kPatternOption, kFiveLine, QStringLiteral("--rhyme"), QStringLiteral("xinyun")}, kPoem,
             QStringLiteral("zhxy.dat"), [](const TempDataDir& d) { QFile::remove(d.filePath(QStringLiteral("zhxy.dat"))); }},
         CannotRunCase{"missing_common_rhymes", {kPatternOption, kFiveLine, QStringLiteral("--rhyme"), QStringLiteral("tongyun")},
@@ -192,12 +192,17 @@ INSTANTIATE_TEST_SUITE_P(
             [](const TempDataDir& d) { QFile::remove(d.filePath(QStringLiteral("gl.dat"))); }}),
     RowName());
 
-TEST_F(CheckerTest, FinalEmptyLineIsNoLine)
+// More lines than the sheet has are no obstacle: they are laid along the
+// pattern's rows, what the rows cannot hold going into the last.
+TEST_F(CheckerTest, MoreLinesThanTheSheetHasFollowThePatternRows)
 {
-    const QByteArray lines = QStringLiteral("月\n").repeated(28).toUtf8();
-    EXPECT_EQ(run({QStringLiteral("--pattern"), QStringLiteral("五绝")}, lines + "\n").exitCode, 0);
-    EXPECT_EQ(run({QStringLiteral("--pattern"), QStringLiteral("五绝")}, lines + "\r\n").exitCode, 0);
-    EXPECT_EQ(run({QStringLiteral("--pattern"), QStringLiteral("五绝")}, lines + "月\n").exitCode, 2);
+    const CheckerOutcome outcome = run({QStringLiteral("--pattern"), QStringLiteral("五绝"), QStringLiteral("--json")},
+                                       QStringLiteral("月\r\n").repeated(29).toUtf8());
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.standardError.toStdString();
+    const QJsonArray lines = QJsonDocument::fromJson(outcome.standardOutput).object().value(QStringLiteral("lines")).toArray();
+    EXPECT_EQ(lines.at(0).toObject().value(QStringLiteral("text")).toString(), QStringLiteral("月月月月月"));
+    EXPECT_EQ(lines.at(1).toObject().value(QStringLiteral("text")).toString(), QStringLiteral("月").repeated(24));
+    EXPECT_EQ(lines.at(2).toObject().value(QStringLiteral("text")).toString(), QString());
 }
 
 TEST_F(CheckerTest, PatternLibraryMessagesNameItsPath)
@@ -271,7 +276,7 @@ TEST_F(CheckerTest, BatchGoesOnPastBadLinesAndSaysSoInItsExitStatus)
     EXPECT_TRUE(errorOf(reports[2]).contains(QStringLiteral("text")));
     EXPECT_EQ(reports[3].value(QStringLiteral("id")).toArray(), QJsonArray{1});
     EXPECT_TRUE(errorOf(reports[3]).contains(QStringLiteral("七律")));
-    EXPECT_TRUE(errorOf(reports[4]).contains(QStringLiteral("29")));
+    EXPECT_TRUE(errorOf(reports[4]).contains(QStringLiteral("没有与这首诗相合的格律")));
     EXPECT_EQ(reports[4].keys(), QStringList({QStringLiteral("error"), QStringLiteral("id")}));
 
     EXPECT_EQ(reports[5].value(QStringLiteral("id")).toInt(), 7);

@@ -196,8 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
 // pattern's rows, what the rows cannot hold going into the last.
 TEST_F(CheckerTest, MoreLinesThanTheSheetHasFollowThePatternRows)
 {
-    const CheckerOutcome outcome = run({QStringLiteral("--pattern"), QStringLiteral("五绝"), QStringLiteral("--json")},
-                                       QStringLiteral("月\r\n").repeated(29).toUtf8());
+    const CheckerRun outcome = run({QStringLiteral("--pattern"), QStringLiteral("五绝"), QStringLiteral("--json")},
+                                   QStringLiteral("月\r\n").repeated(29).toUtf8());
     ASSERT_EQ(outcome.exitCode, 0) << outcome.standardError.toStdString();
     const QJsonArray lines = QJsonDocument::fromJson(outcome.standardOutput).object().value(QStringLiteral("lines")).toArray();
     EXPECT_EQ(lines.at(0).toObject().value(QStringLiteral("text")).toString(), QStringLiteral("月月月月月"));

@@ -61,9 +61,17 @@ Break BreakOf(char32_t c)
     return Break::None;
 }
 
+// Opening quotes and title marks belong to the character they open.
+bool OpensText(char32_t c)
+{
+    const QChar::Category category = QChar::category(c);
+    return category == QChar::Punctuation_Open || category == QChar::Punctuation_InitialQuote;
+}
+
 Positions PositionsOf(QStringView text)
 {
     Positions positions;
+    QString opening;
     int depth = 0;
     for (const char32_t c : text.toUcs4()) {
         QString& tail = positions.pieces.isEmpty() ? positions.lead : positions.pieces.last();
@@ -71,8 +79,11 @@ Positions PositionsOf(QStringView text)
             depth = IsOpeningBracket(c) ? depth + 1 : IsClosingBracket(c) && depth > 0 ? depth - 1 : depth;
             tail += QString::fromUcs4(&c, 1);
         } else if (TakesPosition(c)) {
-            positions.pieces.append(QString::fromUcs4(&c, 1));
+            positions.pieces.append(opening + QString::fromUcs4(&c, 1));
             positions.breaks.push_back(Break::None);
+            opening.clear();
+        } else if (OpensText(c)) {
+            opening += QString::fromUcs4(&c, 1);
         } else {
             if (!positions.pieces.isEmpty() && BreakOf(c) > positions.breaks.back())
                 positions.breaks.back() = BreakOf(c);
@@ -80,6 +91,7 @@ Positions PositionsOf(QStringView text)
                 tail += QString::fromUcs4(&c, 1);
         }
     }
+    (positions.pieces.isEmpty() ? positions.lead : positions.pieces.last()) += opening;
     return positions;
 }
 

@@ -64,6 +64,18 @@ TEST_F(FaultCandidatesTest, AtARhymePositionOnlyThePoemsGroup)
     EXPECT_EQ(Candidates({u"僻"_s, u"色"_s, QString(), 1, 12, 0}), u"春人新"_s);
 }
 
+TEST_F(FaultCandidatesTest, AtARhymePositionOfTheCommonRhymesTheirOwnGroup)
+{
+    // In 中华通韵 云 rhymes with 春 人 新 in 十二恩, where the Pingshui book has it in 文.
+    dir.write(RhymeBookFileName(RhymeBook::CommonRhyme),
+              Gbk(u"春,12,0,chun1\r\n人,12,0,ren2\r\n新,12,0,xin1\r\n云,12,0,yun2\r\n天,11,0,tian1\r\n"_s));
+    Result<RhymeBookShelf> withCommonRhymes = LoadRhymeBookShelf(dir.path());
+    ASSERT_TRUE(withCommonRhymes.ok()) << withCommonRhymes.error().toStdString();
+    EXPECT_EQ(FaultCandidates({u"僻"_s, u"色"_s, QString(), 1, 12, 0}, *withCommonRhymes, RhymeBook::CommonRhyme, usage)
+                  .join(QString()),
+              u"春人云新"_s);
+}
+
 TEST_F(FaultCandidatesTest, ACiRhymeJoinsItsSectionInEitherTone)
 {
     // The ci sections put 春 and 人 in the sixth section, 新 in none here.

@@ -92,7 +92,7 @@ TEST_F(CheckerTest, LaysTheLinesAlongThePatternRows)
 TEST_F(CheckerTest, MarksWithTheCommonRhymesWhenAskedTo)
 {
     WriteDictionary(dir, RhymeSystem::CommonRhyme, {QStringLiteral("光,13,0,guang1"), QStringLiteral("霜,13,0,shuang1")});
-    const CheckerOutcome outcome = run({QStringLiteral("--rhythm"), QStringLiteral("○-△"), QStringLiteral("--rhyme"),
+    const CheckerRun outcome = run({QStringLiteral("--rhythm"), QStringLiteral("○-△"), QStringLiteral("--rhyme"),
                                         QStringLiteral("tongyun"), QStringLiteral("--json")},
                                        QStringLiteral("光\n霜\n").toUtf8());
     ASSERT_EQ(outcome.exitCode, 0) << outcome.standardError.toStdString();
@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
 // pattern's rows, what the rows cannot hold going into the last.
 TEST_F(CheckerTest, MoreLinesThanTheSheetHasFollowThePatternRows)
 {
-    const CheckerOutcome outcome = run({QStringLiteral("--pattern"), QStringLiteral("五绝"), QStringLiteral("--json")},
+    const CheckerRun outcome = run({QStringLiteral("--pattern"), QStringLiteral("五绝"), QStringLiteral("--json")},
                                        QStringLiteral("月\r\n").repeated(29).toUtf8());
     ASSERT_EQ(outcome.exitCode, 0) << outcome.standardError.toStdString();
     const QJsonArray lines = QJsonDocument::fromJson(outcome.standardOutput).object().value(QStringLiteral("lines")).toArray();

@@ -65,7 +65,7 @@ TEST_F(LookupOption, PrintsOneJsonObject)
 TEST_F(LookupOption, LeavesOutTheCommonRhymesWhenTheirFileIsNotThere)
 {
     QFile::remove(dir.filePath(RhymeFileName(RhymeSystem::CommonRhyme)));
-    const CheckerOutcome outcome = Run({u"--lookup"_s, u"胜"_s});
+    const CheckerRun outcome = Run({u"--lookup"_s, u"胜"_s});
     EXPECT_EQ(outcome.exitCode, kCheckerRan);
     EXPECT_FALSE(outcome.standardOutput.contains("中华通韵")) << outcome.standardOutput.toStdString();
 }

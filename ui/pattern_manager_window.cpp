@@ -234,9 +234,11 @@ void PatternManagerWindow::ShowNames()
 {
     QStringList names = manager_.SlotNames();
     if (Searching()) {
+        const QStringList found = FoundPatternNames(
+            *matches_, [this](qsizetype position) { return manager_.library().at(position).name; });
         for (int slot = 0; slot < PatternManager::kSlotCount; ++slot) {
             const qsizetype shown = firstMatchShown_ + slot;
-            names[slot] = shown < matches_->size() ? manager_.library().at(matches_->at(shown)).name : QString();
+            names[slot] = shown < found.size() ? found.at(shown) : QString();
         }
     }
     const int chosenSlot =
@@ -418,11 +420,12 @@ void PatternManagerWindow::ShowPattern(int slot)
 {
     const qsizetype shown = firstMatchShown_ + slot;
     const PatternBoxes boxes = !Searching()                ? manager_.ShowPattern(slot)
-                               : shown < matches_->size() ? manager_.ShowPatternAt(matches_->at(shown))
+                               : shown < matches_->size() ? manager_.ShowPatternAt(matches_->at(shown).position)
                                                           : manager_.ShowPatternAt(-1);
     SetBoxText(rhythmTableBox_, boxes.rhythmTable);
     SetBoxText(modelTextBox_, boxes.modelText);
-    nameBox_->setText(nameSlots_[static_cast<std::size_t>(slot)]->text());
+    // A pattern found by an alias is listed with it, but its name is its own.
+    nameBox_->setText(Searching() ? boxes.name : nameSlots_[static_cast<std::size_t>(slot)]->text());
 }
 
 PatternBoxes PatternManagerWindow::Boxes() const

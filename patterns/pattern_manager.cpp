@@ -123,6 +123,24 @@ Result<void> PatternManager::ModifyPattern(const PatternBoxes& boxes)
     });
 }
 
+QString PatternManager::ModifyQuestion(const PatternBoxes& boxes) const
+{
+    const QString stored = library_.at(currentPatternIndex_).name;
+    QString question = pattern_messages::ConfirmModify
+                       + QStringLiteral("\n将改写格律库第%1个格律“%2”").arg(currentPatternIndex_ + 1).arg(stored);
+    if (boxes.name != stored)
+        question += QStringLiteral("，改名为“%1”").arg(boxes.name);
+    return question + QStringLiteral("。");
+}
+
+QString PatternManager::DeleteQuestion() const
+{
+    return pattern_messages::ConfirmDelete
+           + QStringLiteral("\n将删除格律库第%1个格律“%2”。")
+                 .arg(currentPatternIndex_ + 1)
+                 .arg(library_.at(currentPatternIndex_).name);
+}
+
 QString PatternManager::DeleteRefusal() const
 {
     return HoldsCurrentPattern() ? QString() : pattern_messages::NothingChosen;

@@ -6,9 +6,9 @@
 // panel can follow every keystroke is read off these figures.
 #include "model/data_files.h"
 #include "model/pattern_library.h"
-#include "prosody/fault_candidates.h"
-#include "prosody/judgement.h"
-#include "prosody/rhyme_desk_data.h"
+#include "desk/fault_candidates.h"
+#include "judgement/judgement.h"
+#include "desk/rhyme_desk_data.h"
 #include "writing/writing_state.h"
 
 #include <algorithm>

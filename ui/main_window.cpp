@@ -174,6 +174,8 @@ void MainWindow::FitChild(QWidget* child)
     // The child takes its new size now, not at the next turn of the event loop.
     if (frame->layout() != nullptr)
         frame->layout()->activate();
+    frame->raise();
+    area_->setActiveSubWindow(frame);
 }
 
 void CloseChild(QWidget* child)

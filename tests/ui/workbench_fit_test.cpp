@@ -20,6 +20,15 @@ const QStringList kCommands = {u"Command7"_s, u"Command4"_s, u"Command6"_s,  u"C
                                u"Command9"_s, u"Command3"_s, u"Command12"_s, u"Command1"_s,        u"Command5"_s,
                                u"Command2"_s, u"CommandRecognise"_s,          u"CommandJudge"_s};
 
+bool AnyRowHolds(const VerdictPanel* panel, const QString& words)
+{
+    for (int row = 0; row < panel->Items->count(); ++row) {
+        if (panel->Items->item(row)->text().contains(words))
+            return true;
+    }
+    return false;
+}
+
 QRect PlaceIn(const QWidget* widget, const QWidget* within)
 {
     return {widget->mapTo(within, QPoint(0, 0)), widget->size()};
@@ -155,13 +164,7 @@ TEST_F(WorkbenchFit, ThePaneFollowsTheSheet)
     LayAndWrite();
     VerdictPanel* panel = Judge();
     ASSERT_NE(panel, nullptr);
-    const auto faultAtShi = [panel] {
-        for (int row = 0; row < panel->Items->count(); ++row) {
-            if (panel->Items->item(row)->text().contains(u"“是”应平而仄"_s))
-                return true;
-        }
-        return false;
-    };
+    const auto faultAtShi = [panel] { return AnyRowHolds(panel, u"“是”应平而仄"_s); };
     EXPECT_TRUE(faultAtShi());
 
     auto* line = Find<QLineEdit>(Indexed("Text1", 1));
@@ -182,13 +185,7 @@ TEST_F(WorkbenchFit, FaultCandidatesComeOnceTheSheetRests)
     LayAndWrite();
     VerdictPanel* panel = Judge();
     ASSERT_NE(panel, nullptr);
-    const auto offered = [panel] {
-        for (int row = 0; row < panel->Items->count(); ++row) {
-            if (panel->Items->item(row)->text().contains(u"可换："_s))
-                return true;
-        }
-        return false;
-    };
+    const auto offered = [panel] { return AnyRowHolds(panel, u"可换："_s); };
     panel->setCandidateSource([](const FaultWish&) { return QStringList{u"时"_s}; });
     ASSERT_TRUE(offered()) << "详评 offers them at once";
     Type(Indexed("Text1", 2), u"举"_s);
@@ -243,6 +240,7 @@ TEST_F(WorkbenchFit, ChildWindowsFitTheirRoomAndLeaveNoScrollbars)
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->parentWidget()->windowTitle(), u"古典诗词格律"_s);
     EXPECT_TRUE(Visible().contains(PlaceIn(manager->parentWidget(), mainWindow.get()))) << "opens whole";
+    EXPECT_EQ(mainWindow->area()->activeSubWindow(), manager->parentWidget()) << "in front";
     CloseChild(manager);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();

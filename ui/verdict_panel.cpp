@@ -1,5 +1,7 @@
 #include "ui/verdict_panel.h"
 
+#include "check/pattern_layout.h"
+#include "check/rows_of_text.h"
 #include "judgement/verdict_text.h"
 
 #include <QButtonGroup>
@@ -30,16 +32,8 @@ struct BookChoice {
 const BookChoice kBookChoices[] = {
     {RhymeSystem::Pingshui, QStringLiteral("平水韵"), QStringLiteral("VerdictPingshui")},
     {RhymeSystem::NewRhyme, QStringLiteral("中华新韵"), QStringLiteral("VerdictNewRhyme")},
+    {RhymeSystem::CommonRhyme, QStringLiteral("中华通韵"), QStringLiteral("VerdictCommonRhyme")},
 };
-
-QString BookCaption(RhymeSystem system)
-{
-    for (const BookChoice& choice : kBookChoices) {
-        if (choice.system == system)
-            return choice.caption;
-    }
-    return {};
-}
 
 QColor KindColour(VerdictItem::Kind kind)
 {
@@ -173,14 +167,12 @@ void VerdictPanel::rejudge(bool withCandidates)
     rows_.clear();
     lines_.clear();
     verdict_ = {};
-    for (const SheetLine& slot : sheet_.lines) {
-        rows_.append(slot.pattern);
-        lines_.append(slot.text);
-    }
-    while (!rows_.isEmpty() && rows_.last().isEmpty() && lines_.last().trimmed().isEmpty()) {
-        rows_.removeLast();
-        lines_.removeLast();
-    }
+    // The lines follow every row of the pattern, past the sheet's 28.
+    QStringList written;
+    for (const SheetLine& slot : sheet_.lines)
+        written.append(slot.text);
+    rows_ = LaidPatternRows(sheet_);
+    lines_ = rows_.isEmpty() ? written : LayAlongRows(rows_, written.join(u'\n'));
 
     if (!PatternLaid(sheet_)) {
         Summary->setText(QStringLiteral("未选格律"));
@@ -210,7 +202,7 @@ void VerdictPanel::rejudge(bool withCandidates)
     };
     Heading->setText((recognition_.isEmpty() ? QString() : recognition_ + u'\n')
                      + QStringLiteral("按%1（%2）详评：出律 %3 处，可通融 %4 处，说明 %5 条。")
-                         .arg(heading, BookCaption(system))
+                         .arg(heading, RhymeSystemTitle(system))
                          .arg(count(VerdictItem::Fault))
                          .arg(count(VerdictItem::Excused))
                          .arg(count(VerdictItem::Note)));

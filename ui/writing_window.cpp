@@ -183,6 +183,8 @@ QSize WritingWindow::minimumSizeHint() const
 
 QPushButton* WritingWindow::AddCommand(const QString& name, const QString& caption)
 {
+    if (extraCommands_ == kCommonRhymeColumn)
+        ++extraCommands_;
     Q_ASSERT(extraCommands_ < kExtraCommandSlots);
     return commands_->Add(name, caption,
                           QRect(360 + 1332 * extraCommands_++, kExtraCommandTop - kCommandTop, 1200, 330));
@@ -317,6 +319,10 @@ void WritingWindow::CreateCommandButtons()
     }
     recogniseButton = AddCommand(QStringLiteral("CommandRecognise"), QStringLiteral("识别格律"));
     judgeButton = AddCommand(QStringLiteral("CommandJudge"), QStringLiteral("详评"));
+    // The third rhyme book stands below 中华新韵; the first row keeps its eleven.
+    commonRhymeButton = commands_->Add(QStringLiteral("CommandCommonRhyme"), QStringLiteral("通韵"),
+                                       QRect(360 + 1332 * kCommonRhymeColumn, kExtraCommandTop - kCommandTop, 1200, 330));
+    commonRhymeButton->setToolTip(QStringLiteral("按中华通韵标出平仄和韵部"));
 }
 
 // Tab goes title, lines, then the lists and the search, then the buttons.
@@ -421,6 +427,7 @@ void WritingWindow::ConnectCommands()
     connect(newRhymeButton, &QPushButton::clicked, this, [this] { MarkCommand(RhymeSystem::NewRhyme); });
     connect(pingshuiButton, &QPushButton::clicked, this, [this] { MarkCommand(RhymeSystem::Pingshui); });
     connect(checkButton, &QPushButton::clicked, this, &WritingWindow::CheckCommand);
+    connect(commonRhymeButton, &QPushButton::clicked, this, [this] { MarkCommand(RhymeSystem::CommonRhyme); });
     connect(storeButton, &QPushButton::clicked, this, &WritingWindow::StoreCommand);
     connect(exitButton, &QPushButton::clicked, this, [this] { CloseChild(this); });
     connect(recogniseButton, &QPushButton::clicked, this, &WritingWindow::RecognisePatternCommand);

@@ -203,6 +203,7 @@ void WritingWindow::CreateFrame()
     sheet_->setFixedSize(TwipsToPixels(kWidthTwips), TwipsToPixels(kCommandTop));
     sheet_->installEventFilter(this);
     sheetView_->setWidget(sheet_);
+    sheet_->setAutoFillBackground(false);  // the window's paper shows through
     commands_ = new CommandBar(kWidthTwips, kHeightTwips - kCommandTop, kBoxPoints, column);
     auto* columnLayout = new QVBoxLayout(column);
     columnLayout->setContentsMargins(0, 0, 0, 0);

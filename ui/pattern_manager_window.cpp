@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include <QFrame>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -92,7 +93,8 @@ PatternManagerWindow::PatternManagerWindow(DataFolders folders, QWidget* parent)
     : PaperWindow(parent), shippedDir_(std::move(folders.shippedDir)), manager_(std::move(folders.userDir))
 {
     setObjectName(QStringLiteral("Form4"));
-    setWindowTitle(QStringLiteral("Form4"));
+    setWindowTitle(QStringLiteral("古典诗词格律"));
+    setWindowIcon(QIcon(SealPicture(QSize(32, 32))));
     setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
     BuildControls();
     BuildButtons();
@@ -470,6 +472,12 @@ void PatternManagerWindow::Add()
 
 void PatternManagerWindow::Modify()
 {
+    if (const QString refusal = manager_.ModifyRefusal(); !refusal.isEmpty()) {
+        CurrentDialogs().Report(this, refusal);
+        return;
+    }
+    if (!CurrentDialogs().Ask(this, manager_.ModifyQuestion(Boxes()), Dialogs::Preselect::No))
+        return;
     Finish(manager_.ModifyPattern(Boxes()), pattern_messages::Modified);
 }
 
@@ -479,7 +487,7 @@ void PatternManagerWindow::Delete()
         CurrentDialogs().Report(this, refusal);
         return;
     }
-    if (!CurrentDialogs().Ask(this, pattern_messages::ConfirmDelete, Dialogs::Preselect::No))
+    if (!CurrentDialogs().Ask(this, manager_.DeleteQuestion(), Dialogs::Preselect::No))
         return;
     const Result<void> deleted = manager_.DeletePattern();
     if (deleted) {

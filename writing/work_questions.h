@@ -20,6 +20,9 @@ QString ModifyQuestion(const Sheet& sheet);
 // "真要删除当前数据吗？" with the title and place of the work.
 QString DeleteQuestion(const Sheet& sheet);
 
+// "真保存当前数据吗？" with the title the new work is stored under.
+QString StoreQuestion(const Sheet& sheet);
+
 // What was written on the sheet: its title and its lines.
 struct WrittenText {
     QString title;

@@ -33,7 +33,8 @@ TEST_F(WritingWindowTest, OpensWithItsLayoutAndAFreshSheet)
     Open();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("古典诗词写作"));
     EXPECT_EQ(form->size(), QSize(1018, 671));
-    EXPECT_EQ(Text(QStringLiteral("Text4")), kUntitled);
+    EXPECT_EQ(Text(QStringLiteral("Text4")), QString()) << "typing replaces the title, not adds to it";
+    EXPECT_EQ(Find<QLineEdit>(QStringLiteral("Text4"))->placeholderText(), kUntitled);
     EXPECT_EQ(Text(QStringLiteral("Text9")), QStringLiteral("-1"));
     EXPECT_FALSE(Find(QStringLiteral("Text9"))->isVisible());
     EXPECT_TRUE(Find<QRadioButton>(QStringLiteral("Option2"))->isChecked());
@@ -58,7 +59,9 @@ TEST_F(WritingWindowTest, OpensWithItsLayoutAndAFreshSheet)
     };
     for (const Place& place : places) {
         const QRect& t = place.twips;
-        EXPECT_EQ(Find(QLatin1String(place.name))->geometry(), TwipsRect(t.x(), t.y(), t.width(), t.height()))
+        QWidget* control = Find(QLatin1String(place.name));
+        EXPECT_EQ(QRect(control->mapTo(form, QPoint(0, 0)), control->size()),
+                  TwipsRect(t.x(), t.y(), t.width(), t.height()))
             << place.name;
     }
     const QStringList captions = {QStringLiteral("修改"), QStringLiteral("删除"), QStringLiteral("存成文本"),
@@ -72,7 +75,7 @@ TEST_F(WritingWindowTest, OpensWithItsLayoutAndAFreshSheet)
     for (int k = 0; k < names.size(); ++k) {
         auto* button = Find<QPushButton>(names[k]);
         EXPECT_EQ(button->text(), captions[k]);
-        EXPECT_EQ(button->x(), TwipsToPixels(360 + 1332 * k)) << "buttons stand in their order";
+        EXPECT_EQ(button->mapTo(form, QPoint(0, 0)).x(), TwipsToPixels(360 + 1332 * k)) << "buttons stand in their order";
     }
     for (const char* scrollbar : {"VScroll1", "VScroll2"}) {
         auto* bar = Find<QScrollBar>(QLatin1String(scrollbar));
@@ -115,7 +118,7 @@ TEST_F(WritingWindowTest, LayMarkCheckAndStore)
 
     dialogs.answerNextQuestions({false});
     Click(QStringLiteral("Command5"));
-    EXPECT_EQ(dialogs.questions, QStringList{QStringLiteral("真保存当前数据吗？")});
+    EXPECT_EQ(dialogs.questions, QStringList{QStringLiteral("真保存当前数据吗？\n将把《静夜思》作为新的一篇存入作品库。")});
     EXPECT_EQ(Works(), QByteArray()) << "No stores nothing";
     EXPECT_EQ(dialogs.reports, QStringList());
 
@@ -313,7 +316,7 @@ TEST_F(WritingWindowTest, ClearCommandsAndTheTitleShortcut)
     dialogs.answerNextQuestions({true, true});  // the unsaved line and title given up
     Click(QStringLiteral("Command9"));
     EXPECT_EQ(Text(QStringLiteral("Text1_0")), QString());
-    EXPECT_EQ(Text(QStringLiteral("Text4")), kUntitled);
+    EXPECT_EQ(Find<QLineEdit>(QStringLiteral("Text4"))->placeholderText(), kUntitled) << "untitled again";
     EXPECT_EQ(Text(QStringLiteral("Label8_0")), QStringLiteral("⊙○○●●"));
     EXPECT_EQ(Text(QStringLiteral("Label9_0")), QStringLiteral("○○○●○"));
     EXPECT_EQ(Text(QStringLiteral("Label10_0")), QStringLiteral("★★★★¤"));

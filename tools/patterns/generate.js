@@ -13,7 +13,7 @@
 
 const fs = require('fs');
 const path = require('path');
-const { loadTuneIndex, loadBookForms } = require('./lib/books');
+const { loadTuneIndex, loadBookForms, loadLongForms } = require('./lib/books');
 const { parseForm } = require('./lib/book_forms');
 const { loadSongCi } = require('./lib/song_ci');
 const { countSongInstances } = require('./lib/song_forms');
@@ -40,8 +40,10 @@ function byCorpusFrequency(a, b) {
 
 async function main() {
   const tunes = loadTuneIndex();
-  for (const tune of tunes)
+  for (const tune of tunes) {
     tune.parsedForms = loadBookForms(tune.idx).map((form) => parseForm(form));
+    tune.longForms = loadLongForms(tune.idx).map((form) => parseForm(form));
+  }
   const songCi = loadSongCi();
   countSongInstances(songCi, tunes);
 

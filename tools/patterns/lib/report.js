@@ -3,6 +3,7 @@
 // well it holds.
 
 const { MIN_INSTANCES, FIXED_TONE_SHARE } = require('./ci_forms');
+const { MIN_LONG_AGREEMENT } = require('./book_freeing');
 const { MAX_BREAK_DIFFERENCES } = require('./song_forms');
 const { CORPUS_NAMES } = require('./corpus_names');
 const { SAMPLE_EVERY, WELL_FITTING } = require('./corpus_fit');
@@ -22,6 +23,12 @@ function patternReport({ regulated, ci, tunes, leftOut, fit, songCi, songFit }) 
   const inForms = tunes.reduce((sum, tune) => sum + tune.parsedForms.reduce((n, form) => n + (form.instances ? form.instances.length : 0), 0), 0);
   const byConsensus = ci.filter((pattern) => pattern.written >= MIN_INSTANCES && !pattern.form.tones.includes('中'));
   const freedByCorpus = ci.reduce((sum, pattern) => sum + pattern.freedByCorpus, 0);
+  const freedBy = (key) => ({
+    positions: ci.reduce((sum, pattern) => sum + pattern[key], 0),
+    forms: ci.filter((pattern) => pattern[key] > 0).length,
+  });
+  const inherited = freedBy('freedByInheritance');
+  const fromLong = freedBy('freedByLongForm');
   const joined = ci.filter((pattern) => pattern.rows.length < pattern.form.phrases.length);
   const cut = ci.filter((pattern) => pattern.cutPhrases > 0);
   const missingTunes = tunes.filter((tune) => tune.shipped.length === 0);
@@ -37,7 +44,8 @@ function patternReport({ regulated, ci, tunes, leftOut, fit, songCi, songFit }) 
   out.push('- The ci forms: the 钦定词谱 (1715) as transcribed in the open-source checker ' +
     '[hulbji/couyun](https://github.com/hulbji/couyun) 2.0.0 (`couyun/ci_pu/`, commit 1744e87), MIT licence, ' +
     'Copyright (c) 2026 hulbji; vendored with its licence in `tools/patterns/vendor/ci-pu/` (`ci_index.json`: ' +
-    'names, aliases and pinyin; `ci_list/`: the forms; its transcription of 龙榆生《唐宋词格律》 is not used). ' +
+    'names, aliases and pinyin; `ci_list/`: the forms; `ci_long/`: its transcription of 龙榆生《唐宋词格律》, ' +
+    'for free positions and the forms the 钦定词谱 lacks). ' +
     'The transcription is one reading of the book, not checked against printed editions.');
   out.push('- How often each tune and form was written, and the tones of the free positions of forms the book gives ' +
     'one example\'s tones for: the Song ci (宋词) of chinese-poetry 2.0.1 (npm, MIT). The 五代 ci of the same ' +
@@ -55,6 +63,9 @@ function patternReport({ regulated, ci, tunes, leftOut, fit, songCi, songFit }) 
     `${tunes.filter((t) => t.written > 0).length}; the others follow them, by pinyin.`);
   out.push(`- Forms whose free positions come from the Song ci (the book marks no 中, at least ${MIN_INSTANCES} ` +
     `instances): ${byConsensus.length}, with ${freedByCorpus} positions freed.`);
+  out.push(`- Free positions from the books (see Method), no rhyme position among them: ${inherited.positions} ` +
+    `positions in ${inherited.forms} 又一体 inherited from their 正体; then ${fromLong.positions} positions in ` +
+    `${fromLong.forms} forms taken from the 龙榆生 form of the same length.`);
   out.push(`- Rows: ${joined.length} forms have more than 28 phrases and share rows; ${cut.length} forms ` +
     `(${cut.map((p) => p.name).join('、') || '–'}) are too long for that and have a phrase cut across two rows.`);
   out.push(`- Self-fit (every model text marked with 平水韵 and checked by the program, positions 1–10 of every row ` +
@@ -100,6 +111,12 @@ function patternReport({ regulated, ci, tunes, leftOut, fit, songCi, songFit }) 
     `${FIXED_TONE_SHARE * 100}% of the instances with a known tone there agree with it, and takes either tone ` +
     'otherwise. Rhymes come from the book alone, so the faults of the old consensus (a repeated phrase rhyming ' +
     'with its copy, two unrhymed level ends sharing a section) cannot arise.');
+  out.push('- Free positions from the books, after those from the corpus: a 又一体 and its 正体 are read as ' +
+    'phrases and paired in order as a diff pairs lines (the most pairs, then the most agreeing tones), a pair ' +
+    'having one length and rhyming alike; where a paired phrase contradicts the 正体 nowhere both fix, its ' +
+    'positions the 正体 marks 中 take either tone. Then every form takes the 中 of the 龙榆生 form of the same ' +
+    `tune and length that agrees with the book's tones on at least ${MIN_LONG_AGREEMENT * 100}% of the positions ` +
+    'both fix (the most agreeing one). A rhyme position of either book is never freed.');
   out.push('- Self-fit: every pattern is checked by `yinjian-check`; a fixed position the example contradicts ' +
     'becomes ⊙ (the book\'s own example attests the other tone there), and the pattern is checked again.', '');
 

@@ -107,10 +107,14 @@ test('free positions from the Song instances only where the book gives one examp
     [...'平仄平平'], 'fewer than 10 instances');
 });
 
-test('names: the tune for the first form, characters and 之N for the others', () => {
+test('names: the tune for the first form, characters and 之二 … 之二十一 for the others', () => {
   const patterns = [42, 42, 44, 42].map((n) => ({ form: { tones: Array(n) } }));
   nameForms('浣溪沙', patterns);
   assert.deepEqual(patterns.map((p) => p.name), ['浣溪沙', '浣溪沙·42字之二', '浣溪沙·44字', '浣溪沙·42字之三']);
+  const many = Array.from({ length: 22 }, () => ({ form: { tones: Array(102) } }));
+  nameForms('水龙吟', many);
+  assert.deepEqual([9, 10, 11, 19, 20, 21].map((i) => many[i].name.split('字')[1]),
+    ['之十', '之十一', '之十二', '之二十', '之二十一', '之二十二']);
 });
 
 test('a Song ci is written in the closest form of its length', () => {

@@ -13,7 +13,8 @@
 
 const fs = require('fs');
 const path = require('path');
-const { loadTuneIndex, loadBookForms, loadLongForms } = require('./lib/books');
+const { loadTuneIndex, loadBookForms } = require('./lib/books');
+const { addedForms, longFormsOf, giveCorpusExamples } = require('./lib/added_forms');
 const { parseForm } = require('./lib/book_forms');
 const { loadSongCi } = require('./lib/song_ci');
 const { countSongInstances } = require('./lib/song_forms');
@@ -42,7 +43,9 @@ async function main() {
   const tunes = loadTuneIndex();
   for (const tune of tunes) {
     tune.parsedForms = loadBookForms(tune.idx).map((form) => parseForm(form));
-    tune.longForms = loadLongForms(tune.idx).map((form) => parseForm(form));
+    tune.longForms = longFormsOf(tune, tunes).map((form) => parseForm(form));
+    for (const { raw, source, exampleFromCorpus } of addedForms(tune, tunes))
+      tune.parsedForms.push({ ...parseForm(raw), source, exampleFromCorpus });
   }
   const songCi = loadSongCi();
   countSongInstances(songCi, tunes);
@@ -57,6 +60,7 @@ async function main() {
   }
   const tones = await tonesOfCharacters([...characters], DATA_DIR);
   const toneOf = (character) => tones.get(character) || '空';
+  giveCorpusExamples(tunes, songCi, toneOf);
 
   const ordered = [...tunes].sort(byCorpusFrequency);
   const ci = [];
@@ -71,7 +75,7 @@ async function main() {
   const regulated = regulatedPatterns();
   const fit = await fitModelTexts([...regulated, ...ci], DATA_DIR);
   for (const pattern of ci.filter((p) => p.unfit))
-    leftOut.push({ tune: pattern.tune, bookIndex: pattern.bookIndex, reason: pattern.unfit });
+    leftOut.push({ tune: pattern.tune, bookForm: pattern.bookForm, reason: pattern.unfit });
   for (const tune of tunes) {
     tune.shipped = tune.patterns.filter((pattern) => !pattern.unfit);
     nameForms(tune.names[0], tune.shipped);

@@ -71,6 +71,13 @@ function nameForms(tuneName, patterns) {
   });
 }
 
+// Where a form is from: its place in the 钦定词谱, or the source of a form
+// added to the book's.
+function bookFormOf(form, bookIndex) {
+  if (form.source) return form.source;
+  return bookIndex === 0 ? '正体' : `又一体 ${bookIndex}`;
+}
+
 // The patterns of one tune in library order (most written form first, then
 // the book's order), named for now by their place in the book, and the forms
 // left out with the reason.
@@ -78,24 +85,25 @@ function patternsOfTune(tune, toneOfCharacter) {
   const usable = [];
   const leftOut = [];
   tune.parsedForms.forEach((form, bookIndex) => {
+    const bookForm = bookFormOf(form, bookIndex);
     if (form.problem) {
-      leftOut.push({ tune: tune.names[0], bookIndex, reason: form.problem });
+      leftOut.push({ tune: tune.names[0], bookForm, reason: form.problem });
       return;
     }
     const layout = layoutRows(form.phrases);
     if (layout.problem) {
-      leftOut.push({ tune: tune.names[0], bookIndex, reason: layout.problem });
+      leftOut.push({ tune: tune.names[0], bookForm, reason: layout.problem });
       return;
     }
     const unwritable = form.text.find((character) => !isGbkEncodable(character));
     if (unwritable) {
-      leftOut.push({ tune: tune.names[0], bookIndex, reason: `its example holds ${unwritable}, which GBK cannot hold` });
+      leftOut.push({ tune: tune.names[0], bookForm, reason: `its example holds ${unwritable}, which GBK cannot hold` });
       return;
     }
-    usable.push({ form, bookIndex, rows: layout.rows, cutPhrases: layout.cutPhrases });
+    usable.push({ form, bookIndex, bookForm, rows: layout.rows, cutPhrases: layout.cutPhrases });
   });
   usable.sort((a, b) => b.form.instances.length - a.form.instances.length || a.bookIndex - b.bookIndex);
-  const patterns = usable.map(({ form, bookIndex, rows, cutPhrases }) => {
+  const patterns = usable.map(({ form, bookIndex, bookForm, rows, cutPhrases }) => {
     const { tones, freed } = freedTonesOf(form, bookIndex, tune, toneOfCharacter);
     // A rhyme the book marks 中 rhymes in the tone of its example.
     for (const p of form.rhymeTones.keys())
@@ -105,6 +113,7 @@ function patternsOfTune(tune, toneOfCharacter) {
       kind: 'ci',
       tune: tune.names[0],
       bookIndex,
+      bookForm,
       form,
       rows,
       cutPhrases,

@@ -66,6 +66,9 @@ function patternReport({ regulated, ci, tunes, leftOut, fit, songCi, songFit }) 
   out.push(`- Free positions from the books (see Method), no rhyme position among them: ${inherited.positions} ` +
     `positions in ${inherited.forms} 又一体 inherited from their 正体; then ${fromLong.positions} positions in ` +
     `${fromLong.forms} forms taken from the 龙榆生 form of the same length.`);
+  const added = ci.filter((pattern) => /龙榆生|without|前段/.test(pattern.bookForm));
+  out.push(`- Forms added to the 钦定词谱's list (see Method): ${added.length} — ` +
+    `${added.map((pattern) => `${pattern.name} (${pattern.bookForm})`).join('、') || '–'}.`);
   out.push(`- Rows: ${joined.length} forms have more than 28 phrases and share rows; ${cut.length} forms ` +
     `(${cut.map((p) => p.name).join('、') || '–'}) are too long for that and have a phrase cut across two rows.`);
   out.push(`- Self-fit (every model text marked with 平水韵 and checked by the program, positions 1–10 of every row ` +
@@ -117,6 +120,11 @@ function patternReport({ regulated, ci, tunes, leftOut, fit, songCi, songFit }) 
     'positions the 正体 marks 中 take either tone. Then every form takes the 中 of the 龙榆生 form of the same ' +
     `tune and length that agrees with the book's tones on at least ${MIN_LONG_AGREEMENT * 100}% of the positions ` +
     'both fix (the most agreeing one). A rhyme position of either book is never freed.');
+  out.push('- Forms added: the 龙榆生 forms of a length the 钦定词谱 lacks for the tune (the 龙榆生 book files ' +
+    '玉楼春 as 木兰花 格二, so its forms are compared with that form too); 玉楼春 with one stanza 仄起 and the ' +
+    'other 平起, joined from the 钦定词谱 正体\'s stanza and the 龙榆生 格二\'s, whose example is the best-known ' +
+    'Song ci of the tune (by the corpus\'s ranking) that fits it at every position, since neither book gives one; ' +
+    'the 51字 思远人, the 钦定词谱\'s form of 晏几道\'s text without the 领字 "看", as his text is commonly printed.');
   out.push('- Self-fit: every pattern is checked by `yinjian-check`; a fixed position the example contradicts ' +
     'becomes ⊙ (the book\'s own example attests the other tone there), and the pattern is checked again.', '');
 
@@ -134,14 +142,14 @@ function patternReport({ regulated, ci, tunes, leftOut, fit, songCi, songFit }) 
   });
   ci.forEach((pattern, i) => {
     out.push(`| ${regulated.length + i + 1} | ${pattern.name} | ${pattern.tune} | ` +
-      `${pattern.bookIndex === 0 ? '正体' : `又一体 ${pattern.bookIndex}`} | ${pattern.form.tones.length} | ` +
+      `${pattern.bookForm} | ${pattern.form.tones.length} | ` +
       `${pattern.rhythmRows.length} | ${pattern.written} | ${pattern.selfFit.fits}/${pattern.selfFit.judged} |`);
   });
   out.push('', '## Forms left out', '');
   out.push('| tune | book form | reason |');
   out.push('|---|---|---|');
   for (const item of leftOut)
-    out.push(`| ${item.tune} | ${item.bookIndex === 0 ? '正体' : `又一体 ${item.bookIndex}`} | ${item.reason} |`);
+    out.push(`| ${item.tune} | ${item.bookForm} | ${item.reason} |`);
   out.push('');
   return out.join('\n');
 }

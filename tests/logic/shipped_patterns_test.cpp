@@ -7,6 +7,7 @@
 #include "model/record_file.h"
 #include "model/tune_index.h"
 #include "prosody/check.h"
+#include "prosody/judgement.h"
 #include "prosody/marking.h"
 #include "prosody/pattern_layout.h"
 #include "prosody/rhyme_dictionary.h"
@@ -157,6 +158,24 @@ TEST(ShippedPatterns, EveryModelTextFitsItsPattern)
         ASSERT_GT(fit.judged, 0);
         EXPECT_EQ(fit.fitting, fit.judged);
     }
+}
+
+// Every model text, judged against its own pattern as 详评 judges a poem, is
+// 合律: a form's own example is the first poem a poet tries it on.
+TEST(ShippedPatterns, EveryModelTextPassesTheJudgement)
+{
+    const Result<RhymeBooks> books = LoadRhymeBooks(RhymeSystem::Pingshui, kDataDir);
+    ASSERT_TRUE(books.ok()) << books.error().toStdString();
+    int failing = 0;
+    for (const Pattern& pattern : ShippedPatterns()) {
+        const Verdict verdict = JudgePoem(CutRhythmTable(pattern.rhythmTable), CutModelText(pattern.modelText), *books);
+        if (verdict.ok)
+            continue;
+        ++failing;
+        const auto fault = std::ranges::find(verdict.items, VerdictItem::Fault, &VerdictItem::kind);
+        ADD_FAILURE() << pattern.name.toStdString() << ": " << fault->message.toStdString();
+    }
+    EXPECT_EQ(failing, 0);
 }
 
 }  // namespace

@@ -103,7 +103,8 @@ function patternReport({ regulated, ci, tunes, leftOut, fit, songCi, songFit }) 
     'phrases cut across rows, the fewest possible.');
   out.push('- Symbols: 平 ○, 仄 ●, 中 ⊙; a rhyme position △ or ▲ by the book\'s tone there (a rhyme the book marks 中 ' +
     'by its example\'s tone). Model text: the book\'s example, "(韵)" after a rhyme, "(换平韵)" where the book changes ' +
-    'to a level rhyme, "(句)" after a sentence, "(逗)" after a pause. The marking removes 韵 读 句 叠 wherever ' +
+    'to a level rhyme, "(换仄韵)" where it changes to an oblique one (or where two neighbouring rhymes of one tone ' +
+    'are of two of the book\'s rhyme classes), "(句)" after a sentence, "(逗)" after a pause. The marking removes 韵 读 句 叠 wherever ' +
     'they stand, so an example\'s own 韵 读 叠 are written 韻 讀 疊; 句 has no such form, so examples holding it ' +
     'are left out.');
   out.push(`- Free positions from the corpus: a Song ci is written in a form when it has the form's number of ` +

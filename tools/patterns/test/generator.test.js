@@ -87,6 +87,11 @@ test('model rows carry the annotations the marking removes whole', () => {
     ['春风　又绿　南韵读', '叠字'], [6, 8]));
   const rows = [{ start: 0, end: 4 }, { start: 4, end: 7 }, { start: 7, end: 9 }];
   assert.deepEqual(modelRowsOf(parsed, rows), ['春风(逗)又绿(句)', '南韻讀(换平韵)', '疊字(韵)']);
+  // Two oblique rhymes of two classes: the second changes the rhyme, marked or not.
+  for (const marks of [['平仄韵', '平仄换仄韵'], ['平仄韵', '平仄韵']]) {
+    const changing = parseForm({ ...bookForm('平仄平仄', marks, ['春雨', '秋月'], [1, 3]), yun_classify: { 0: [1], 1: [3] } });
+    assert.deepEqual(modelRowsOf(changing, [{ start: 0, end: 2 }, { start: 2, end: 4 }]), ['春雨(韵)', '秋月(换仄韵)']);
+  }
   assert.deepEqual(rhythmRowsOf(rows, symbolsOf(parsed, (p) => parsed.tones[p])), ['○●○○', '●○△', '○△']);
 });
 

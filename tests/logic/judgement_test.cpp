@@ -185,10 +185,21 @@ INSTANTIATE_TEST_SUITE_P(
         // 晏殊《浣溪沙》: 词林正韵 parts 灰 (杯, 回) from 咍 (来); the Pingshui book does not.
         Case{"ci_one_pingshui_group_over_two_sections", kHuanxisha,
              QStringLiteral("一曲新词酒一杯，去年天气旧亭台，夕阳西下几时回，无可奈何花落去，似曾相识燕归来，小园香径独徘徊"),
-             true, {{5, 7, Excused, u"诗韵同部", u"“来”属第五部，与同段韵脚“杯”"}}},
+             true, {{5, 7, Excused, u"诗韵同部", u"（第三部）同在平水韵灰韵，词林正韵分部而诗韵同部，可"}}},
         Case{"ci_neither_section_nor_group", kHuanxisha,
              QStringLiteral("一曲新词酒一杯，去年天气旧亭台，夕阳西下几时回，无可奈何花落去，似曾相识燕归家，小园香径独徘徊"),
              false, {{5, 7, Fault, u"押韵", u"“家”"}}},
+        // Song 浣溪沙 mixing what 词林正韵 parts: -m with -n (深 among 频 新 …),
+        // -am with -an (帘 among 年 钱 …); -n with -an stays a fault.
+        Case{"ci_song_mix_of_close_nasals", kHuanxisha,
+             QStringLiteral("密叶阴阴翠幄深，梅黄弄雨正频频，榴花照眼一枝新，缑岭有人今毓粹，飞凫不日簉严宸，一尊敬寿太夫人"),
+             true, {{1, 7, Excused, u"宋词混押", u"“深”属第十三部，与同段韵脚“频”“新”“宸”“人”（第六部）不同部；宋词常混押，词林正韵分部，今作宜避"}}},
+        Case{"ci_song_mix_of_open_nasals", kHuanxisha,
+             QStringLiteral("记得山翁往少年，青楼一笑万金钱，宝鞍逐月玉鞭寒，老对冻醪留客话，醉爬短发枕书眠，伴人松雨隔疏帘"),
+             true, {{6, 7, Excused, u"宋词混押", u"“帘”属第十四部"}}},
+        Case{"ci_close_and_open_nasals_do_not_mix", kHuanxisha,
+             QStringLiteral("记得山翁往少年，青楼一笑万金钱，宝鞍逐月玉鞭寒，老对冻醪留客话，醉爬短发枕书眠，伴人松雨隔疏人"),
+             false, {{6, 7, Fault, u"押韵", u"“人”属第六部"}}},
         // 苏轼《水调歌头》: 高处不胜寒.
         Case{"ci_polyphone", kShuidiao,
              QStringLiteral("明月几时有，把酒问青天，不知天上宫阙，今夕是何年，我欲乘风归去，又恐琼楼玉宇，高处不胜寒，起舞弄清影，何似在人间，"

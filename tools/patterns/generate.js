@@ -26,6 +26,7 @@ const { patternFileBytes } = require('./lib/pattern_file');
 const { tuneIndexBytes } = require('./lib/tune_index_file');
 const { patternReport } = require('./lib/report');
 const { corpusFit } = require('./lib/corpus_fit');
+const { judgeModelTexts } = require('./lib/self_judgement');
 
 const DATA_DIR = path.join(__dirname, '..', '..', 'data');
 // `--out DIR` writes the three files there instead (the regeneration check).
@@ -84,10 +85,11 @@ async function main() {
   const shipped = [...regulated, ...ordered.flatMap((tune) => tune.shipped)];
   const library = patternFileBytes(shipped);
   const songFit = await corpusFit(songCi, shipped, library, DATA_DIR);
+  const selfJudgement = await judgeModelTexts(shipped, library, DATA_DIR);
   fs.writeFileSync(path.join(OUT_DIR, 'gl.dat'), library);
   fs.writeFileSync(path.join(OUT_DIR, 'cipai.dat'), tuneIndexBytes(tunes));
   fs.writeFileSync(path.join(OUT_DIR, 'PATTERNS.md'),
-    patternReport({ regulated, ci: shipped.slice(regulated.length), tunes: ordered, leftOut, fit, songCi, songFit }));
+    patternReport({ regulated, ci: shipped.slice(regulated.length), tunes: ordered, leftOut, fit, songCi, songFit, selfJudgement }));
   console.log(`gl.dat: ${regulated.length} regulated forms and ${shipped.length - regulated.length} ci forms of ` +
     `${tunes.filter((tune) => tune.patterns.length > 0).length} tunes`);
 }

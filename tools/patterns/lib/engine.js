@@ -5,6 +5,7 @@
 
 const { spawn } = require('child_process');
 const fs = require('fs');
+const os = require('os');
 const path = require('path');
 
 const REPO_DIR = path.join(__dirname, '..', '..', '..');
@@ -72,12 +73,31 @@ async function tonesOfCharacters(characters, dataDir) {
   return tones;
 }
 
-// Recognises and checks many poems in one run (--batch, JSON Lines): one
-// report per text, in order, against the pattern library of dataDir.
-async function checkBatch(texts, dataDir) {
-  const input = texts.map((text, id) => `${JSON.stringify({ text, id })}\n`).join('');
+// Checks many poems in one run (--batch, JSON Lines): one report per poem,
+// in order, against the pattern library of dataDir. A poem is its text
+// (the pattern recognised) or { text, pattern }; judge adds the verdict.
+async function checkBatch(poems, dataDir, { judge = false } = {}) {
+  const input = poems.map((poem, id) =>
+    `${JSON.stringify({ ...(typeof poem === 'string' ? { text: poem } : poem), id })}\n`).join('');
   const lines = (output) => output.split('\n').filter((line) => line).map((line) => JSON.parse(line));
-  return runChecker(['--data-dir', dataDir, '--rhyme', 'pingshui', '--batch'], input, lines, [0, 1]);
+  const args = ['--data-dir', dataDir, '--rhyme', 'pingshui', '--batch', ...(judge ? ['--judge'] : [])];
+  return runChecker(args, input, lines, [0, 1]);
+}
+
+// Runs fn(dir) with a data folder holding the dictionaries of dataDir and
+// the library given, removed afterwards.
+const DICTIONARIES = ['psy.dat', 'zhxy.dat', 'clzy.dat'];
+
+async function withLibrary(dataDir, libraryBytes, fn) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'patterns-library-'));
+  try {
+    for (const file of DICTIONARIES)
+      if (fs.existsSync(path.join(dataDir, file))) fs.copyFileSync(path.join(dataDir, file), path.join(dir, file));
+    fs.writeFileSync(path.join(dir, 'gl.dat'), libraryBytes);
+    return await fn(dir);
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
 }
 
 // Runs fn over the items, a few at a time (the machine's two cores), keeping
@@ -95,4 +115,4 @@ async function mapInParallel(items, fn) {
   return results;
 }
 
-module.exports = { checkRows, checkBatch, tonesOfCharacters, mapInParallel, REMOVED_BY_MARKING };
+module.exports = { checkRows, checkBatch, withLibrary, tonesOfCharacters, mapInParallel, REMOVED_BY_MARKING };

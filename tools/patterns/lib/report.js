@@ -16,7 +16,7 @@ function countBy(items, key) {
   return [...counts].sort((a, b) => b[1] - a[1] || (a[0] < b[0] ? -1 : a[0] > b[0] ? 1 : 0));
 }
 
-function patternReport({ regulated, ci, tunes, leftOut, fit, songCi, songFit }) {
+function patternReport({ regulated, ci, tunes, leftOut, fit, songCi, songFit, selfJudgement }) {
   const shippedTunes = tunes.filter((tune) => tune.shipped.length > 0);
   const bookForms = tunes.reduce((sum, tune) => sum + tune.parsedForms.length, 0);
   const written = tunes.reduce((sum, tune) => sum + tune.written, 0);
@@ -78,6 +78,12 @@ function patternReport({ regulated, ci, tunes, leftOut, fit, songCi, songFit }) 
     `entering tones the book lets stand for level ones), and ${fit.freedRhymes.length} rhyme positions likewise ` +
     '(the row keeps its "(韵)" in the model text): ' +
     `${countBy(fit.freedRhymes, (r) => `${r.character}${r.tone}`).map(([k, n]) => `${k} ${n}`).join('、')}.`);
+  out.push(`- Self-judgement: every model text judged against its own form as 详评 judges a poem ` +
+    `(\`yinjian-check --batch --judge\`): ${selfJudgement.passing} of ${selfJudgement.judged} ` +
+    `(${percent(selfJudgement.passing, selfJudgement.judged)}) 合律. The other ${selfJudgement.failing.length} ` +
+    'examples are faulted for their rhymes only: each rhymes across 词林正韵 sections as the Song poem the book ' +
+    'gives does, in mixes the program does not excuse as Song practice (listed at the end); faults by sections: ' +
+    `${[...selfJudgement.rhymeMixes].sort((a, b) => b[1] - a[1] || (a[0] < b[0] ? -1 : 1)).map(([k, n]) => `${k} ${n}`).join('、')}.`);
   out.push(`- Corpus fit: every ${SAMPLE_EVERY}th Song ci of a tune in the library (${songFit.sampled}), recognised by ` +
     'the program (`yinjian-check --batch`, no pattern given) against this library: the best candidate is a form of ' +
     `its own tune for ${songFit.ownTune} (${percent(songFit.ownTune, songFit.sampled)}); those fit the form picked ` +
@@ -146,6 +152,10 @@ function patternReport({ regulated, ci, tunes, leftOut, fit, songCi, songFit }) 
       `${pattern.bookForm} | ${pattern.form.tones.length} | ` +
       `${pattern.rhythmRows.length} | ${pattern.written} | ${pattern.selfFit.fits}/${pattern.selfFit.judged} |`);
   });
+  out.push('', '## Forms whose example mixes rhyme sections', '');
+  out.push('| pattern | faults of its example |');
+  out.push('|---|---|');
+  for (const { name, messages } of selfJudgement.failing) out.push(`| ${name} | ${messages.join('；')} |`);
   out.push('', '## Forms left out', '');
   out.push('| tune | book form | reason |');
   out.push('|---|---|---|');

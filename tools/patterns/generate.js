@@ -14,7 +14,8 @@
 const fs = require('fs');
 const path = require('path');
 const { loadTuneIndex, loadBookForms } = require('./lib/books');
-const { addedForms, longFormsOf, giveCorpusExamples } = require('./lib/added_forms');
+const { addedForms, longFormsOf } = require('./lib/added_forms');
+const { giveCorpusExamples } = require('./lib/corpus_examples');
 const { parseForm } = require('./lib/book_forms');
 const { loadSongCi } = require('./lib/song_ci');
 const { countSongInstances } = require('./lib/song_forms');
@@ -61,7 +62,7 @@ async function main() {
   }
   const tones = await tonesOfCharacters([...characters], DATA_DIR);
   const toneOf = (character) => tones.get(character) || '空';
-  giveCorpusExamples(tunes, songCi, toneOf);
+  await giveCorpusExamples(tunes, songCi, DATA_DIR);
 
   const ordered = [...tunes].sort(byCorpusFrequency);
   const ci = [];

@@ -5,10 +5,9 @@
 // 51字 思远人, the 钦定词谱's form as 晏几道's text is printed without the
 // 领字 "看". Each in the transcription's own shape, with where it is from.
 // A form joined from two books' stanzas has no example of its own: it takes
-// the best-known Song ci of its tune that fits it at every position.
+// one from the corpus (corpus_examples.js).
 
 const { loadBookForms, loadLongForms } = require('./books');
-const { parseInstance } = require('./song_ci');
 
 const TONES = '平仄中';
 
@@ -100,38 +99,4 @@ function addedForms(tune, tunes) {
   return added;
 }
 
-// The best-known Song ci written under the tune whose every character has
-// the form's tone (a free position any), as its example; null if none.
-// poems: the Song ci with tuneOfIndex; toneOf: '○', '●' or '空'.
-function exampleFromCorpus(form, tuneName, poems, toneOf) {
-  const TONE_OF_MARK = { '○': '平', '●': '仄' };
-  let best = null;
-  for (const poem of poems) {
-    if (poem.tuneOfIndex !== tuneName) continue;
-    const instance = parseInstance(poem.text);
-    const text = instance ? [...instance.phrases.join('')] : [];
-    if (text.length !== form.tones.length) continue;
-    if (!text.every((c, p) => form.tones[p] === '中' || TONE_OF_MARK[toneOf(c)] === form.tones[p])) continue;
-    if (!best || poem.fame > best.fame) best = { ...poem, characters: text };
-  }
-  return best;
-}
-
-// Gives every added form that needs one its example from the corpus, or the
-// reason it cannot be shipped.
-function giveCorpusExamples(tunes, poems, toneOf) {
-  for (const tune of tunes) {
-    for (const form of tune.parsedForms) {
-      if (!form.exampleFromCorpus || form.problem) continue;
-      const example = exampleFromCorpus(form, tune.names[0], poems, toneOf);
-      if (!example) {
-        form.problem = 'no Song ci of the tune fits it, to be its example';
-        continue;
-      }
-      form.text = example.characters;
-      form.source += `; example: ${example.author}, ${example.characters.slice(0, 7).join('')}…`;
-    }
-  }
-}
-
-module.exports = { addedForms, giveCorpusExamples, longFormsOf, withoutCharacter, joinStanzas };
+module.exports = { addedForms, longFormsOf, withoutCharacter, joinStanzas };

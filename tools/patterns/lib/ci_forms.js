@@ -72,10 +72,10 @@ function nameForms(tuneName, patterns) {
 }
 
 // Where a form is from: its place in the 钦定词谱, or the source of a form
-// added to the book's.
+// added to the book's; and where its example is from, if not the book.
 function bookFormOf(form, bookIndex) {
-  if (form.source) return form.source;
-  return bookIndex === 0 ? '正体' : `又一体 ${bookIndex}`;
+  const place = form.source || (bookIndex === 0 ? '正体' : `又一体 ${bookIndex}`);
+  return form.exampleNote ? `${place}; ${form.exampleNote}` : place;
 }
 
 // The patterns of one tune in library order (most written form first, then

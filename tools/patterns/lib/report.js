@@ -4,6 +4,7 @@
 
 const { MIN_INSTANCES, FIXED_TONE_SHARE } = require('./ci_forms');
 const { MIN_LONG_AGREEMENT } = require('./book_freeing');
+const { MAX_CANDIDATES } = require('./corpus_examples');
 const { MAX_BREAK_DIFFERENCES } = require('./song_forms');
 const { CORPUS_NAMES } = require('./corpus_names');
 const { SAMPLE_EVERY, WELL_FITTING } = require('./corpus_fit');
@@ -67,8 +68,11 @@ function patternReport({ regulated, ci, tunes, leftOut, fit, songCi, songFit, se
     `positions in ${inherited.forms} 又一体 inherited from their 正体; then ${fromLong.positions} positions in ` +
     `${fromLong.forms} forms taken from the 龙榆生 form of the same length.`);
   const added = ci.filter((pattern) => /龙榆生|without|前段/.test(pattern.bookForm));
+  const exampledFromCorpus = ci.filter((pattern) => pattern.bookForm.includes('example:') && !added.includes(pattern));
   out.push(`- Forms added to the 钦定词谱's list (see Method): ${added.length} — ` +
     `${added.map((pattern) => `${pattern.name} (${pattern.bookForm})`).join('、') || '–'}.`);
+  out.push(`- Forms whose book example holds 句 (which the marking removes), with a Song ci for example (see Method): ` +
+    `${exampledFromCorpus.length} — ${exampledFromCorpus.map((pattern) => `${pattern.name} (${pattern.bookForm})`).join('、') || '–'}.`);
   out.push(`- Rows: ${joined.length} forms have more than 28 phrases and share rows; ${cut.length} forms ` +
     `(${cut.map((p) => p.name).join('、') || '–'}) are too long for that and have a phrase cut across two rows.`);
   out.push(`- Self-fit (every model text marked with 平水韵 and checked by the program, positions 1–10 of every row ` +
@@ -111,8 +115,10 @@ function patternReport({ regulated, ci, tunes, leftOut, fit, songCi, songFit, se
     'by its example\'s tone). Model text: the book\'s example, "(韵)" after a rhyme, "(换平韵)" where the book changes ' +
     'to a level rhyme, "(换仄韵)" where it changes to an oblique one (or where two neighbouring rhymes of one tone ' +
     'are of two of the book\'s rhyme classes), "(句)" after a sentence, "(逗)" after a pause. The marking removes 韵 读 句 叠 wherever ' +
-    'they stand, so an example\'s own 韵 读 叠 are written 韻 讀 疊; 句 has no such form, so examples holding it ' +
-    'are left out.');
+    'they stand, so an example\'s own 韵 读 叠 are written 韻 讀 疊; 句 has no such form, so a form whose example ' +
+    'holds it (青玉案\'s "断肠句") takes for its model text the best-known Song ci of its tune (by the corpus\'s ' +
+    `ranking, of the ${MAX_CANDIDATES} best-known of its length) that the program judges 合律 against the book\'s ` +
+    'own tones and rhymes, and is left out where none is; its tones and rhymes stay the book\'s.');
   out.push(`- Free positions from the corpus: a Song ci is written in a form when it has the form's number of ` +
     `characters and its punctuation differs from the form's breaks in at most ${MAX_BREAK_DIFFERENCES} places (a ` +
     'break the form lacks, or a sentence or rhyme end of the form left unpunctuated); the closest form of its tune ' +
@@ -129,8 +135,8 @@ function patternReport({ regulated, ci, tunes, leftOut, fit, songCi, songFit, se
     'both fix (the most agreeing one). A rhyme position of either book is never freed.');
   out.push('- Forms added: the 龙榆生 forms of a length the 钦定词谱 lacks for the tune (the 龙榆生 book files ' +
     '玉楼春 as 木兰花 格二, so its forms are compared with that form too); 玉楼春 with one stanza 仄起 and the ' +
-    'other 平起, joined from the 钦定词谱 正体\'s stanza and the 龙榆生 格二\'s, whose example is the best-known ' +
-    'Song ci of the tune (by the corpus\'s ranking) that fits it at every position, since neither book gives one; ' +
+    'other 平起, joined from the 钦定词谱 正体\'s stanza and the 龙榆生 格二\'s, whose example is a Song ci chosen ' +
+    'as for an example holding 句 (below), since neither book gives one; ' +
     'the 51字 思远人, the 钦定词谱\'s form of 晏几道\'s text without the 领字 "看", as his text is commonly printed.');
   out.push('- Self-fit: every pattern is checked by `yinjian-check`; a fixed position the example contradicts ' +
     'becomes ⊙ (the book\'s own example attests the other tone there), and the pattern is checked again.', '');

@@ -4,10 +4,10 @@
 // reading and decoding the dictionaries and the library. Each batch reads the
 // data once, as a run does, so the rates include it. The poems are the
 // library's own model texts, repeated to 2,000 and more.
+#include "check/pattern_layout.h"
 #include "cli/batch_check.h"
 #include "cli/check_session.h"
 #include "model/pattern_library.h"
-#include "prosody/pattern_layout.h"
 
 #include <QBuffer>
 #include <QJsonDocument>
@@ -67,10 +67,12 @@ void RunBatch(benchmark::State& state, bool regulated, bool judge)
         QByteArray input = batch.input;
         QBuffer standardInput(&input);
         standardInput.open(QIODevice::ReadOnly);
-        const CheckerOutcome outcome = CheckBatch(options, standardInput);
+        QBuffer standardOutput;
+        standardOutput.open(QIODevice::WriteOnly);
+        const CheckerOutcome outcome = CheckBatch(options, standardInput, standardOutput);
         if (outcome.exitCode != kCheckerRan)
             state.SkipWithError("a poem could not be checked");
-        benchmark::DoNotOptimize(outcome.standardOutput.size());
+        benchmark::DoNotOptimize(standardOutput.size());
     }
     state.counters["poems_per_second"] =
         benchmark::Counter(double(batch.poems) * double(state.iterations()), benchmark::Counter::kIsRate);

@@ -10,8 +10,8 @@
 // faults put in and not caught: read them on the tuning sample only.
 
 #include "model/pattern_library.h"
-#include "prosody/judgement.h"
-#include "prosody/pattern_layout.h"
+#include "judgement/judgement.h"
+#include "check/pattern_layout.h"
 
 #include <QFile>
 #include <QHash>

@@ -3,7 +3,7 @@
 #include "cli/poem_input.h"
 #include "model/data_files.h"
 #include "model/tune_index.h"
-#include "prosody/form_shape.h"
+#include "recognition/form_shape.h"
 
 #include <QFileInfo>
 
@@ -41,7 +41,6 @@ Result<RhymeDictionary> LoadDictionary(RhymeSystem system, const QString& dataDi
 Result<CheckSession> CheckSession::Open(const DataFolders& folders, RhymeSystem system, Needs needs)
 {
     CheckSession session;
-    session.patternDir_ = folders.userDir;
     session.system_ = system;
     Result<RhymeDictionary> dictionary = LoadDictionary(system, folders.shippedDir);
     if (!dictionary)
@@ -82,7 +81,7 @@ Result<Pattern> CheckSession::patternNamed(const QString& name) const
     // The first of several patterns of one name, as the writing window's list shows them.
     const auto found = firstOfName_.constFind(name);
     if (found == firstOfName_.cend())
-        return Failure(u"格律库文件%1中没有名为“%2”的格律。"_s.arg(PatternFileLabel(patternDir_), name));
+        return Failure(u"格律库文件%1中没有名为“%2”的格律。"_s.arg(FileNameLabel(kPatternFileName), name));
     return patterns_[std::size_t(*found)];
 }
 
@@ -108,6 +107,8 @@ Result<CheckedPoem> CheckSession::checkPoem(const PoemRequest& request) const
         Recognition recognition = recogniser_->recognise(poem, *tones_);
         if (poem.length() == 0)
             return Failure(u"认不出格律：诗中没有一个字。"_s);
+        if (recognition.noChineseText)
+            return Failure(u"认不出格律：文中没有汉字。"_s);
         if (recognition.candidates.isEmpty())
             return Failure(u"格律库里没有与这首诗相合的格律。"_s);
         const RecognitionCandidate& best = recognition.candidates.front();

@@ -1,6 +1,6 @@
 #include "cli/lookup_option.h"
 
-#include "prosody/character_lookup.h"
+#include "desk/character_lookup.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -82,13 +82,14 @@ const CheckerOptionGroup kLookupOptions = {
     DeclareLookupOptions, ReadLookupOptions, u"[--lookup 字]",
     u"  --lookup 字              查字：列出每个字在三部韵书中的读音与韵部，不判断诗\n"};
 
-CheckerOutcome RunLookup(const CheckerOptions& options)
+CheckerOutcome RunLookup(const CheckerOptions& options, QIODevice& standardOutput)
 {
     const Result<RhymeBookShelf> books = LoadRhymeBookShelf(options.folders.shippedDir);
     if (!books)
         return CannotRun(books.error());
     const QList<CharacterLookup> lookups = LookUpCharacters(*books, options.lookup);
-    return {kCheckerRan, options.json ? LookupAsJson(*books, lookups) : LookupAsText(*books, lookups).toUtf8(), {}};
+    return WriteOutput(standardOutput,
+                       options.json ? LookupAsJson(*books, lookups) : LookupAsText(*books, lookups).toUtf8());
 }
 
 }  // namespace yinjian

@@ -15,6 +15,6 @@ namespace yinjian {
 // Exit 0 when the books could be read, 2 otherwise.
 extern const CheckerOptionGroup kLookupOptions;
 
-CheckerOutcome RunLookup(const CheckerOptions& options);
+CheckerOutcome RunLookup(const CheckerOptions& options, QIODevice& standardOutput);
 
 }  // namespace yinjian

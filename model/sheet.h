@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/record_file.h"
+
 #include <QString>
 
 #include <algorithm>
@@ -38,6 +40,9 @@ struct Sheet {
     QString resultHeading;      // heads the result rows
     TextSource source = TextSource::Lines;
     int currentWork = -1;       // position of the work the sheet was opened from
+    // That work's title, text and rhythm table as read when it was opened,
+    // stored or modified: 修改 and 删除 act on this record and no other.
+    Record currentWorkAsRead;
 };
 
 // Whether any line has a pattern row: a pattern has been laid.

@@ -1,14 +1,14 @@
 #include "ui/writing_window.h"
 
-#include "prosody/check.h"
-#include "prosody/marking.h"
+#include "check/check.h"
+#include "check/marking.h"
 #include "ui/cell_row_label.h"
 #include "ui/dialogs.h"
+#include "ui/fault_candidate_offer.h"
 #include "ui/list_keys.h"
 #include "ui/main_window.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
-#include "ui/fault_candidate_offer.h"
 #include "ui/verdict_panel.h"
 #include "writing/pasted_lines.h"
 #include "writing/pattern_key_sources.h"
@@ -446,7 +446,7 @@ void WritingWindow::ModifyCommand()
 {
     if (const QString refusal = ModifyRefusal(state_.sheet, state_.works); !refusal.isEmpty())
         return Report(refusal);
-    if (!CurrentDialogs().Ask(this, ModifyQuestion(state_.sheet, state_.works), Dialogs::Preselect::No))
+    if (!CurrentDialogs().Ask(this, ModifyQuestion(state_.sheet), Dialogs::Preselect::No))
         return;
     const Result<void> modified = ModifyWork(state_.sheet, state_.works, folders_.userDir);
     if (modified.ok())
@@ -460,7 +460,7 @@ void WritingWindow::DeleteCommand()
 {
     if (const QString refusal = DeleteRefusal(state_.sheet, state_.works); !refusal.isEmpty())
         return Report(refusal);
-    if (!CurrentDialogs().Ask(this, DeleteQuestion(state_.sheet, state_.works), Dialogs::Preselect::No))
+    if (!CurrentDialogs().Ask(this, DeleteQuestion(state_.sheet), Dialogs::Preselect::No))
         return;
     const Result<void> deleted = DeleteWork(state_.sheet, state_.works, folders_.userDir);
     ShowWorksListFromStart();

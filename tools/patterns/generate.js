@@ -28,6 +28,7 @@ const { tuneIndexBytes } = require('./lib/tune_index_file');
 const { patternReport } = require('./lib/report');
 const { corpusFit } = require('./lib/corpus_fit');
 const { judgeModelTexts } = require('./lib/self_judgement');
+const { gatherTuneNames } = require('./lib/tune_names');
 
 const DATA_DIR = path.join(__dirname, '..', '..', 'data');
 // `--out DIR` writes the three files there instead (the regeneration check).
@@ -51,6 +52,7 @@ async function main() {
   }
   const songCi = loadSongCi();
   countSongInstances(songCi, tunes);
+  gatherTuneNames(tunes, songCi);
 
   const characters = new Set();
   for (const tune of tunes) {

@@ -59,13 +59,17 @@ function alignPhrases(form, main) {
 }
 
 // A 又一体 takes the 正体's 中 in the phrases paired with it that contradict
-// it nowhere both fix (the same phrase, written by one example poet).
+// it nowhere both fix (the same phrase, written by one example poet) and
+// where the 正体 fixes something.
 // Frees in tones, the form's tones so far; returns the positions freed.
 function inheritFromMainForm(tones, form, main) {
   let freed = 0;
   for (const [i, j] of alignPhrases(form, main)) {
     const [phrase, mainPhrase] = [form.phrases[i], main.phrases[j]];
     if (phraseAgreement(form.tones, phrase, main.tones, mainPhrase).contradict > 0) continue;
+    // A phrase the 正体 leaves wholly free says nothing of its shape (少年游's
+    // 中中中中): the 又一体's own tones are all the books give there.
+    if (main.tones.slice(mainPhrase.start, mainPhrase.end).every((tone) => !isFixed(tone))) continue;
     for (let k = 0; k < phrase.end - phrase.start; ++k) {
       const p = phrase.start + k;
       if (isFixed(tones[p]) && !isFixed(main.tones[mainPhrase.start + k]) && !form.rhymeTones.has(p)) {

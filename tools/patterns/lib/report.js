@@ -130,7 +130,8 @@ function patternReport({ regulated, ci, tunes, leftOut, fit, songCi, songFit, se
   out.push('- Free positions from the books, after those from the corpus: a 又一体 and its 正体 are read as ' +
     'phrases and paired in order as a diff pairs lines (the most pairs, then the most agreeing tones), a pair ' +
     'having one length and rhyming alike; where a paired phrase contradicts the 正体 nowhere both fix, its ' +
-    'positions the 正体 marks 中 take either tone. Then every form takes the 中 of the 龙榆生 form of the same ' +
+    'positions the 正体 marks 中 take either tone, unless the 正体 leaves that phrase wholly free (少年游\'s ' +
+    '中中中中 says nothing of the phrase\'s shape). Then every form takes the 中 of the 龙榆生 form of the same ' +
     `tune and length that agrees with the book's tones on at least ${MIN_LONG_AGREEMENT * 100}% of the positions ` +
     'both fix (the most agreeing one). A rhyme position of either book is never freed.');
   out.push('- Forms added: the 龙榆生 forms of a length the 钦定词谱 lacks for the tune (the 龙榆生 book files ' +

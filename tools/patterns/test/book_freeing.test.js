@@ -37,6 +37,10 @@ test('a 又一体 inherits the 正体\'s free positions in the phrases it shares
     assert.equal(result.join(''), freed, name);
     assert.equal(count, [...freed].filter((t, p) => t !== variant.tones[p]).length, name);
   }
+  const whollyFree = form('平仄平平平平平仄仄');
+  const tones = [...whollyFree.tones];
+  inheritFromMainForm(tones, whollyFree, form('中中中中平平中仄中'));
+  assert.equal(tones.join(''), '平仄平平平平中仄仄', 'a phrase the 正体 leaves wholly free lends nothing');
   const unrhymed = parseForm({ ge_lyu_str: '平仄平平平平平仄仄', ge_lyu_sep: ['平仄平平句平平平仄仄句'],
     ci_sep: ['一二三四　五六七八九'], rhyme_pos: [] });
   const result = [...unrhymed.tones];

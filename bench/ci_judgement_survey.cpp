@@ -9,9 +9,11 @@
 // SURVEY_FAILS prints the 出律 ci with their faults, SURVEY_MISSES the
 // faults put in and not caught: read them on the tuning sample only.
 
+#include "survey_input.h"
 #include "model/pattern_library.h"
 #include "judgement/judgement.h"
 #include "check/pattern_layout.h"
+#include "check/rows_of_text.h"
 
 #include <QFile>
 #include <QHash>
@@ -38,11 +40,6 @@ struct Judged {
     QString form;
 };
 
-void Print(const QString& text)
-{
-    std::fputs(text.toUtf8().constData(), stdout);
-    std::fputc('\n', stdout);
-}
 
 int Faults(const Verdict& verdict)
 {
@@ -68,7 +65,8 @@ Judged JudgeBest(const QStringList& lines, const QStringList& forms, const QHash
         const auto pattern = patterns.constFind(name);
         if (pattern == patterns.cend())
             continue;
-        Verdict verdict = JudgePoem(RowsOf(*pattern), lines, books);
+        const QStringList rows = RowsOf(*pattern);
+        Verdict verdict = JudgePoem(rows, LayAlongRows(rows, lines.join(u'\n')), books);
         const int faults = Faults(verdict);
         if (fewest < 0 || faults < fewest) {
             fewest = faults;
@@ -232,25 +230,19 @@ QList<SampledCi> ReadSample(const QString& path)
 
 int main(int argc, char** argv)
 {
-    if (argc < 3) {
-        std::fputs("usage: ci_judgement_survey DATA_DIR SAMPLE_FILE [SEED]\n", stderr);
+    std::optional<SurveyInput> input = ReadSurveyInput(argc, argv, "usage: ci_judgement_survey DATA_DIR SAMPLE_FILE [SEED]\n");
+    if (!input)
         return 2;
-    }
-    const QString dataDir = QString::fromLocal8Bit(argv[1]);
-    const unsigned seed = argc > 3 ? static_cast<unsigned>(std::stoul(argv[3])) : 11u;
-    Result<RhymeBooks> books = LoadRhymeBooks(RhymeSystem::Pingshui, dataDir);
-    PatternLibrary library;
-    if (!books || !LoadPatternLibrary(library, dataDir).ok()) {
-        std::fputs("cannot read the data folder\n", stderr);
-        return 2;
-    }
+    const PatternLibrary& library = input->library;
+    const RhymeBooks* books = &input->books;
+    const unsigned seed = input->seed;
     // The first pattern of a name, as the command line takes it.
     QHash<QString, Pattern> patterns;
     for (const Pattern& pattern : library.patterns) {
         if (!patterns.contains(pattern.name))
             patterns.insert(pattern.name, pattern);
     }
-    const QList<SampledCi> sample = ReadSample(QString::fromLocal8Bit(argv[2]));
+    const QList<SampledCi> sample = ReadSample(input->samplePath);
     if (sample.isEmpty()) {
         std::fputs("cannot read the sample\n", stderr);
         return 2;

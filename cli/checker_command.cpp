@@ -18,9 +18,6 @@ CheckerOutcome CheckOnePoem(const CheckerOptions& options, QIODevice& standardIn
     const Result<QString> text = ReadInputText(options.file, standardInput);
     if (!text)
         return CannotRun(text.error());
-    const qsizetype lines = PoemLines(*text).size();
-    if (lines > kSheetLines)
-        return CannotRun(u"诗有%1行，写作栏只有%2行。"_s.arg(lines).arg(kSheetLines));
     const bool recognising = options.patternName.isEmpty() && options.rhythmTable.isEmpty();
     const Result<CheckSession> session = CheckSession::Open(
         options.folders, options.system, {!options.patternName.isEmpty(), recognising, options.judge});

@@ -8,7 +8,7 @@
 namespace yinjian {
 
 // The command-line checker yinjian-check:
-//   yinjian-check [--data-dir DIR] [--rhyme pingshui|xinyun]
+//   yinjian-check [--data-dir DIR] [--rhyme pingshui|xinyun|tongyun]
 //                 [--pattern NAME | --rhythm TABLE] [--json] [--batch] [--judge] [FILE]
 // reads a poem (UTF-8, one line per text line, at most 28) from FILE or
 // standard input and prints every line with its pattern, tone, rhyme and

@@ -18,6 +18,8 @@ QString BookKey(RhymeBook book)
         return QStringLiteral("pingshui");
     case RhymeBook::NewRhyme:
         return QStringLiteral("xinyun");
+    case RhymeBook::CommonRhyme:
+        return QStringLiteral("tongyun");
     case RhymeBook::CiLin:
         break;
     }
@@ -80,7 +82,7 @@ QString ReadLookupOptions(const QCommandLineParser& parser, CheckerOptions& opti
 
 const CheckerOptionGroup kLookupOptions = {
     DeclareLookupOptions, ReadLookupOptions, u"[--lookup 字]",
-    u"  --lookup 字              查字：列出每个字在三部韵书中的读音与韵部，不判断诗\n"};
+    u"  --lookup 字              查字：列出每个字在四部韵书中的读音与韵部，不判断诗\n"};
 
 CheckerOutcome RunLookup(const CheckerOptions& options, QIODevice& standardOutput)
 {

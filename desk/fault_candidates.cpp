@@ -8,11 +8,6 @@ namespace yinjian {
 
 namespace {
 
-int DecidingGroup(const RhymeDictionary::Answer& answer, RhymeBook book)
-{
-    return book == RhymeBook::Pingshui ? answer.pingshuiGroup : answer.newRhymeGroup;
-}
-
 // A spot written in traditional forms holds a character that folds to
 // another (simplified) one.
 bool WrittenInTraditional(const FaultSpot& spot, const CharacterUsage& usage)
@@ -59,7 +54,7 @@ QStringList FaultCandidates(const FaultSpot& spot, const RhymeBookShelf& books, 
             continue;
         const RhymeDictionary::Answer answer = loaded.dictionary.answerFor(character);
         if ((spot.tone != 0 && answer.tone != spot.tone)
-            || (spot.rhymeGroup != 0 && DecidingGroup(answer, book) != spot.rhymeGroup)
+            || (spot.rhymeGroup != 0 && answer.groupIn(SystemOf(book)) != spot.rhymeGroup)
             || (spot.ciSection != 0 && !InCiSection(books, character, spot.ciSection, spot.tone))) {
             continue;
         }

@@ -36,6 +36,7 @@ struct Sheet {
     std::array<SheetLine, kSheetLines> lines;
     QString title = kUntitled;  // the title box
     QString patternHeading;     // heads the pattern rows, also names the model-text option
+    QString rhythmTable;        // the laid pattern's whole table: rows past the 28th are judged too
     QString toneHeading;        // heads the tone rows
     QString resultHeading;      // heads the result rows
     TextSource source = TextSource::Lines;

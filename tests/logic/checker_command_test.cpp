@@ -74,7 +74,9 @@ TEST_F(CheckerTest, HelpSaysWhatEveryOptionDoes)
         EXPECT_TRUE(help.contains(QStringLiteral("\n  %1 ").arg(QLatin1String(option)))) << option << " has no line";
 }
 
-TEST_F(CheckerTest, ListsPatternRowsWithoutLinesAndLinesWithoutPatternRows)
+// The lines follow the rows whatever the text's own line breaks; a row the
+// poem is too short for stays empty, the last one.
+TEST_F(CheckerTest, LaysTheLinesAlongThePatternRows)
 {
     const CheckerRun outcome =
         run({QStringLiteral("--rhythm"), QStringLiteral("○-●-△"), QStringLiteral("--rhyme"), QStringLiteral("xinyun")},
@@ -82,10 +84,23 @@ TEST_F(CheckerTest, ListsPatternRowsWithoutLinesAndLinesWithoutPatternRows)
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_EQ(QString::fromUtf8(outcome.standardOutput),
               QStringLiteral("光\t○\t○\t唐\t★\n"
-                             "\t●\t\t\t¤\n"
+                             "霜\t●\t○\t唐\t¤\n"
                              "\t△\t\t\t¤\n"
-                             "霜\t\t○\t唐\t\n"
                              "judged 3, fits 1\n"));
+}
+
+TEST_F(CheckerTest, MarksWithTheCommonRhymesWhenAskedTo)
+{
+    WriteDictionary(dir, RhymeSystem::CommonRhyme, {QStringLiteral("光,13,0,guang1"), QStringLiteral("霜,13,0,shuang1")});
+    const CheckerOutcome outcome = run({QStringLiteral("--rhythm"), QStringLiteral("○-△"), QStringLiteral("--rhyme"),
+                                        QStringLiteral("tongyun"), QStringLiteral("--json")},
+                                       QStringLiteral("光\n霜\n").toUtf8());
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.standardError.toStdString();
+    const QJsonObject report = QJsonDocument::fromJson(outcome.standardOutput).object();
+    EXPECT_EQ(report.value(QStringLiteral("rhyme")).toString(), QStringLiteral("tongyun"));
+    const QJsonArray lines = report.value(QStringLiteral("lines")).toArray();
+    ASSERT_EQ(lines.size(), 28);
+    EXPECT_EQ(lines.at(1).toObject().value(QStringLiteral("rhymes")).toString(), QStringLiteral("昂"));
 }
 
 TEST_F(CheckerTest, JsonHoldsAllSlots)
@@ -169,19 +184,25 @@ INSTANTIATE_TEST_SUITE_P(
         CannotRunCase{"two_files", {kPatternOption, kFiveLine, QStringLiteral("a.txt"), QStringLiteral("b.txt")}, QByteArray(),
             QStringLiteral("b.txt")},
         CannotRunCase{"invalid_UTF_8", {kPatternOption, kFiveLine}, QByteArray("\xe6\x9c\n"), QStringLiteral("UTF-8")},
-        CannotRunCase{"more_than_28_lines", {kPatternOption, kFiveLine}, QStringLiteral("月\n").repeated(29).toUtf8(), QStringLiteral("29")},
         CannotRunCase{"missing_dictionary", {kPatternOption, kFiveLine, QStringLiteral("--rhyme"), QStringLiteral("xinyun")}, kPoem,
             QStringLiteral("zhxy.dat"), [](const TempDataDir& d) { QFile::remove(d.filePath(QStringLiteral("zhxy.dat"))); }},
+        CannotRunCase{"missing_common_rhymes", {kPatternOption, kFiveLine, QStringLiteral("--rhyme"), QStringLiteral("tongyun")},
+            kPoem, QStringLiteral("zhty.dat")},
         CannotRunCase{"missing_pattern_library", {kPatternOption, kFiveLine}, kPoem, QStringLiteral("gl.dat"),
             [](const TempDataDir& d) { QFile::remove(d.filePath(QStringLiteral("gl.dat"))); }}),
     RowName());
 
-TEST_F(CheckerTest, FinalEmptyLineIsNoLine)
+// More lines than the sheet has are no obstacle: they are laid along the
+// pattern's rows, what the rows cannot hold going into the last.
+TEST_F(CheckerTest, MoreLinesThanTheSheetHasFollowThePatternRows)
 {
-    const QByteArray lines = QStringLiteral("月\n").repeated(28).toUtf8();
-    EXPECT_EQ(run({QStringLiteral("--pattern"), QStringLiteral("五绝")}, lines + "\n").exitCode, 0);
-    EXPECT_EQ(run({QStringLiteral("--pattern"), QStringLiteral("五绝")}, lines + "\r\n").exitCode, 0);
-    EXPECT_EQ(run({QStringLiteral("--pattern"), QStringLiteral("五绝")}, lines + "月\n").exitCode, 2);
+    const CheckerOutcome outcome = run({QStringLiteral("--pattern"), QStringLiteral("五绝"), QStringLiteral("--json")},
+                                       QStringLiteral("月\r\n").repeated(29).toUtf8());
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.standardError.toStdString();
+    const QJsonArray lines = QJsonDocument::fromJson(outcome.standardOutput).object().value(QStringLiteral("lines")).toArray();
+    EXPECT_EQ(lines.at(0).toObject().value(QStringLiteral("text")).toString(), QStringLiteral("月月月月月"));
+    EXPECT_EQ(lines.at(1).toObject().value(QStringLiteral("text")).toString(), QStringLiteral("月").repeated(24));
+    EXPECT_EQ(lines.at(2).toObject().value(QStringLiteral("text")).toString(), QString());
 }
 
 TEST_F(CheckerTest, PatternLibraryMessagesNameItsPath)
@@ -255,7 +276,7 @@ TEST_F(CheckerTest, BatchGoesOnPastBadLinesAndSaysSoInItsExitStatus)
     EXPECT_TRUE(errorOf(reports[2]).contains(QStringLiteral("text")));
     EXPECT_EQ(reports[3].value(QStringLiteral("id")).toArray(), QJsonArray{1});
     EXPECT_TRUE(errorOf(reports[3]).contains(QStringLiteral("七律")));
-    EXPECT_TRUE(errorOf(reports[4]).contains(QStringLiteral("29")));
+    EXPECT_TRUE(errorOf(reports[4]).contains(QStringLiteral("没有与这首诗相合的格律")));
     EXPECT_EQ(reports[4].keys(), QStringList({QStringLiteral("error"), QStringLiteral("id")}));
 
     EXPECT_EQ(reports[5].value(QStringLiteral("id")).toInt(), 7);

@@ -11,7 +11,9 @@
 // fault can be put in: those whose tone both books fix alike, every
 // 钦定词谱 form and every 龙榆生 form of the tune of the ci's length asking
 // for the same tone there (vendored in tools/patterns/vendor/ci-pu).
-//   node ci_sample.js OUT_DIR [COUNT]
+//   node ci_sample.js OUT_DIR [COUNT] [DATA_DIR]
+// DATA_DIR (the shipped data by default) names the library the forms come
+// from: another branch's, to measure its forms with this judgement.
 // Row: id<TAB>tune<TAB>form|form|…<TAB>line|line|…<TAB>position,position,…
 
 const fs = require('fs');
@@ -20,33 +22,13 @@ const path = require('path');
 const { Library, charactersOf } = require('../recognition/lib/library');
 const { tuneNameOf } = require('../recognition/lib/corpus');
 const { loadTuneIndex, loadBookForms, gbkSpelling, BOOK_DIR } = require('../patterns/lib/books');
+const { shuffled } = require('./seeded_shuffle');
 
 const ROOT = path.join(__dirname, '..', '..');
 const SONG_DIR = path.join(__dirname, 'node_modules', 'chinese-poetry', 'dist', 'songci');
 const TUNING_SEED = 20261213;
 const HELD_OUT_SEED = 2213;
 const LINE_ENDS = '，。？！；';
-
-function mulberry32(seed) {
-  let state = seed >>> 0;
-  return () => {
-    state = (state + 0x6d2b79f5) >>> 0;
-    let t = state;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
-
-function shuffled(items, seed) {
-  const random = mulberry32(seed);
-  const copy = [...items];
-  for (let i = copy.length - 1; i > 0; --i) {
-    const j = Math.floor(random() * (i + 1));
-    [copy[i], copy[j]] = [copy[j], copy[i]];
-  }
-  return copy;
-}
 
 // The lines as pasted, each keeping its mark; null when anything but Han
 // characters and the marks is in the text (lost characters, editors' notes).
@@ -141,7 +123,7 @@ function rows(poems, library) {
 function main() {
   const outDir = process.argv[2];
   const count = Number(process.argv[3] || 2500);
-  const library = new Library(path.join(ROOT, 'data'));
+  const library = new Library(process.argv[4] || path.join(ROOT, 'data'));
   const readable = songCi().map((poem) => ({ poem, lines: pastedLines(poem.text) })).filter((entry) => entry.lines);
   const tuning = shuffled(readable, TUNING_SEED).slice(0, count);
   const taken = new Set(tuning);

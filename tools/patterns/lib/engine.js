@@ -54,7 +54,8 @@ async function checkRows(rhythmRows, textRows, dataDir) {
 }
 
 // The tone mark the program gives each character ("○", "●" or "空"), asked
-// for many at a time: a line of the sheet may be as long as it likes.
+// for many at a time: a line of the sheet may be as long as it likes, its row
+// as long, since the checker lays a poem along its pattern's rows.
 async function tonesOfCharacters(characters, dataDir) {
   const asked = [...new Set(characters)].filter((character) => !REMOVED_BY_MARKING.has(character)).sort();
   const tones = new Map();
@@ -63,7 +64,7 @@ async function tonesOfCharacters(characters, dataDir) {
     const chunk = asked.slice(from, from + perRun);
     const lines = [];
     for (let at = 0; at < chunk.length; at += CHARACTERS_PER_LINE) lines.push(chunk.slice(at, at + CHARACTERS_PER_LINE));
-    const report = await checkRows(lines.map(() => '⊙'), lines.map((line) => line.join('')), dataDir);
+    const report = await checkRows(lines.map((line) => '⊙'.repeat(line.length)), lines.map((line) => line.join('')), dataDir);
     lines.forEach((line, i) => {
       const marks = [...report.lines[i].tones];
       if (marks.length !== line.length) throw new Error(`yinjian-check marked ${marks.length} of ${line.length} characters`);

@@ -174,6 +174,7 @@ TEST_F(WorkbenchFit, ThePaneFollowsTheSheet)
     line->undo();
     EXPECT_TRUE(faultAtShi()) << "Ctrl+Z is a change too";
 
+    dialogs.answerNextQuestions({true});  // the unsaved lines may go
     Click(u"Command13"_s);  // 全部清空
     EXPECT_EQ(panel->Summary->text(), u"未选格律"_s);
     EXPECT_EQ(panel->Items->count(), 0);

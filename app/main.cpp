@@ -1,6 +1,6 @@
 #include "model/data_location.h"
 #include "ui/dialogs.h"
-#include "ui/mdiform1.h"
+#include "ui/main_window.h"
 #include "ui/startup.h"
 
 #include <QApplication>
@@ -17,7 +17,7 @@ int main(int argc, char* argv[])
         CurrentDialogs().Report(nullptr, folders.error());
         return 1;
     }
-    MDIForm1 mainWindow(*folders);
+    MainWindow mainWindow(*folders);
     StartProgram(mainWindow);
     return app.exec();
 }

@@ -12,17 +12,17 @@ namespace yinjian {
 inline constexpr int kSheetLines = 28;
 
 struct SheetLine {
-    QString text;       // Text1(i): the line as the user wrote it
-    QString modelText;  // Label7(i)
-    QString pattern;    // Label8(i)
-    QString tones;      // Label9(i)
-    QString result;     // Label10(i)
+    QString text;       // the line as the user wrote it, in its line box
+    QString modelText;  // the model text's row beside it
+    QString pattern;    // the pattern's row
+    QString tones;      // the tones' row
+    QString result;     // the check's row
 };
 
 // Which text the marking commands read.
 enum class TextSource {
-    Lines,      // Option2 set: the line boxes
-    ModelText,  // Option1 set: the model-text rows
+    Lines,      // the line boxes
+    ModelText,  // the model-text rows
 };
 
 inline const QString kUntitled = QStringLiteral("标题未定");
@@ -32,12 +32,12 @@ inline const QString kCheckHeading = QStringLiteral("正误（正：★，误：
 
 struct Sheet {
     std::array<SheetLine, kSheetLines> lines;
-    QString title = kUntitled;  // Text4
-    QString patternHeading;     // Label1, also the caption of Option1
-    QString toneHeading;        // Label2
-    QString resultHeading;      // Label3
+    QString title = kUntitled;  // the title box
+    QString patternHeading;     // heads the pattern rows, also names the model-text option
+    QString toneHeading;        // heads the tone rows
+    QString resultHeading;      // heads the result rows
     TextSource source = TextSource::Lines;
-    int currentWork = -1;       // Text9: position of the work the sheet was opened from
+    int currentWork = -1;       // position of the work the sheet was opened from
 };
 
 // Whether any line has a pattern row: a pattern has been laid.

@@ -1,10 +1,10 @@
 #include "ui/startup.h"
 
-#include "ui/form2.h"
-#include "ui/form4.h"
-#include "ui/form6.h"
+#include "ui/writing_window.h"
+#include "ui/pattern_manager_window.h"
+#include "ui/text_window.h"
 #include "ui/look.h"
-#include "ui/mdiform1.h"
+#include "ui/main_window.h"
 #include "ui/rhyme_desk.h"
 
 #include <QAction>
@@ -19,19 +19,19 @@ namespace yinjian {
 
 namespace {
 
-void OpenForm6(MDIForm1& mainWindow, const QString& title, const QString& windowText)
+void OpenTextWindow(MainWindow& mainWindow, const QString& title, const QString& windowText)
 {
     mainWindow.OpenChild(QStringLiteral("Form6"),
-                         [&] { return new Form6(windowText, title, mainWindow.folders().userDir); });
+                         [&] { return new TextWindow(windowText, title, mainWindow.folders().userDir); });
 }
 
-void ConnectMenu(MDIForm1& mainWindow)
+void ConnectMenu(MainWindow& mainWindow)
 {
-    QObject::connect(mainWindow.gdscxz, &QAction::triggered, &mainWindow, [&mainWindow] { OpenForm2(mainWindow); });
-    QObject::connect(mainWindow.gdscgl, &QAction::triggered, &mainWindow, [&mainWindow] {
-        mainWindow.OpenChild(QStringLiteral("Form4"), [&mainWindow] { return new Form4(mainWindow.folders()); });
+    QObject::connect(mainWindow.writingAction, &QAction::triggered, &mainWindow, [&mainWindow] { OpenWritingWindow(mainWindow); });
+    QObject::connect(mainWindow.patternManagerAction, &QAction::triggered, &mainWindow, [&mainWindow] {
+        mainWindow.OpenChild(QStringLiteral("Form4"), [&mainWindow] { return new PatternManagerWindow(mainWindow.folders()); });
     });
-    QObject::connect(mainWindow.yscx, &QAction::triggered, &mainWindow, [&mainWindow] {
+    QObject::connect(mainWindow.rhymeDeskAction, &QAction::triggered, &mainWindow, [&mainWindow] {
         // The desk reads only shipped data.
         mainWindow.OpenChild(QStringLiteral("RhymeDesk"),
                              [&mainWindow] { return new RhymeDesk(mainWindow.folders().shippedDir); });
@@ -40,13 +40,13 @@ void ConnectMenu(MDIForm1& mainWindow)
 
 }  // namespace
 
-Form2* OpenForm2(MDIForm1& mainWindow)
+WritingWindow* OpenWritingWindow(MainWindow& mainWindow)
 {
-    return static_cast<Form2*>(mainWindow.OpenChild(QStringLiteral("Form2"), [&mainWindow] {
-        auto* created = new Form2(mainWindow.folders());
-        QObject::connect(created, &Form2::textWindowRequested, &mainWindow,
+    return static_cast<WritingWindow*>(mainWindow.OpenChild(QStringLiteral("Form2"), [&mainWindow] {
+        auto* created = new WritingWindow(mainWindow.folders());
+        QObject::connect(created, &WritingWindow::textWindowRequested, &mainWindow,
                          [&mainWindow](const QString& title, const QString& windowText) {
-                             OpenForm6(mainWindow, title, windowText);
+                             OpenTextWindow(mainWindow, title, windowText);
                          });
         return created;
     }));
@@ -61,13 +61,13 @@ void PrepareApplication(QApplication& app)
         QApplication::installTranslator(qtTexts);
 }
 
-void StartProgram(MDIForm1& mainWindow, std::optional<QRect> available)
+void StartProgram(MainWindow& mainWindow, std::optional<QRect> available)
 {
     ConnectMenu(mainWindow);
     mainWindow.show();
-    Form2* form = OpenForm2(mainWindow);
+    WritingWindow* form = OpenWritingWindow(mainWindow);
     mainWindow.FitChildrenWithin(available.value_or(mainWindow.screen()->availableGeometry()));
-    form->Text4->setFocus();
+    form->titleEdit->setFocus();
 }
 
 }  // namespace yinjian

@@ -8,8 +8,8 @@ class QApplication;
 
 namespace yinjian {
 
-class Form2;
-class MDIForm1;
+class WritingWindow;
+class MainWindow;
 
 // What the program sets up before its first window: the substitutes for its
 // fonts and Qt's own Chinese texts for the standard dialogs (是/否, 确定).
@@ -19,9 +19,9 @@ void PrepareApplication(QApplication& app);
 // with the keyboard focus in the title box; the main window then grows to
 // show the writing window whole within the available area (the screen's,
 // unless given).
-void StartProgram(MDIForm1& mainWindow, std::optional<QRect> available = std::nullopt);
+void StartProgram(MainWindow& mainWindow, std::optional<QRect> available = std::nullopt);
 
 // Opens the writing window, or brings the open one to the front unchanged.
-Form2* OpenForm2(MDIForm1& mainWindow);
+WritingWindow* OpenWritingWindow(MainWindow& mainWindow);
 
 }  // namespace yinjian

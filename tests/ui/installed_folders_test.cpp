@@ -34,9 +34,9 @@ protected:
         const Result<DataFolders> folders = LocateDataFolders(Path(QStringLiteral("usr/bin")), UserDir());
         ASSERT_TRUE(folders.ok()) << folders.error().toStdString();
         shippedBefore = FolderContents(ShippedDir());
-        mainWindow = std::make_unique<MDIForm1>(*folders);
+        mainWindow = std::make_unique<MainWindow>(*folders);
         StartProgram(*mainWindow);
-        form = qobject_cast<Form2*>(mainWindow->FindChildWindow(QStringLiteral("Form2")));
+        form = qobject_cast<WritingWindow*>(mainWindow->FindChildWindow(QStringLiteral("Form2")));
         ASSERT_NE(form, nullptr);
     }
 

@@ -26,7 +26,7 @@ protected:
     void OpenDesk()
     {
         Open();
-        mainWindow->yscx->trigger();
+        mainWindow->rhymeDeskAction->trigger();
         desk = qobject_cast<RhymeDesk*>(mainWindow->FindChildWindow(QStringLiteral("RhymeDesk")));
         ASSERT_NE(desk, nullptr);
     }
@@ -43,10 +43,10 @@ protected:
 TEST_F(RhymeDeskWindow, ThirdMenuEntryOpensTheDeskOnceBesideTheWritingWindow)
 {
     OpenDesk();
-    EXPECT_EQ(mainWindow->yscx->text(), QStringLiteral("韵书查询"));
+    EXPECT_EQ(mainWindow->rhymeDeskAction->text(), QStringLiteral("韵书查询"));
     EXPECT_EQ(desk->windowTitle(), QStringLiteral("韵书查询"));
     EXPECT_EQ(mainWindow->area()->subWindowList().size(), 2);
-    mainWindow->yscx->trigger();
+    mainWindow->rhymeDeskAction->trigger();
     EXPECT_EQ(mainWindow->area()->subWindowList().size(), 2);
     EXPECT_TRUE(desk->messageLabel->isHidden());
 }

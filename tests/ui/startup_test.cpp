@@ -25,7 +25,7 @@ TEST_F(Startup, TheMenuBringsTheOpenWindowOrOpensAFreshOne)
 {
     Open();
     Type(QStringLiteral("Text1_0"), QStringLiteral("未存的句子"));
-    mainWindow->gdscxz->trigger();
+    mainWindow->writingAction->trigger();
     EXPECT_EQ(mainWindow->FindChildWindow(QStringLiteral("Form2")), form);
     EXPECT_EQ(Text(QStringLiteral("Text1_0")), QStringLiteral("未存的句子")) << "brought to the front unchanged";
 
@@ -36,8 +36,8 @@ TEST_F(Startup, TheMenuBringsTheOpenWindowOrOpensAFreshOne)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     WriteRecords(kPatternFileName, {{QStringLiteral("新牌"), QStringLiteral("○"), QString()}});
     WriteRecords(kWorksFileName, {{QStringLiteral("新作"), QString(28, u'|'), QString(28, u'-')}});
-    mainWindow->gdscxz->trigger();
-    auto* fresh = qobject_cast<Form2*>(mainWindow->FindChildWindow(QStringLiteral("Form2")));
+    mainWindow->writingAction->trigger();
+    auto* fresh = qobject_cast<WritingWindow*>(mainWindow->FindChildWindow(QStringLiteral("Form2")));
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(Text(QStringLiteral("Text4")), kUntitled);
     EXPECT_EQ(Text(QStringLiteral("Text1_0")), QString());

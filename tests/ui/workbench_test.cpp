@@ -4,7 +4,7 @@
 #include "tests/support/pattern_fixture.h"
 #include "ui/cell_row_label.h"
 #include "ui/dialogs.h"
-#include "ui/form4.h"
+#include "ui/pattern_manager_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -112,8 +112,8 @@ TEST_F(Workbench, ClosingWithUnsavedWritingAsksAndNoKeepsTheWindow)
     EXPECT_EQ(dialogs.questions, QStringList()) << "nothing written, nothing asked";
     EXPECT_EQ(mainWindow->FindChildWindow(u"Form2"_s), nullptr);
 
-    mainWindow->gdscxz->trigger();
-    form = qobject_cast<Form2*>(mainWindow->FindChildWindow(u"Form2"_s));
+    mainWindow->writingAction->trigger();
+    form = qobject_cast<WritingWindow*>(mainWindow->FindChildWindow(u"Form2"_s));
     Type(u"Text1_0"_s, u"床前明月光"_s);
     dialogs.answerNextQuestions({false});
     Click(u"Command2"_s);
@@ -202,8 +202,8 @@ TEST_F(PatternSearchInWindows, TheWritingWindowFindsAsOneTypes)
 TEST_F(PatternSearchInWindows, ThePatternManagerFindsToo)
 {
     Open();
-    mainWindow->gdscgl->trigger();
-    auto* manager = qobject_cast<Form4*>(mainWindow->FindChildWindow(u"Form4"_s));
+    mainWindow->patternManagerAction->trigger();
+    auto* manager = qobject_cast<PatternManagerWindow*>(mainWindow->FindChildWindow(u"Form4"_s));
     ASSERT_NE(manager, nullptr);
     auto* search = Find<QLineEdit>(u"patternSearch"_s, manager);
     search->setFocus();
@@ -266,8 +266,8 @@ TEST_F(Workbench, WheelClicksAndKeysMoveThePatternManagersList)
 {
     dir.write(kPatternFileName, GlFile(NumberedPatterns(100)));
     Open();
-    mainWindow->gdscgl->trigger();
-    auto* manager = qobject_cast<Form4*>(mainWindow->FindChildWindow(u"Form4"_s));
+    mainWindow->patternManagerAction->trigger();
+    auto* manager = qobject_cast<PatternManagerWindow*>(mainWindow->FindChildWindow(u"Form4"_s));
     ASSERT_NE(manager, nullptr);
     const auto slot = [&](int i) { return Find<QLabel>(u"Label4_%1"_s.arg(i), manager)->text(); };
 

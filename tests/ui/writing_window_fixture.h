@@ -3,8 +3,8 @@
 #include "model/data_files.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_data_dir.h"
-#include "ui/form2.h"
-#include "ui/mdiform1.h"
+#include "ui/writing_window.h"
+#include "ui/main_window.h"
 #include "ui/startup.h"
 
 #include <QCoreApplication>
@@ -31,8 +31,8 @@ class WritingWindowTest : public ::testing::Test {
 protected:
     TempDataDir dir;
     ScriptedDialogs dialogs;
-    std::unique_ptr<yinjian::MDIForm1> mainWindow;
-    yinjian::Form2* form = nullptr;
+    std::unique_ptr<yinjian::MainWindow> mainWindow;
+    yinjian::WritingWindow* form = nullptr;
 
     // Two patterns, a small Pingshui dictionary and a new-rhyme one, no works.
     void SetUp() override
@@ -58,9 +58,9 @@ protected:
     // On a screen whose available area is given, or on the test's own.
     void Open(std::optional<QRect> available = std::nullopt)
     {
-        mainWindow = std::make_unique<yinjian::MDIForm1>(dir.path());
+        mainWindow = std::make_unique<yinjian::MainWindow>(dir.path());
         yinjian::StartProgram(*mainWindow, available);
-        form = qobject_cast<yinjian::Form2*>(mainWindow->FindChildWindow(QStringLiteral("Form2")));
+        form = qobject_cast<yinjian::WritingWindow*>(mainWindow->FindChildWindow(QStringLiteral("Form2")));
         ASSERT_NE(form, nullptr);
     }
 

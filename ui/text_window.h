@@ -12,23 +12,24 @@ namespace yinjian {
 
 // The text window: the poem as editable text, saved under the title it was
 // opened with, or printed. Its text is its own: nothing else changes it.
-class Form6 final : public PaperWindow {
+class TextWindow final : public PaperWindow {
     Q_OBJECT
 
 public:
     // windowText ends its lines with CR LF.
-    Form6(const QString& windowText, const QString& title, QString dataDir, QWidget* parent = nullptr);
+    TextWindow(const QString& windowText, const QString& title, QString dataDir, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
 
     // The text area's text with CR LF line ends, as the files hold it.
     QString windowText() const;
 
-    QPlainTextEdit* Text1 = nullptr;  // the text area
-    QLineEdit* Text2 = nullptr;       // the title, names the saved file
-    QPushButton* Command3 = nullptr;  // 存储
-    QPushButton* Command5 = nullptr;  // 打印
-    QPushButton* Command6 = nullptr;  // 退出
+    // Each keeps its old name as its objectName.
+    QPlainTextEdit* textEdit = nullptr;  // Text1: the text area
+    QLineEdit* titleEdit = nullptr;      // Text2: the title, names the saved file
+    QPushButton* storeButton = nullptr;  // Command3: 存储
+    QPushButton* printButton = nullptr;  // Command5: 打印
+    QPushButton* exitButton = nullptr;   // Command6: 退出
 
 protected:
     void DecoratePaper(QPixmap& paper) override;

@@ -15,11 +15,11 @@ namespace yinjian {
 
 // The main window: a frame whose inner area hosts the child windows, each of
 // which exists at most once.
-class MDIForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit MDIForm1(DataFolders folders, QWidget* parent = nullptr);
+    explicit MainWindow(DataFolders folders, QWidget* parent = nullptr);
 
     const DataFolders& folders() const { return folders_; }
     QMdiArea* area() const { return area_; }
@@ -35,9 +35,9 @@ public:
     // the screen's available area, and maximised where that is too small.
     void FitChildrenWithin(const QRect& available);
 
-    QAction* gdscgl = nullptr;  // "古典诗词格律": the pattern manager
-    QAction* gdscxz = nullptr;  // "古典诗词写作": the writing window
-    QAction* yscx = nullptr;    // "韵书查询": the rhyme desk
+    QAction* patternManagerAction = nullptr;  // "古典诗词格律": the pattern manager
+    QAction* writingAction = nullptr;  // "古典诗词写作": the writing window
+    QAction* rhymeDeskAction = nullptr;    // "韵书查询": the rhyme desk
 
 protected:
     // Closing the program closes each child first; one that refuses (the

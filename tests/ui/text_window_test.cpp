@@ -1,6 +1,6 @@
 #include "tests/ui/writing_window_fixture.h"
 
-#include "ui/form6.h"
+#include "ui/text_window.h"
 #include "ui/printing.h"
 #include "ui/twips.h"
 
@@ -37,7 +37,7 @@ QString CrLfLines(const QStringList& lines)
     return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
-class TextWindow : public WritingWindowTest {
+class TextWindowTest : public WritingWindowTest {
 protected:
     // Prints into numbered PDF files of the test's folder.
     int printJobs = 0;
@@ -57,15 +57,15 @@ protected:
     }
     void TearDown() override { InstallPrinterSource({}); }
 
-    Form6* TextWindowShown() const
+    TextWindow* TextWindowShown() const
     {
-        return qobject_cast<Form6*>(mainWindow->FindChildWindow(QStringLiteral("Form6")));
+        return qobject_cast<TextWindow*>(mainWindow->FindChildWindow(QStringLiteral("Form6")));
     }
 
     QString JobText(int job) const { return PdfText(dir.filePath(QStringLiteral("job%1.pdf").arg(job))); }
 };
 
-TEST_F(TextWindow, SaveSheetAsTextWritesThirtyLines)
+TEST_F(TextWindowTest, SaveSheetAsTextWritesThirtyLines)
 {
     Open();
     Type(QStringLiteral("Text1_0"), QStringLiteral("床前|明月光，"));
@@ -85,14 +85,14 @@ TEST_F(TextWindow, SaveSheetAsTextWritesThirtyLines)
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("../外.txt"))));
 }
 
-TEST_F(TextWindow, OpensOnceWithAllLinesAndItsLayout)
+TEST_F(TextWindowTest, OpensOnceWithAllLinesAndItsLayout)
 {
     Open();
     Retitle(QStringLiteral("静夜思"));
     Type(QStringLiteral("Text1_0"), QStringLiteral("床前|明月光"));
     Type(QStringLiteral("Text1_27"), QStringLiteral("第二十八行"));
     Click(QStringLiteral("Command15"));
-    Form6* textWindow = TextWindowShown();
+    TextWindow* textWindow = TextWindowShown();
     ASSERT_NE(textWindow, nullptr);
     EXPECT_EQ(textWindow->windowTitle(), QString());
     EXPECT_EQ(textWindow->parentWidget()->pos(), QPoint(0, 0));
@@ -137,7 +137,7 @@ TEST_F(TextWindow, OpensOnceWithAllLinesAndItsLayout)
     EXPECT_TRUE(TextWindowShown()->windowText().startsWith(QStringLiteral("别的题\r\n\r\n")));
 }
 
-TEST_F(TextWindow, EachPrintIsAFinishedJob)
+TEST_F(TextWindowTest, EachPrintIsAFinishedJob)
 {
     Open();
     Retitle(QStringLiteral("静夜思"));

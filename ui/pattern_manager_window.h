@@ -26,11 +26,11 @@ namespace yinjian {
 // window only converts between editor text (LF) and box text (CR LF) and
 // between pixels and twips. A search narrows the name list to the patterns
 // it finds; the wheel, the keys and clicks on the rail move the list too.
-class Form4 : public PaperWindow {
+class PatternManagerWindow : public PaperWindow {
     Q_OBJECT
 
 public:
-    explicit Form4(DataFolders folders, QWidget* parent = nullptr);
+    explicit PatternManagerWindow(DataFolders folders, QWidget* parent = nullptr);
 
     const PatternManager& manager() const { return manager_; }
 

@@ -1,10 +1,10 @@
-#include "ui/form4.h"
+#include "ui/pattern_manager_window.h"
 
 #include "model/data_files.h"
 #include "tests/support/pattern_fixture.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_data_dir.h"
-#include "ui/mdiform1.h"
+#include "ui/main_window.h"
 #include "ui/startup.h"
 
 #include <QAction>
@@ -22,20 +22,20 @@ using namespace yinjian;
 
 namespace {
 
-class Form4Test : public ::testing::Test {
+class PatternManagerWindowTest : public ::testing::Test {
 protected:
     void SetUp() override { StartProgram(window); }
 
-    Form4* OpenPatternManager(const std::vector<Pattern>& patterns)
+    PatternManagerWindow* OpenPatternManager(const std::vector<Pattern>& patterns)
     {
         dir.write(kPatternFileName, GlFile(patterns));
         return OpenPatternManager();
     }
 
-    Form4* OpenPatternManager()
+    PatternManagerWindow* OpenPatternManager()
     {
-        window.gdscgl->trigger();
-        form = qobject_cast<Form4*>(window.FindChildWindow(u"Form4"_s));
+        window.patternManagerAction->trigger();
+        form = qobject_cast<PatternManagerWindow*>(window.FindChildWindow(u"Form4"_s));
         EXPECT_NE(form, nullptr);
         return form;
     }
@@ -74,11 +74,11 @@ protected:
 
     TempDataDir dir;
     ScriptedDialogs dialogs;
-    MDIForm1 window{dir.path()};
-    Form4* form = nullptr;
+    MainWindow window{dir.path()};
+    PatternManagerWindow* form = nullptr;
 };
 
-TEST_F(Form4Test, ControlsStandWhereTheLayoutPutsThem)
+TEST_F(PatternManagerWindowTest, ControlsStandWhereTheLayoutPutsThem)
 {
     OpenPatternManager({});
     EXPECT_EQ(form->windowTitle(), u"Form4"_s);
@@ -119,7 +119,7 @@ TEST_F(Form4Test, ControlsStandWhereTheLayoutPutsThem)
     EXPECT_TRUE(NameBox()->text().isEmpty());
 }
 
-TEST_F(Form4Test, ClickingASlotShowsItsPattern)
+TEST_F(PatternManagerWindowTest, ClickingASlotShowsItsPattern)
 {
     OpenPatternManager({NumberedPattern(0), {u"如梦令"_s, u" ⊙● - ⊙○ -"_s, u"常记溪亭日暮(句)-沉醉不知归路(韵)"_s}});
     EXPECT_EQ(SlotTexts().mid(0, 3), (QStringList{u"词0"_s, u"如梦令"_s, QString()}));
@@ -137,7 +137,7 @@ TEST_F(Form4Test, ClickingASlotShowsItsPattern)
     EXPECT_EQ(form->manager().currentPatternIndex(), 7);
 }
 
-TEST_F(Form4Test, DraggingTheThumbScrollsTheNames)
+TEST_F(PatternManagerWindowTest, DraggingTheThumbScrollsTheNames)
 {
     OpenPatternManager(NumberedPatterns(100));
     const int trackTop = 136;  // 2040 twips
@@ -175,7 +175,7 @@ TEST_F(Form4Test, DraggingTheThumbScrollsTheNames)
     EXPECT_EQ(form->manager().currentPatternIndex(), 10);
 }
 
-TEST_F(Form4Test, ToolButtonsEditOnlyTheBoxes)
+TEST_F(PatternManagerWindowTest, ToolButtonsEditOnlyTheBoxes)
 {
     OpenPatternManager({NumberedPattern(0)});
     const std::optional<QByteArray> stored = dir.read(kPatternFileName);
@@ -210,7 +210,7 @@ TEST_F(Form4Test, ToolButtonsEditOnlyTheBoxes)
     EXPECT_TRUE(dialogs.reports.isEmpty());
 }
 
-TEST_F(Form4Test, AddStoresTheBoxesAndRedrawsTheList)
+TEST_F(PatternManagerWindowTest, AddStoresTheBoxesAndRedrawsTheList)
 {
     OpenPatternManager(NumberedPatterns(30));
     PressThumb(142);
@@ -232,7 +232,7 @@ TEST_F(Form4Test, AddStoresTheBoxesAndRedrawsTheList)
     EXPECT_EQ(NameBox()->text(), u"  如梦令  "_s) << "the boxes keep their texts";
 }
 
-TEST_F(Form4Test, ModifyStoresTheShownPatternUnchangedUntilEdited)
+TEST_F(PatternManagerWindowTest, ModifyStoresTheShownPatternUnchangedUntilEdited)
 {
     const Pattern shown{u"如梦令"_s, u"○○●●-●●○○-"_s, u"常记溪亭日暮(句)-"_s};
     OpenPatternManager({NumberedPattern(0), shown, NumberedPattern(2)});
@@ -258,7 +258,7 @@ TEST_F(Form4Test, ModifyStoresTheShownPatternUnchangedUntilEdited)
     EXPECT_TRUE(dialogs.questions.isEmpty());
 }
 
-TEST_F(Form4Test, DeleteAsksFirstAndForgetsTheShownPattern)
+TEST_F(PatternManagerWindowTest, DeleteAsksFirstAndForgetsTheShownPattern)
 {
     OpenPatternManager(NumberedPatterns(5));
     Click(u"Command7"_s);
@@ -288,7 +288,7 @@ TEST_F(Form4Test, DeleteAsksFirstAndForgetsTheShownPattern)
     EXPECT_EQ(dialogs.questions.size(), 2);
 }
 
-TEST_F(Form4Test, ClosingDiscardsEverythingAndReopeningStartsAfresh)
+TEST_F(PatternManagerWindowTest, ClosingDiscardsEverythingAndReopeningStartsAfresh)
 {
     OpenPatternManager(NumberedPatterns(40));
     PressThumb(142);
@@ -298,7 +298,7 @@ TEST_F(Form4Test, ClosingDiscardsEverythingAndReopeningStartsAfresh)
     const QString shownName = NameBox()->text();
     ASSERT_NE(shownName, u"词0"_s);
 
-    window.gdscgl->trigger();  // already open: brought to the front as it is
+    window.patternManagerAction->trigger();  // already open: brought to the front as it is
     EXPECT_EQ(window.FindChildWindow(u"Form4"_s), form);
     EXPECT_EQ(NameBox()->text(), shownName);
 
@@ -316,7 +316,7 @@ TEST_F(Form4Test, ClosingDiscardsEverythingAndReopeningStartsAfresh)
     EXPECT_TRUE(dialogs.reports.isEmpty());
 }
 
-TEST_F(Form4Test, AddedPatternReachesTheWritingWindowWhenItOpensAgain)
+TEST_F(PatternManagerWindowTest, AddedPatternReachesTheWritingWindowWhenItOpensAgain)
 {
     OpenPatternManager({NumberedPattern(0)});
     NameBox()->setText(u"如梦令"_s);
@@ -330,14 +330,14 @@ TEST_F(Form4Test, AddedPatternReachesTheWritingWindowWhenItOpensAgain)
 
     CloseChild(writing);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    window.gdscxz->trigger();
+    window.writingAction->trigger();
     writing = window.FindChildWindow(u"Form2"_s);
     ASSERT_NE(writing, nullptr);
     EXPECT_EQ(writing->findChild<QLabel*>(u"Label5_0"_s)->text(), u"词0"_s);
     EXPECT_EQ(writing->findChild<QLabel*>(u"Label5_1"_s)->text(), u"如梦令"_s);
 }
 
-TEST_F(Form4Test, UnreadableLibraryIsReportedAndLeftAlone)
+TEST_F(PatternManagerWindowTest, UnreadableLibraryIsReportedAndLeftAlone)
 {
     const QByteArray notGbk("\x81\x20\r\n\r\n\r\n", 7);
     dir.write(kPatternFileName, notGbk);
@@ -356,7 +356,7 @@ TEST_F(Form4Test, UnreadableLibraryIsReportedAndLeftAlone)
     EXPECT_EQ(dialogs.reports.mid(2), (QStringList{u"未指定数据！"_s, u"未指定数据！"_s}));
 }
 
-TEST_F(Form4Test, RefusedWriteIsReportedInsteadOfSuccess)
+TEST_F(PatternManagerWindowTest, RefusedWriteIsReportedInsteadOfSuccess)
 {
     OpenPatternManager({NumberedPattern(0)});
     const std::optional<QByteArray> stored = dir.read(kPatternFileName);

@@ -29,11 +29,11 @@ class FaultCandidateOffer;
 // title and the text source go into the sheet as they change; every command
 // runs one logic operation on the state and shows the sheet and the lists
 // again. Questions and reports go through CurrentDialogs().
-class Form2 final : public PaperWindow {
+class WritingWindow final : public PaperWindow {
     Q_OBJECT
 
 public:
-    explicit Form2(DataFolders folders, QWidget* parent = nullptr);
+    explicit WritingWindow(DataFolders folders, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
 
@@ -42,37 +42,38 @@ public:
     static constexpr int kExtraCommandSlots = 11;
     QPushButton* AddCommand(const QString& name, const QString& caption);
 
-    // The controls, named as the program has always named them.
-    std::array<QLineEdit*, kSheetLines> Text1{};     // line boxes
-    std::array<ClickableLabel*, kSheetLines> Label7{};  // model-text rows
-    std::array<CellRowLabel*, kSheetLines> Label8{};    // pattern rows
-    std::array<CellRowLabel*, kSheetLines> Label9{};    // tone rows
-    std::array<CellRowLabel*, kSheetLines> Label10{};   // result rows
-    std::array<ClickableLabel*, kWorksListSlots> Label4{};
-    std::array<ClickableLabel*, kPatternListSlots> Label5{};
-    std::array<ClickableLabel*, 2> Label6{};  // list headings
-    ClickableLabel* Label1 = nullptr;  // pattern heading
-    ClickableLabel* Label2 = nullptr;  // tone heading
-    ClickableLabel* Label3 = nullptr;  // result heading
-    QRadioButton* Option1 = nullptr;   // marks the model text
-    QRadioButton* Option2 = nullptr;   // marks the lines
-    QLineEdit* Text4 = nullptr;        // title
-    QLineEdit* Text9 = nullptr;        // current-work index, hidden
-    QScrollBar* VScroll1 = nullptr;    // works list
-    QScrollBar* VScroll2 = nullptr;    // pattern list
-    QLineEdit* patternSearch = nullptr;  // finds patterns for the pattern list
-    QPushButton* Command7 = nullptr;   // 修改
-    QPushButton* Command4 = nullptr;   // 删除
-    QPushButton* Command6 = nullptr;   // 存成文本
-    QPushButton* Command15 = nullptr;  // 打开文本
-    QPushButton* Command13 = nullptr;  // 全部清空
-    QPushButton* Command9 = nullptr;   // 清空写作栏
-    QPushButton* Command3 = nullptr;   // 中华新韵
-    QPushButton* Command12 = nullptr;  // 平水韵
-    QPushButton* Command1 = nullptr;   // 判断正误
-    QPushButton* Command5 = nullptr;   // 存储
-    QPushButton* Command2 = nullptr;   // 退出
-    QPushButton* CommandJudge = nullptr;  // 详评, below the row of commands
+    // The controls by role; each keeps the program's old name (shown here)
+    // as its objectName, which is how tests and scripts find it.
+    std::array<QLineEdit*, kSheetLines> linesEdit{};               // Text1_i
+    std::array<ClickableLabel*, kSheetLines> modelTextRows{};      // Label7_i
+    std::array<CellRowLabel*, kSheetLines> patternRows{};          // Label8_i
+    std::array<CellRowLabel*, kSheetLines> toneRows{};             // Label9_i
+    std::array<CellRowLabel*, kSheetLines> resultRows{};           // Label10_i
+    std::array<ClickableLabel*, kWorksListSlots> worksSlots{};     // Label4_i
+    std::array<ClickableLabel*, kPatternListSlots> patternSlots{};  // Label5_i
+    std::array<ClickableLabel*, 2> listHeadings{};                 // Label6_i: 作品, 词牌
+    ClickableLabel* patternHeading = nullptr;    // Label1
+    ClickableLabel* toneHeading = nullptr;       // Label2
+    ClickableLabel* resultHeading = nullptr;     // Label3
+    QRadioButton* modelTextOption = nullptr;     // Option1: marks the model text
+    QRadioButton* linesOption = nullptr;         // Option2: marks the lines
+    QLineEdit* titleEdit = nullptr;              // Text4
+    QLineEdit* workIndexEdit = nullptr;          // Text9: current-work index, hidden
+    QScrollBar* worksScroll = nullptr;           // VScroll1
+    QScrollBar* patternScroll = nullptr;         // VScroll2
+    QLineEdit* patternSearchEdit = nullptr;      // patternSearch: finds patterns for the list
+    QPushButton* modifyButton = nullptr;         // Command7: 修改
+    QPushButton* deleteButton = nullptr;         // Command4: 删除
+    QPushButton* saveAsTextButton = nullptr;     // Command6: 存成文本
+    QPushButton* openTextButton = nullptr;       // Command15: 打开文本
+    QPushButton* clearAllButton = nullptr;       // Command13: 全部清空
+    QPushButton* clearLinesButton = nullptr;     // Command9: 清空写作栏
+    QPushButton* newRhymeButton = nullptr;       // Command3: 中华新韵
+    QPushButton* pingshuiButton = nullptr;       // Command12: 平水韵
+    QPushButton* checkButton = nullptr;          // Command1: 判断正误
+    QPushButton* storeButton = nullptr;          // Command5: 存储
+    QPushButton* exitButton = nullptr;           // Command2: 退出
+    QPushButton* judgeButton = nullptr;          // CommandJudge: 详评, below the row of commands
 
 Q_SIGNALS:
     // "打开文本": the text window is to show this text, saved under this title.

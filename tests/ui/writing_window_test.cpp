@@ -28,9 +28,7 @@ QString RecordText(const std::vector<std::array<QString, 3>>& records)
     return text;
 }
 
-using WritingWindow = WritingWindowTest;
-
-TEST_F(WritingWindow, OpensWithItsLayoutAndAFreshSheet)
+TEST_F(WritingWindowTest, OpensWithItsLayoutAndAFreshSheet)
 {
     Open();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("古典诗词写作"));
@@ -89,7 +87,7 @@ TEST_F(WritingWindow, OpensWithItsLayoutAndAFreshSheet)
 }
 
 // The whole round of a poem: pattern, lines, marking, check, store.
-TEST_F(WritingWindow, LayMarkCheckAndStore)
+TEST_F(WritingWindowTest, LayMarkCheckAndStore)
 {
     Open();
     Click(QStringLiteral("Label5_0"));
@@ -141,7 +139,7 @@ TEST_F(WritingWindow, LayMarkCheckAndStore)
     EXPECT_EQ(dialogs.reports.size(), 1) << "a modification reports nothing";
 }
 
-TEST_F(WritingWindow, TheNewRhymeSystemAndTheModelText)
+TEST_F(WritingWindowTest, TheNewRhymeSystemAndTheModelText)
 {
     Open();
     Click(QStringLiteral("Label5_0"));
@@ -152,7 +150,7 @@ TEST_F(WritingWindow, TheNewRhymeSystemAndTheModelText)
     EXPECT_EQ(Text(QStringLiteral("Label10_0")), QStringLiteral("唐空空波空"));
 }
 
-TEST_F(WritingWindow, AMarkingRunWithoutItsDictionaryChangesNothing)
+TEST_F(WritingWindowTest, AMarkingRunWithoutItsDictionaryChangesNothing)
 {
     QFile::remove(dir.filePath(kPingshuiFileName));
     Open();
@@ -164,7 +162,7 @@ TEST_F(WritingWindow, AMarkingRunWithoutItsDictionaryChangesNothing)
     EXPECT_EQ(Text(QStringLiteral("Label9_0")), QString());
 }
 
-TEST_F(WritingWindow, OpenModifyAndDeleteAStoredWork)
+TEST_F(WritingWindowTest, OpenModifyAndDeleteAStoredWork)
 {
     const std::vector<std::array<QString, 3>> works = {
         {QStringLiteral("甲"), Lines({QStringLiteral("一")}), kEmptyRows},
@@ -215,7 +213,7 @@ TEST_F(WritingWindow, OpenModifyAndDeleteAStoredWork)
     EXPECT_EQ(Text(QStringLiteral("Label4_1")), QStringLiteral("乙二"));
 }
 
-TEST_F(WritingWindow, CommandsWithoutAStoredWorkRefuseAndChangeNothing)
+TEST_F(WritingWindowTest, CommandsWithoutAStoredWorkRefuseAndChangeNothing)
 {
     WriteRecords(kWorksFileName, {{QStringLiteral("甲"), kEmptyText, kEmptyRows}});
     const std::optional<QByteArray> before = Works();
@@ -245,7 +243,7 @@ TEST_F(WritingWindow, CommandsWithoutAStoredWorkRefuseAndChangeNothing)
     EXPECT_EQ(Works(), before);
 }
 
-TEST_F(WritingWindow, ALongStoredLineSurvivesOpenAndModify)
+TEST_F(WritingWindowTest, ALongStoredLineSurvivesOpenAndModify)
 {
     const QString longLine(40000, u'长');
     WriteRecords(kWorksFileName, {{QStringLiteral("长诗"), Lines({longLine}), kEmptyRows}});
@@ -257,7 +255,7 @@ TEST_F(WritingWindow, ALongStoredLineSurvivesOpenAndModify)
     EXPECT_EQ(Works(), before);
 }
 
-TEST_F(WritingWindow, StoreFailuresAreShownAndTheFileStays)
+TEST_F(WritingWindowTest, StoreFailuresAreShownAndTheFileStays)
 {
     dir.write(kWorksFileName, QByteArray("\x81\x20\r\n\r\n\r\n"));
     Open();
@@ -281,7 +279,7 @@ TEST_F(WritingWindow, StoreFailuresAreShownAndTheFileStays)
     EXPECT_EQ(Text(QStringLiteral("Text9")), QStringLiteral("-1"));
 }
 
-TEST_F(WritingWindow, ClearCommandsAndTheTitleShortcut)
+TEST_F(WritingWindowTest, ClearCommandsAndTheTitleShortcut)
 {
     Open();
     Click(QStringLiteral("Label5_0"));
@@ -311,7 +309,7 @@ TEST_F(WritingWindow, ClearCommandsAndTheTitleShortcut)
 }
 
 // Positions of a list, by the text of its first slot.
-TEST_F(WritingWindow, ListsScrollByScrollbarArrowsAndWheel)
+TEST_F(WritingWindowTest, ListsScrollByScrollbarArrowsAndWheel)
 {
     std::vector<std::array<QString, 3>> works;
     for (int i = 0; i < 25; ++i)
@@ -372,7 +370,7 @@ TEST_F(WritingWindow, ListsScrollByScrollbarArrowsAndWheel)
     EXPECT_EQ(Text(QStringLiteral("Text4")), QStringLiteral("1"));
 }
 
-TEST_F(WritingWindow, ExitClosesTheWindow)
+TEST_F(WritingWindowTest, ExitClosesTheWindow)
 {
     Open();
     Click(QStringLiteral("Command2"));

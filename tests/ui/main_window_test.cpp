@@ -1,4 +1,4 @@
-#include "ui/mdiform1.h"
+#include "ui/main_window.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -13,19 +13,19 @@ using namespace yinjian;
 
 namespace {
 
-TEST(MDIForm1, CaptionMenuAndInnerArea)
+TEST(MainWindow, CaptionMenuAndInnerArea)
 {
-    MDIForm1 window(QStringLiteral("/nonexistent"));
+    MainWindow window(QStringLiteral("/nonexistent"));
     window.show();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("吟笺"));
-    EXPECT_EQ(window.gdscgl->text(), QStringLiteral("古典诗词格律"));
-    EXPECT_EQ(window.gdscxz->text(), QStringLiteral("古典诗词写作"));
+    EXPECT_EQ(window.patternManagerAction->text(), QStringLiteral("古典诗词格律"));
+    EXPECT_EQ(window.writingAction->text(), QStringLiteral("古典诗词写作"));
     EXPECT_EQ(window.area()->size(), QSize(807, 600));
 }
 
-TEST(MDIForm1, OpenChildCreatesOnceAndRecreatesAfterClose)
+TEST(MainWindow, OpenChildCreatesOnceAndRecreatesAfterClose)
 {
-    MDIForm1 window(QStringLiteral("/nonexistent"));
+    MainWindow window(QStringLiteral("/nonexistent"));
     window.show();
     int created = 0;
     const auto create = [&] {

@@ -1,10 +1,10 @@
-#include "ui/form4.h"
+#include "ui/pattern_manager_window.h"
 
 #include "patterns/editing_tools.h"
 #include "ui/clickable_label.h"
 #include "ui/dialogs.h"
 #include "ui/list_keys.h"
-#include "ui/mdiform1.h"
+#include "ui/main_window.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
 #include "writing/line_ends.h"
@@ -88,7 +88,7 @@ QLabel* BoxHeading(QWidget* parent, const char* name, const QString& caption, QR
 
 }  // namespace
 
-Form4::Form4(DataFolders folders, QWidget* parent)
+PatternManagerWindow::PatternManagerWindow(DataFolders folders, QWidget* parent)
     : PaperWindow(parent), shippedDir_(std::move(folders.shippedDir)), manager_(std::move(folders.userDir))
 {
     setObjectName(QStringLiteral("Form4"));
@@ -104,7 +104,7 @@ Form4::Form4(DataFolders folders, QWidget* parent)
         CurrentDialogs().Report(this, opened.error());
 }
 
-void Form4::BuildControls()
+void PatternManagerWindow::BuildControls()
 {
     // Names and heading stand on the paper in the system's highlight colour;
     // the highlighted-text colour (white) would not show on it.
@@ -155,7 +155,7 @@ void Form4::BuildControls()
     searchBox_->setToolTip(QStringLiteral("按词牌名、别名、拼音或其首字母（如 yll）、字数（如 103）查找；"
                                           "回车显示第一个，Esc 清除"));
     searchBox_->setClearButtonEnabled(true);
-    connect(searchBox_, &QLineEdit::textChanged, this, &Form4::Search);
+    connect(searchBox_, &QLineEdit::textChanged, this, &PatternManagerWindow::Search);
     searchBox_->installEventFilter(this);
 
     thumb_ = new QLabel(this);
@@ -183,7 +183,7 @@ void Form4::BuildControls()
     nameBox_->setGeometry(TwipsRect(10200, 5760, 2775, 375));
 }
 
-QPushButton* Form4::AddButton(const char* name, const QString& caption, int left, int top, int width)
+QPushButton* PatternManagerWindow::AddButton(const char* name, const QString& caption, int left, int top, int width)
 {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(QString::fromLatin1(name));
@@ -191,7 +191,7 @@ QPushButton* Form4::AddButton(const char* name, const QString& caption, int left
     return button;
 }
 
-void Form4::BuildButtons()
+void PatternManagerWindow::BuildButtons()
 {
     struct SymbolButton {
         const char* name;
@@ -212,7 +212,7 @@ void Form4::BuildButtons()
         });
     }
     connect(AddButton("Command14", QStringLiteral("换"), 10200, 6240, 375), &QPushButton::clicked, this,
-            &Form4::ReplaceInRhythmTableBox);
+            &PatternManagerWindow::ReplaceInRhythmTableBox);
     connect(AddButton("Command12", QStringLiteral("韵"), 10680, 6240, 375), &QPushButton::clicked, this,
             [this] { EditBox(modelTextBox_, MarkModelText); });
     connect(AddButton("Command16", QStringLiteral(")-"), 10200, 6720, 375), &QPushButton::clicked, this,
@@ -221,16 +221,16 @@ void Form4::BuildButtons()
             [this] { EditBox(rhythmTableBox_, NormalisePunctuation); });
 
     connect(AddButton("Command8", QStringLiteral("修改"), 10200, 7200, 1335), &QPushButton::clicked, this,
-            &Form4::Modify);
+            &PatternManagerWindow::Modify);
     connect(AddButton("Command7", QStringLiteral("删除"), 11640, 7200, 1335), &QPushButton::clicked, this,
-            &Form4::Delete);
+            &PatternManagerWindow::Delete);
     connect(AddButton("Command6", QStringLiteral("加入"), 10200, 7680, 1335), &QPushButton::clicked, this,
-            &Form4::Add);
+            &PatternManagerWindow::Add);
     connect(AddButton("Command9", QStringLiteral("退出"), 11640, 7680, 1335), &QPushButton::clicked, this,
             [this] { CloseChild(this); });
 }
 
-void Form4::ShowNames()
+void PatternManagerWindow::ShowNames()
 {
     QStringList names = manager_.SlotNames();
     if (Searching()) {
@@ -245,7 +245,7 @@ void Form4::ShowNames()
         ShowSlotName(nameSlots_[static_cast<std::size_t>(slot)], names.at(slot), slot == chosenSlot);
 }
 
-void Form4::PlaceThumb()
+void PatternManagerWindow::PlaceThumb()
 {
     // While searching the thumb only shows how far down the matches the list is.
     const float twips = Searching() ? ThumbTopShowing(firstMatchShown_, matches_->size()) : manager_.thumb().top();
@@ -253,17 +253,17 @@ void Form4::PlaceThumb()
     thumb_->move(TwipsToPixels(static_cast<int>(thumb::kLeft)), top);
 }
 
-qsizetype Form4::ListCount() const
+qsizetype PatternManagerWindow::ListCount() const
 {
     return Searching() ? matches_->size() : manager_.library().count();
 }
 
-qsizetype Form4::FirstShown() const
+qsizetype PatternManagerWindow::FirstShown() const
 {
     return Searching() ? firstMatchShown_ : manager_.firstShownIndex();
 }
 
-void Form4::ScrollTo(qsizetype firstShown)
+void PatternManagerWindow::ScrollTo(qsizetype firstShown)
 {
     if (Searching())
         firstMatchShown_ = std::clamp<qsizetype>(firstShown, 0, std::max<qsizetype>(0, matches_->size() - 1));
@@ -274,14 +274,14 @@ void Form4::ScrollTo(qsizetype firstShown)
 }
 
 // The keys are read when the search is first wanted, not with the window.
-PatternSearch& Form4::Searcher()
+PatternSearch& PatternManagerWindow::Searcher()
 {
     if (!search_)
         search_.emplace(PatternSearchKeysOf(manager_.library(), PatternKeySourcesIn(shippedDir_)));
     return *search_;
 }
 
-void Form4::Search(const QString& query)
+void PatternManagerWindow::Search(const QString& query)
 {
     if (query.trimmed().isEmpty()) {
         matches_.reset();
@@ -297,7 +297,7 @@ void Form4::Search(const QString& query)
 
 // Enter shows the first pattern found, Esc clears the search, Down goes on
 // into the list.
-bool Form4::SearchKey(const QKeyEvent* key)
+bool PatternManagerWindow::SearchKey(const QKeyEvent* key)
 {
     if (IsEnter(key)) {
         if (ListCount() > 0) {
@@ -320,7 +320,7 @@ bool Form4::SearchKey(const QKeyEvent* key)
 
 // Arrow and page keys move the chosen name, the list following it; Enter
 // shows the chosen pattern.
-bool Form4::ListKey(const QKeyEvent* key)
+bool PatternManagerWindow::ListKey(const QKeyEvent* key)
 {
     const ListChoice current{chosen_, FirstShown()};
     if (IsEnter(key)) {
@@ -337,7 +337,7 @@ bool Form4::ListKey(const QKeyEvent* key)
     return true;
 }
 
-void Form4::PageFromRail(const QPoint& railPosition)
+void PatternManagerWindow::PageFromRail(const QPoint& railPosition)
 {
     const int pointer = rail_->mapTo(this, railPosition).y();
     const int page = pointer < thumb_->y() ? -PatternManager::kSlotCount : PatternManager::kSlotCount;
@@ -345,7 +345,7 @@ void Form4::PageFromRail(const QPoint& railPosition)
 }
 
 // The wheel anywhere over the names, the rail or the thumb scrolls the names.
-bool Form4::TurnWheel(QWidget* over, const QWheelEvent* wheel)
+bool PatternManagerWindow::TurnWheel(QWidget* over, const QWheelEvent* wheel)
 {
     const QPoint position = over->mapTo(this, wheel->position().toPoint());
     if (!TwipsRect(kSlotLeft, 2040, 3360 - kSlotLeft, 6015 + kSlotHeight).contains(position))
@@ -355,18 +355,18 @@ bool Form4::TurnWheel(QWidget* over, const QWheelEvent* wheel)
     return true;
 }
 
-void Form4::wheelEvent(QWheelEvent* event)
+void PatternManagerWindow::wheelEvent(QWheelEvent* event)
 {
     if (!TurnWheel(this, event))
         QWidget::wheelEvent(event);
 }
 
-float Form4::PointerTwipsY(const QPointF& thumbPosition) const
+float PatternManagerWindow::PointerTwipsY(const QPointF& thumbPosition) const
 {
     return static_cast<float>(thumb_->mapTo(this, thumbPosition).y()) * kTwipsPerPixel;
 }
 
-bool Form4::HandleThumbMouse(QEvent* event)
+bool PatternManagerWindow::HandleThumbMouse(QEvent* event)
 {
     if (event->type() == QEvent::KeyPress)
         return ListKey(static_cast<QKeyEvent*>(event));
@@ -397,7 +397,7 @@ bool Form4::HandleThumbMouse(QEvent* event)
     }
 }
 
-bool Form4::eventFilter(QObject* watched, QEvent* event)
+bool PatternManagerWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Wheel)
         return TurnWheel(static_cast<QWidget*>(watched), static_cast<QWheelEvent*>(event));
@@ -414,7 +414,7 @@ bool Form4::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void Form4::ShowPattern(int slot)
+void PatternManagerWindow::ShowPattern(int slot)
 {
     const qsizetype shown = firstMatchShown_ + slot;
     const PatternBoxes boxes = !Searching()                ? manager_.ShowPattern(slot)
@@ -425,17 +425,17 @@ void Form4::ShowPattern(int slot)
     nameBox_->setText(nameSlots_[static_cast<std::size_t>(slot)]->text());
 }
 
-PatternBoxes Form4::Boxes() const
+PatternBoxes PatternManagerWindow::Boxes() const
 {
     return {nameBox_->text(), BoxTextOfEditor(rhythmTableBox_), BoxTextOfEditor(modelTextBox_)};
 }
 
-void Form4::EditBox(QPlainTextEdit* box, const std::function<QString(const QString&)>& tool)
+void PatternManagerWindow::EditBox(QPlainTextEdit* box, const std::function<QString(const QString&)>& tool)
 {
     SetBoxText(box, tool(BoxTextOfEditor(box)));
 }
 
-void Form4::ReplaceInRhythmTableBox()
+void PatternManagerWindow::ReplaceInRhythmTableBox()
 {
     const std::optional<Dialogs::Replacement> replacement = CurrentDialogs().AskReplacement(this);
     if (!replacement)
@@ -445,7 +445,7 @@ void Form4::ReplaceInRhythmTableBox()
     });
 }
 
-void Form4::Finish(const Result<void>& done, const QString& successReport)
+void PatternManagerWindow::Finish(const Result<void>& done, const QString& successReport)
 {
     if (!done) {
         CurrentDialogs().Report(this, done.error());
@@ -460,17 +460,17 @@ void Form4::Finish(const Result<void>& done, const QString& successReport)
     CurrentDialogs().Report(this, successReport);
 }
 
-void Form4::Add()
+void PatternManagerWindow::Add()
 {
     Finish(manager_.AddPattern(Boxes()), pattern_messages::Added);
 }
 
-void Form4::Modify()
+void PatternManagerWindow::Modify()
 {
     Finish(manager_.ModifyPattern(Boxes()), pattern_messages::Modified);
 }
 
-void Form4::Delete()
+void PatternManagerWindow::Delete()
 {
     if (const QString refusal = manager_.DeleteRefusal(); !refusal.isEmpty()) {
         CurrentDialogs().Report(this, refusal);

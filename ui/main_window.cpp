@@ -1,4 +1,4 @@
-#include "ui/mdiform1.h"
+#include "ui/main_window.h"
 
 #include "ui/pictures.h"
 #include "ui/twips.h"
@@ -29,7 +29,7 @@ protected:
 
 }  // namespace
 
-MDIForm1::MDIForm1(DataFolders folders, QWidget* parent)
+MainWindow::MainWindow(DataFolders folders, QWidget* parent)
     : QMainWindow(parent), folders_(std::move(folders))
 {
     setObjectName(QStringLiteral("MDIForm1"));
@@ -40,17 +40,17 @@ MDIForm1::MDIForm1(DataFolders folders, QWidget* parent)
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(area_);
 
-    gdscgl = menuBar()->addAction(QStringLiteral("古典诗词格律"));
-    gdscgl->setObjectName(QStringLiteral("gdscgl"));
-    gdscxz = menuBar()->addAction(QStringLiteral("古典诗词写作"));
-    gdscxz->setObjectName(QStringLiteral("gdscxz"));
-    yscx = menuBar()->addAction(QStringLiteral("韵书查询"));
-    yscx->setObjectName(QStringLiteral("yscx"));
+    patternManagerAction = menuBar()->addAction(QStringLiteral("古典诗词格律"));
+    patternManagerAction->setObjectName(QStringLiteral("gdscgl"));
+    writingAction = menuBar()->addAction(QStringLiteral("古典诗词写作"));
+    writingAction->setObjectName(QStringLiteral("gdscxz"));
+    rhymeDeskAction = menuBar()->addAction(QStringLiteral("韵书查询"));
+    rhymeDeskAction->setObjectName(QStringLiteral("yscx"));
 
     resize(TwipsToPixels(12105), TwipsToPixels(9000) + menuBar()->sizeHint().height());
 }
 
-QWidget* MDIForm1::FindChildWindow(const QString& childName) const
+QWidget* MainWindow::FindChildWindow(const QString& childName) const
 {
     for (QMdiSubWindow* frame : area_->subWindowList()) {
         if (frame->widget() && frame->widget()->objectName() == childName)
@@ -59,7 +59,7 @@ QWidget* MDIForm1::FindChildWindow(const QString& childName) const
     return nullptr;
 }
 
-void MDIForm1::FitChildrenWithin(const QRect& available)
+void MainWindow::FitChildrenWithin(const QRect& available)
 {
     QRect children;
     for (QMdiSubWindow* frame : area_->subWindowList())
@@ -79,7 +79,7 @@ void MDIForm1::FitChildrenWithin(const QRect& available)
          available.top() + (available.height() - outer.height()) / 2);
 }
 
-void MDIForm1::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     for (QMdiSubWindow* frame : area_->subWindowList()) {
         if (!frame->close()) {
@@ -90,7 +90,7 @@ void MDIForm1::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
 }
 
-QWidget* MDIForm1::OpenChild(const QString& childName, const std::function<QWidget*()>& create)
+QWidget* MainWindow::OpenChild(const QString& childName, const std::function<QWidget*()>& create)
 {
     if (QWidget* open = FindChildWindow(childName)) {
         auto* frame = qobject_cast<QMdiSubWindow*>(open->parentWidget());

@@ -1,11 +1,11 @@
-#include "ui/form2.h"
+#include "ui/writing_window.h"
 
 #include "prosody/check.h"
 #include "prosody/marking.h"
 #include "ui/cell_row_label.h"
 #include "ui/dialogs.h"
 #include "ui/list_keys.h"
-#include "ui/mdiform1.h"
+#include "ui/main_window.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
 #include "ui/fault_candidate_offer.h"
@@ -128,7 +128,7 @@ void ShowText(QLineEdit* box, const QString& text)
 
 }  // namespace
 
-Form2::Form2(DataFolders folders, QWidget* parent) : PaperWindow(parent), folders_(std::move(folders))
+WritingWindow::WritingWindow(DataFolders folders, QWidget* parent) : PaperWindow(parent), folders_(std::move(folders))
 {
     setWindowTitle(QStringLiteral("古典诗词写作"));
     setWindowIcon(QIcon(SealPicture(QSize(32, 32))));
@@ -137,15 +137,15 @@ Form2::Form2(DataFolders folders, QWidget* parent) : PaperWindow(parent), folder
     ShowSheet();
     ShowLists();
     ConnectControls();
-    Text4->setFocus();
+    titleEdit->setFocus();
 }
 
-QSize Form2::sizeHint() const
+QSize WritingWindow::sizeHint() const
 {
     return {TwipsToPixels(kWidthTwips), TwipsToPixels(kHeightTwips)};
 }
 
-QPushButton* Form2::AddCommand(const QString& name, const QString& caption)
+QPushButton* WritingWindow::AddCommand(const QString& name, const QString& caption)
 {
     Q_ASSERT(extraCommands_ < kExtraCommandSlots);
     auto* button = Named(new QPushButton(caption, this), name);
@@ -155,7 +155,7 @@ QPushButton* Form2::AddCommand(const QString& name, const QString& caption)
     return button;
 }
 
-void Form2::CreateControls()
+void WritingWindow::CreateControls()
 {
     const QFont labelFont = SongTi(kLabelPoints);
     const QFont boxFont = SongTi(kBoxPoints);
@@ -172,60 +172,60 @@ void Form2::CreateControls()
         return created;
     };
 
-    Label6[0] = label(Indexed("Label6", 0), TwipsRect(360, 360, 2055, 255), QStringLiteral("作品"));
+    listHeadings[0] = label(Indexed("Label6", 0), TwipsRect(360, 360, 2055, 255), QStringLiteral("作品"));
     for (int i = 0; i < kWorksListSlots; ++i)
-        Label4[i] = label(Indexed("Label4", i), TwipsRect(360, 720 + 306 * i, 1700, 255));
-    VScroll1 = Named(new QScrollBar(Qt::Vertical, this), QStringLiteral("VScroll1"));
-    VScroll1->setGeometry(TwipsRect(2160, 720, 255, 3015));
+        worksSlots[i] = label(Indexed("Label4", i), TwipsRect(360, 720 + 306 * i, 1700, 255));
+    worksScroll = Named(new QScrollBar(Qt::Vertical, this), QStringLiteral("VScroll1"));
+    worksScroll->setGeometry(TwipsRect(2160, 720, 255, 3015));
     // The heading leaves the rest of its row to the search box.
-    Label6[1] = label(Indexed("Label6", 1), TwipsRect(360, 3960, 555, 255), QStringLiteral("词牌"));
-    patternSearch = Named(new QLineEdit(this), QStringLiteral("patternSearch"));
-    patternSearch->setGeometry(TwipsRect(945, 3930, 1470, 315));
-    patternSearch->setFont(boxFont);
-    patternSearch->setPlaceholderText(QStringLiteral("查找词牌"));
-    patternSearch->setToolTip(QStringLiteral("按词牌名、别名、拼音或其首字母（如 yll）、字数（如 103）查找；"
+    listHeadings[1] = label(Indexed("Label6", 1), TwipsRect(360, 3960, 555, 255), QStringLiteral("词牌"));
+    patternSearchEdit = Named(new QLineEdit(this), QStringLiteral("patternSearch"));
+    patternSearchEdit->setGeometry(TwipsRect(945, 3930, 1470, 315));
+    patternSearchEdit->setFont(boxFont);
+    patternSearchEdit->setPlaceholderText(QStringLiteral("查找词牌"));
+    patternSearchEdit->setToolTip(QStringLiteral("按词牌名、别名、拼音或其首字母（如 yll）、字数（如 103）查找；"
                                              "回车选用第一个，Esc 清除"));
-    patternSearch->setClearButtonEnabled(true);
+    patternSearchEdit->setClearButtonEnabled(true);
     for (int i = 0; i < kPatternListSlots; ++i)
-        Label5[i] = label(Indexed("Label5", i), TwipsRect(360, 4320 + 317 * i, 1700, 255));
-    VScroll2 = Named(new QScrollBar(Qt::Vertical, this), QStringLiteral("VScroll2"));
-    VScroll2->setGeometry(TwipsRect(2160, 4320, 255, 4695));
-    for (QScrollBar* bar : {VScroll1, VScroll2}) {
+        patternSlots[i] = label(Indexed("Label5", i), TwipsRect(360, 4320 + 317 * i, 1700, 255));
+    patternScroll = Named(new QScrollBar(Qt::Vertical, this), QStringLiteral("VScroll2"));
+    patternScroll->setGeometry(TwipsRect(2160, 4320, 255, 4695));
+    for (QScrollBar* bar : {worksScroll, patternScroll}) {
         bar->setRange(0, kScrollMaximum);
         bar->setTracking(false);  // a dragged thumb scrolls the list when released
         bar->setFocusPolicy(Qt::StrongFocus);  // the list's keys go through its scrollbar
     }
 
-    Option1 = Named(new HeadingOption(this), QStringLiteral("Option1"));
-    Option1->setGeometry(TwipsRect(2520, 360, 2535, 320));
-    Option1->setFont(labelFont);
-    Option2 = Named(new HeadingOption(this), QStringLiteral("Option2"));
-    Option2->setGeometry(TwipsRect(5040, 360, 255, 320));
-    Text4 = Named(new QLineEdit(this), QStringLiteral("Text4"));
-    Text4->setGeometry(TwipsRect(5280, 345, 2280, 360));
-    Text4->setFont(boxFont);
-    Text4->setMaxLength(kNoLengthLimit);
-    Text9 = Named(new QLineEdit(this), QStringLiteral("Text9"));
-    Text9->hide();
-    Label1 = label(QStringLiteral("Label1"), TwipsRect(7560, 360, 2505, 315));
-    Label2 = label(QStringLiteral("Label2"), TwipsRect(10080, 360, 2505, 315));
-    Label3 = label(QStringLiteral("Label3"), TwipsRect(12600, 360, 2355, 315));
-    for (QWidget* heading : {static_cast<QWidget*>(Label6[0]), static_cast<QWidget*>(Label6[1]),
-                             static_cast<QWidget*>(Option1), static_cast<QWidget*>(Option2),
-                             static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
-                             static_cast<QWidget*>(Label3)})
+    modelTextOption = Named(new HeadingOption(this), QStringLiteral("Option1"));
+    modelTextOption->setGeometry(TwipsRect(2520, 360, 2535, 320));
+    modelTextOption->setFont(labelFont);
+    linesOption = Named(new HeadingOption(this), QStringLiteral("Option2"));
+    linesOption->setGeometry(TwipsRect(5040, 360, 255, 320));
+    titleEdit = Named(new QLineEdit(this), QStringLiteral("Text4"));
+    titleEdit->setGeometry(TwipsRect(5280, 345, 2280, 360));
+    titleEdit->setFont(boxFont);
+    titleEdit->setMaxLength(kNoLengthLimit);
+    workIndexEdit = Named(new QLineEdit(this), QStringLiteral("Text9"));
+    workIndexEdit->hide();
+    patternHeading = label(QStringLiteral("Label1"), TwipsRect(7560, 360, 2505, 315));
+    toneHeading = label(QStringLiteral("Label2"), TwipsRect(10080, 360, 2505, 315));
+    resultHeading = label(QStringLiteral("Label3"), TwipsRect(12600, 360, 2355, 315));
+    for (QWidget* heading : {static_cast<QWidget*>(listHeadings[0]), static_cast<QWidget*>(listHeadings[1]),
+                             static_cast<QWidget*>(modelTextOption), static_cast<QWidget*>(linesOption),
+                             static_cast<QWidget*>(patternHeading), static_cast<QWidget*>(toneHeading),
+                             static_cast<QWidget*>(resultHeading)})
         MakeHeading(heading);
 
     for (int i = 0; i < kSheetLines; ++i) {
         const int top = 660 + 300 * i;
-        Label7[i] = label(Indexed("Label7", i), TwipsRect(2520, top, 2500, 300));
-        Text1[i] = Named(new QLineEdit(this), Indexed("Text1", i));
-        Text1[i]->setGeometry(TwipsRect(5040, top, 2500, 320));
-        Text1[i]->setFont(boxFont);
-        Text1[i]->setMaxLength(kNoLengthLimit);
-        Label8[i] = row(Indexed("Label8", i), TwipsRect(7560, top, 2505, 300));
-        Label9[i] = row(Indexed("Label9", i), TwipsRect(10080, top, 2500, 300));
-        Label10[i] = row(Indexed("Label10", i), TwipsRect(12600, top, 2355, 300));
+        modelTextRows[i] = label(Indexed("Label7", i), TwipsRect(2520, top, 2500, 300));
+        linesEdit[i] = Named(new QLineEdit(this), Indexed("Text1", i));
+        linesEdit[i]->setGeometry(TwipsRect(5040, top, 2500, 320));
+        linesEdit[i]->setFont(boxFont);
+        linesEdit[i]->setMaxLength(kNoLengthLimit);
+        patternRows[i] = row(Indexed("Label8", i), TwipsRect(7560, top, 2505, 300));
+        toneRows[i] = row(Indexed("Label9", i), TwipsRect(10080, top, 2500, 300));
+        resultRows[i] = row(Indexed("Label10", i), TwipsRect(12600, top, 2355, 300));
     }
 
     struct Button {
@@ -234,17 +234,17 @@ void Form2::CreateControls()
         QString caption;
     };
     const std::array<Button, 11> buttons = {{
-        {&Command7, "Command7", QStringLiteral("修改")},
-        {&Command4, "Command4", QStringLiteral("删除")},
-        {&Command6, "Command6", QStringLiteral("存成文本")},
-        {&Command15, "Command15", QStringLiteral("打开文本")},
-        {&Command13, "Command13", QStringLiteral("全部清空")},
-        {&Command9, "Command9", QStringLiteral("清空写作栏")},
-        {&Command3, "Command3", QStringLiteral("中华新韵")},
-        {&Command12, "Command12", QStringLiteral("平水韵")},
-        {&Command1, "Command1", QStringLiteral("判断正误")},
-        {&Command5, "Command5", QStringLiteral("存储")},
-        {&Command2, "Command2", QStringLiteral("退出")},
+        {&modifyButton, "Command7", QStringLiteral("修改")},
+        {&deleteButton, "Command4", QStringLiteral("删除")},
+        {&saveAsTextButton, "Command6", QStringLiteral("存成文本")},
+        {&openTextButton, "Command15", QStringLiteral("打开文本")},
+        {&clearAllButton, "Command13", QStringLiteral("全部清空")},
+        {&clearLinesButton, "Command9", QStringLiteral("清空写作栏")},
+        {&newRhymeButton, "Command3", QStringLiteral("中华新韵")},
+        {&pingshuiButton, "Command12", QStringLiteral("平水韵")},
+        {&checkButton, "Command1", QStringLiteral("判断正误")},
+        {&storeButton, "Command5", QStringLiteral("存储")},
+        {&exitButton, "Command2", QStringLiteral("退出")},
     }};
     for (int k = 0; k < static_cast<int>(buttons.size()); ++k) {
         const Button& button = buttons[static_cast<std::size_t>(k)];
@@ -254,57 +254,57 @@ void Form2::CreateControls()
     }
 
     // Tab goes title, lines, then the lists and the search, then the buttons.
-    setTabOrder(Text4, Text1[0]);
+    setTabOrder(titleEdit, linesEdit[0]);
     for (int i = 1; i < kSheetLines; ++i)
-        setTabOrder(Text1[i - 1], Text1[i]);
-    setTabOrder(Text1[kSheetLines - 1], VScroll1);
-    setTabOrder(VScroll1, patternSearch);
-    setTabOrder(patternSearch, VScroll2);
+        setTabOrder(linesEdit[i - 1], linesEdit[i]);
+    setTabOrder(linesEdit[kSheetLines - 1], worksScroll);
+    setTabOrder(worksScroll, patternSearchEdit);
+    setTabOrder(patternSearchEdit, patternScroll);
 }
 
-void Form2::ConnectControls()
+void WritingWindow::ConnectControls()
 {
     for (int i = 0; i < kSheetLines; ++i) {
-        connect(Text1[i], &QLineEdit::textChanged, this, [this, i](const QString& text) {
+        connect(linesEdit[i], &QLineEdit::textChanged, this, [this, i](const QString& text) {
             const bool wasWritten = !state_.sheet.lines[i].text.trimmed().isEmpty();
             state_.sheet.lines[i].text = text;
             if (wasWritten != !text.trimmed().isEmpty())
                 ShowSheet();  // the rows beside it are greyed or not
         });
-        Text1[i]->installEventFilter(this);
-        Text1[i]->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(Text1[i], &QWidget::customContextMenuRequested, this,
-                [this, i](const QPoint& position) { ShowLineBoxMenu(i, Text1[i]->mapToGlobal(position)); });
+        linesEdit[i]->installEventFilter(this);
+        linesEdit[i]->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(linesEdit[i], &QWidget::customContextMenuRequested, this,
+                [this, i](const QPoint& position) { ShowLineBoxMenu(i, linesEdit[i]->mapToGlobal(position)); });
     }
-    connect(Text4, &QLineEdit::textChanged, this, [this](const QString& text) { state_.sheet.title = text; });
-    Text4->installEventFilter(this);
-    connect(Option2, &QRadioButton::toggled, this, [this](bool lines) {
+    connect(titleEdit, &QLineEdit::textChanged, this, [this](const QString& text) { state_.sheet.title = text; });
+    titleEdit->installEventFilter(this);
+    connect(linesOption, &QRadioButton::toggled, this, [this](bool lines) {
         state_.sheet.source = lines ? TextSource::Lines : TextSource::ModelText;
         ShowSheet();
     });
 
     for (int i = 0; i < kWorksListSlots; ++i) {
-        connect(Label4[i], &ClickableLabel::clicked, this, [this, i] {
-            ChooseSlot(VScroll1, i);
+        connect(worksSlots[i], &ClickableLabel::clicked, this, [this, i] {
+            ChooseSlot(worksScroll, i);
             OpenWorkInSlot(state_, i);
             ShowSheet();
             ShowLists();
         });
     }
     for (int i = 0; i < kPatternListSlots; ++i) {
-        connect(Label5[i], &ClickableLabel::clicked, this, [this, i] {
-            ChooseSlot(VScroll2, i);
+        connect(patternSlots[i], &ClickableLabel::clicked, this, [this, i] {
+            ChooseSlot(patternScroll, i);
             LayPatternInSlot(state_, i);
             ShowSheet();
             ShowLists();
         });
     }
-    connect(Label1, &ClickableLabel::doubleClicked, this, [this] {
+    connect(patternHeading, &ClickableLabel::doubleClicked, this, [this] {
         TitleFromPattern(state_.sheet);
         ShowSheet();
     });
 
-    for (QScrollBar* bar : {VScroll1, VScroll2}) {
+    for (QScrollBar* bar : {worksScroll, patternScroll}) {
         connect(bar, &QScrollBar::valueChanged, this, [this, bar](int position) {
             const ListBinding binding = ListOf(bar);
             ScrollList(*binding.list, binding.entries, position);
@@ -313,51 +313,51 @@ void Form2::ConnectControls()
         connect(bar, &QScrollBar::actionTriggered, this, [this, bar](int action) { StepList(bar, action); });
         bar->installEventFilter(this);
     }
-    connect(patternSearch, &QLineEdit::textChanged, this, &Form2::SearchPatterns);
-    patternSearch->installEventFilter(this);
-    for (ClickableLabel* slot : Label4)
+    connect(patternSearchEdit, &QLineEdit::textChanged, this, &WritingWindow::SearchPatterns);
+    patternSearchEdit->installEventFilter(this);
+    for (ClickableLabel* slot : worksSlots)
         slot->installEventFilter(this);
-    for (ClickableLabel* slot : Label5)
+    for (ClickableLabel* slot : patternSlots)
         slot->installEventFilter(this);
-    for (ClickableLabel* heading : Label6)
+    for (ClickableLabel* heading : listHeadings)
         heading->installEventFilter(this);
 
-    connect(Command7, &QPushButton::clicked, this, &Form2::ModifyCommand);
-    connect(Command4, &QPushButton::clicked, this, &Form2::DeleteCommand);
-    connect(Command6, &QPushButton::clicked, this, &Form2::SaveAsTextCommand);
-    connect(Command15, &QPushButton::clicked, this, [this] {
+    connect(modifyButton, &QPushButton::clicked, this, &WritingWindow::ModifyCommand);
+    connect(deleteButton, &QPushButton::clicked, this, &WritingWindow::DeleteCommand);
+    connect(saveAsTextButton, &QPushButton::clicked, this, &WritingWindow::SaveAsTextCommand);
+    connect(openTextButton, &QPushButton::clicked, this, [this] {
         Q_EMIT textWindowRequested(state_.sheet.title,
                                    BuildWindowText(state_.sheet.title, SheetLineTexts(state_.sheet)));
     });
-    connect(Command13, &QPushButton::clicked, this, [this] {
+    connect(clearAllButton, &QPushButton::clicked, this, [this] {
         ClearAll(state_.sheet);
         ShowSheet();
     });
-    connect(Command9, &QPushButton::clicked, this, [this] {
+    connect(clearLinesButton, &QPushButton::clicked, this, [this] {
         ClearLines(state_.sheet);
         ShowSheet();
     });
-    connect(Command3, &QPushButton::clicked, this, [this] { MarkCommand(RhymeSystem::NewRhyme); });
-    connect(Command12, &QPushButton::clicked, this, [this] { MarkCommand(RhymeSystem::Pingshui); });
-    connect(Command1, &QPushButton::clicked, this, [this] {
+    connect(newRhymeButton, &QPushButton::clicked, this, [this] { MarkCommand(RhymeSystem::NewRhyme); });
+    connect(pingshuiButton, &QPushButton::clicked, this, [this] { MarkCommand(RhymeSystem::Pingshui); });
+    connect(checkButton, &QPushButton::clicked, this, [this] {
         CheckSheet(state_.sheet);
         ShowSheet();
     });
-    connect(Command5, &QPushButton::clicked, this, &Form2::StoreCommand);
+    connect(storeButton, &QPushButton::clicked, this, &WritingWindow::StoreCommand);
     connect(AddCommand(QStringLiteral("CommandRecognise"), QStringLiteral("识别格律")), &QPushButton::clicked, this,
-            &Form2::RecognisePatternCommand);
-    connect(Command2, &QPushButton::clicked, this, [this] { CloseChild(this); });
-    CommandJudge = AddCommand(QStringLiteral("CommandJudge"), QStringLiteral("详评"));
-    connect(CommandJudge, &QPushButton::clicked, this, &Form2::JudgeCommand);
+            &WritingWindow::RecognisePatternCommand);
+    connect(exitButton, &QPushButton::clicked, this, [this] { CloseChild(this); });
+    judgeButton = AddCommand(QStringLiteral("CommandJudge"), QStringLiteral("详评"));
+    connect(judgeButton, &QPushButton::clicked, this, &WritingWindow::JudgeCommand);
     candidateOffer_ = new FaultCandidateOffer(
-        folders_.shippedDir, [this](int slot) { return slot >= 0 && slot < kSheetLines ? Text1[slot] : nullptr; }, this);
+        folders_.shippedDir, [this](int slot) { return slot >= 0 && slot < kSheetLines ? linesEdit[slot] : nullptr; }, this);
     connect(candidateOffer_, &FaultCandidateOffer::replaced, this, [this](const FaultWish& wish) {
         MarkCommand(wish.system);
         JudgeCommand();
     });
 }
 
-void Form2::JudgeCommand()
+void WritingWindow::JudgeCommand()
 {
     // With no pattern laid, the one recognised is laid first, as 识别格律 does.
     QString recognition;
@@ -369,80 +369,80 @@ void Form2::JudgeCommand()
         }
     }
     // The lines and the rows the check writes beside them stay in sight.
-    const QRect lines(Text1[0]->mapToGlobal(QPoint(0, 0)),
-                      Label10[kSheetLines - 1]->mapToGlobal(QPoint(Label10[kSheetLines - 1]->width(),
-                                                                   Label10[kSheetLines - 1]->height())));
+    const QRect lines(linesEdit[0]->mapToGlobal(QPoint(0, 0)),
+                      resultRows[kSheetLines - 1]->mapToGlobal(QPoint(resultRows[kSheetLines - 1]->width(),
+                                                                   resultRows[kSheetLines - 1]->height())));
     VerdictPanel* panel = VerdictPanel::ShowFor(
         this, lines, folders_.shippedDir, state_.sheet,
         [this](int slot, int column) {
-            Text1[slot]->setFocus();
-            Text1[slot]->setCursorPosition(column);
+            linesEdit[slot]->setFocus();
+            linesEdit[slot]->setCursorPosition(column);
         },
         recognition);
     candidateOffer_->attach(panel);
 }
 
-void Form2::ShowSheet()
+void WritingWindow::ShowSheet()
 {
     const Sheet& sheet = state_.sheet;
     for (int i = 0; i < kSheetLines; ++i) {
         const SheetLine& line = sheet.lines[i];
-        ShowText(Text1[i], line.text);
-        Label7[i]->setText(line.modelText);
+        ShowText(linesEdit[i], line.text);
+        modelTextRows[i]->setText(line.modelText);
         // Rows beside a line not written yet read as not yet in play; what
         // the check put there stays as it is.
         const bool unwritten = sheet.source == TextSource::Lines && line.text.trimmed().isEmpty();
-        for (CellRowLabel* cells : {Label8[i], Label9[i], Label10[i]})
+        for (CellRowLabel* cells : {patternRows[i], toneRows[i], resultRows[i]})
             cells->setFaded(unwritten);
-        Label8[i]->setText(line.pattern);
-        Label9[i]->setText(line.tones);
-        Label10[i]->setText(line.result);
+        patternRows[i]->setText(line.pattern);
+        toneRows[i]->setText(line.tones);
+        resultRows[i]->setText(line.result);
     }
-    ShowText(Text4, sheet.title);
-    Text9->setText(QString::number(sheet.currentWork));
-    ShowHeading(Label1, sheet.patternHeading);
-    ShowHeading(Label2, sheet.toneHeading);
-    ShowHeading(Label3, sheet.resultHeading);
-    ShowOptionCaption(Option1, sheet.patternHeading);
-    (sheet.source == TextSource::Lines ? Option2 : Option1)->setChecked(true);
+    ShowText(titleEdit, sheet.title);
+    workIndexEdit->setText(QString::number(sheet.currentWork));
+    ShowHeading(patternHeading, sheet.patternHeading);
+    ShowHeading(toneHeading, sheet.toneHeading);
+    ShowHeading(resultHeading, sheet.resultHeading);
+    ShowOptionCaption(modelTextOption, sheet.patternHeading);
+    (sheet.source == TextSource::Lines ? linesOption : modelTextOption)->setChecked(true);
 }
 
-void Form2::ShowLists()
+void WritingWindow::ShowLists()
 {
     const int worksChosenSlot =
-        VScroll1->hasFocus() ? ChosenSlot({worksChosen_, state_.worksList.firstShown}, kWorksListSlots) : -1;
+        worksScroll->hasFocus() ? ChosenSlot({worksChosen_, state_.worksList.firstShown}, kWorksListSlots) : -1;
     for (int i = 0; i < kWorksListSlots; ++i) {
         const bool open = state_.worksList.firstShown + i == state_.sheet.currentWork
                           && state_.works.holds(state_.sheet.currentWork);
-        ShowListSlot(Label4[i], state_.worksList.texts[i], open, i == worksChosenSlot);
+        ShowListSlot(worksSlots[i], state_.worksList.texts[i], open, i == worksChosenSlot);
     }
     const int patternChosenSlot =
-        VScroll2->hasFocus() ? ChosenSlot({patternChosen_, state_.patternList.firstShown}, kPatternListSlots) : -1;
+        patternScroll->hasFocus() ? ChosenSlot({patternChosen_, state_.patternList.firstShown}, kPatternListSlots) : -1;
     for (int i = 0; i < kPatternListSlots; ++i)
-        ShowListSlot(Label5[i], state_.patternList.texts[i], false, i == patternChosenSlot);
+        ShowListSlot(patternSlots[i], state_.patternList.texts[i], false, i == patternChosenSlot);
 }
 
-void Form2::ShowWorksListFromStart()
+void WritingWindow::ShowWorksListFromStart()
 {
     RedrawWorksList(state_);
-    const QSignalBlocker quiet(VScroll1);
-    VScroll1->setValue(0);
+    const QSignalBlocker quiet(worksScroll);
+    worksScroll->setValue(0);
     ShowLists();
 }
 
-void Form2::RecognisePatternCommand()
+void WritingWindow::RecognisePatternCommand()
 {
     const Result<QString> said = LayRecognisedPattern(state_, folders_.shippedDir);
     ShowSheet();
     Report(said.ok() ? *said : said.error());
 }
 
-void Form2::Report(const QString& text)
+void WritingWindow::Report(const QString& text)
 {
     CurrentDialogs().Report(this, text);
 }
 
-void Form2::ModifyCommand()
+void WritingWindow::ModifyCommand()
 {
     if (const QString refusal = ModifyRefusal(state_.sheet, state_.works); !refusal.isEmpty())
         return Report(refusal);
@@ -456,7 +456,7 @@ void Form2::ModifyCommand()
         Report(modified.error());
 }
 
-void Form2::DeleteCommand()
+void WritingWindow::DeleteCommand()
 {
     if (const QString refusal = DeleteRefusal(state_.sheet, state_.works); !refusal.isEmpty())
         return Report(refusal);
@@ -468,7 +468,7 @@ void Form2::DeleteCommand()
     Report(deleted.ok() ? kDeletedReport : deleted.error());
 }
 
-void Form2::StoreCommand()
+void WritingWindow::StoreCommand()
 {
     if (!CanStoreWork(state_.sheet) || !CurrentDialogs().Ask(this, kStoreQuestion))
         return;
@@ -480,7 +480,7 @@ void Form2::StoreCommand()
     Report(stored.ok() ? kStoredReport : stored.error());
 }
 
-void Form2::MarkCommand(RhymeSystem system)
+void WritingWindow::MarkCommand(RhymeSystem system)
 {
     const Result<void> marked = MarkSheet(state_.sheet, system, folders_.shippedDir);
     ShowSheet();
@@ -488,31 +488,31 @@ void Form2::MarkCommand(RhymeSystem system)
         Report(marked.error());
 }
 
-void Form2::SaveAsTextCommand()
+void WritingWindow::SaveAsTextCommand()
 {
     const Result<void> saved = SaveSheetAsText(state_.sheet.title, SheetLineTexts(state_.sheet), folders_.userDir);
     Report(saved.ok() ? TextSavedReport(state_.sheet.title, folders_.userDir) : saved.error());
 }
 
-Form2::ListBinding Form2::ListOf(QObject* control)
+WritingWindow::ListBinding WritingWindow::ListOf(QObject* control)
 {
-    const bool works = control == VScroll1 || std::find(Label4.begin(), Label4.end(), control) != Label4.end();
+    const bool works = control == worksScroll || std::find(worksSlots.begin(), worksSlots.end(), control) != worksSlots.end();
     if (works)
-        return {VScroll1, &state_.worksList, state_.works.titles(), &worksChosen_};
-    return {VScroll2, &state_.patternList, PatternViewNames(state_), &patternChosen_};
+        return {worksScroll, &state_.worksList, state_.works.titles(), &worksChosen_};
+    return {patternScroll, &state_.patternList, PatternViewNames(state_), &patternChosen_};
 }
 
 // The lists take the wheel anywhere over their slots, headings and gaps.
-std::optional<Form2::ListBinding> Form2::ListAt(QPoint position)
+std::optional<WritingWindow::ListBinding> WritingWindow::ListAt(QPoint position)
 {
     if (TwipsRect(360, 360, 2055, 3375).contains(position))
-        return ListOf(VScroll1);
+        return ListOf(worksScroll);
     if (TwipsRect(360, 3960, 2055, 5055).contains(position))
-        return ListOf(VScroll2);
+        return ListOf(patternScroll);
     return std::nullopt;
 }
 
-void Form2::ScrollListTo(QScrollBar* bar, qsizetype firstShown)
+void WritingWindow::ScrollListTo(QScrollBar* bar, qsizetype firstShown)
 {
     const ListBinding binding = ListOf(bar);
     const qsizetype count = binding.entries.size();
@@ -520,7 +520,7 @@ void Form2::ScrollListTo(QScrollBar* bar, qsizetype firstShown)
 }
 
 // The arrows move a list by one slot and the track by a page of slots.
-void Form2::StepList(QScrollBar* bar, int action)
+void WritingWindow::StepList(QScrollBar* bar, int action)
 {
     ListStep step{};
     switch (action) {
@@ -536,7 +536,7 @@ void Form2::StepList(QScrollBar* bar, int action)
         PositionShowing(count, FirstShownAfterStep(binding.list->firstShown, step, count, binding.list->slotCount)));
 }
 
-void Form2::TurnWheel(const ListBinding& binding, int angleDelta)
+void WritingWindow::TurnWheel(const ListBinding& binding, int angleDelta)
 {
     const int notches = wheel_.Take(angleDelta);
     if (notches == 0)
@@ -545,7 +545,7 @@ void Form2::TurnWheel(const ListBinding& binding, int angleDelta)
                                                    binding.list->slotCount));
 }
 
-void Form2::wheelEvent(QWheelEvent* event)
+void WritingWindow::wheelEvent(QWheelEvent* event)
 {
     const std::optional<ListBinding> binding = ListAt(event->position().toPoint());
     if (!binding)
@@ -553,7 +553,7 @@ void Form2::wheelEvent(QWheelEvent* event)
     TurnWheel(*binding, event->angleDelta().y());
 }
 
-void Form2::ChooseSlot(QScrollBar* bar, int slot)
+void WritingWindow::ChooseSlot(QScrollBar* bar, int slot)
 {
     const ListBinding binding = ListOf(bar);
     const qsizetype position = binding.list->firstShown + slot;
@@ -563,7 +563,7 @@ void Form2::ChooseSlot(QScrollBar* bar, int slot)
 
 // Arrow and page keys move the chosen entry of a focused list, which follows
 // it; Enter opens the chosen work or lays the chosen pattern.
-bool Form2::ListKey(QScrollBar* bar, const QKeyEvent* key)
+bool WritingWindow::ListKey(QScrollBar* bar, const QKeyEvent* key)
 {
     const ListBinding binding = ListOf(bar);
     const ListChoice current{*binding.chosen, binding.list->firstShown};
@@ -571,7 +571,7 @@ bool Form2::ListKey(QScrollBar* bar, const QKeyEvent* key)
         const int slot = ChosenSlot(current, binding.list->slotCount);
         if (slot < 0)
             return true;
-        if (bar == VScroll1)
+        if (bar == worksScroll)
             OpenWorkInSlot(state_, slot);
         else
             LayPatternInSlot(state_, slot);
@@ -592,25 +592,25 @@ bool Form2::ListKey(QScrollBar* bar, const QKeyEvent* key)
 
 // The keys are read when the search is first wanted (about a tenth of a
 // second with the shipped data), so opening the window costs nothing more.
-PatternSearch& Form2::Searcher()
+PatternSearch& WritingWindow::Searcher()
 {
     if (!patternSearch_)
         patternSearch_.emplace(PatternSearchKeysOf(state_.patterns, PatternKeySourcesIn(folders_.shippedDir)));
     return *patternSearch_;
 }
 
-void Form2::SearchPatterns(const QString& query)
+void WritingWindow::SearchPatterns(const QString& query)
 {
     ShowPatternView(state_, Searcher().Find(query));
     patternChosen_ = -1;
-    const QSignalBlocker quiet(VScroll2);
-    VScroll2->setValue(0);
+    const QSignalBlocker quiet(patternScroll);
+    patternScroll->setValue(0);
     ShowLists();
 }
 
 // Enter lays the first pattern found, Esc clears the search, Down goes on
 // into the list.
-bool Form2::SearchKey(const QKeyEvent* key)
+bool WritingWindow::SearchKey(const QKeyEvent* key)
 {
     if (IsEnter(key)) {
         if (!state_.patternView.isEmpty()) {
@@ -620,19 +620,19 @@ bool Form2::SearchKey(const QKeyEvent* key)
         return true;
     }
     if (key->key() == Qt::Key_Escape) {
-        patternSearch->clear();
+        patternSearchEdit->clear();
         return true;
     }
     if (key->key() == Qt::Key_Down) {
         patternChosen_ = -1;
-        VScroll2->setFocus(Qt::TabFocusReason);
-        return ListKey(VScroll2, key);
+        patternScroll->setFocus(Qt::TabFocusReason);
+        return ListKey(patternScroll, key);
     }
     return false;
 }
 
 // Enter and Down go to the next line, Up to the line before, as on paper.
-bool Form2::LineBoxKey(int line, const QKeyEvent* key)
+bool WritingWindow::LineBoxKey(int line, const QKeyEvent* key)
 {
     if (key->matches(QKeySequence::Paste))
         return PasteIntoLine(line, QApplication::clipboard()->text());
@@ -644,45 +644,45 @@ bool Form2::LineBoxKey(int line, const QKeyEvent* key)
     else
         return false;
     if (next >= 0 && next < kSheetLines) {
-        Text1[next]->setFocus(Qt::OtherFocusReason);
-        Text1[next]->setCursorPosition(std::min(Text1[line]->cursorPosition(), int(Text1[next]->text().size())));
+        linesEdit[next]->setFocus(Qt::OtherFocusReason);
+        linesEdit[next]->setCursorPosition(std::min(linesEdit[line]->cursorPosition(), int(linesEdit[next]->text().size())));
     } else if (next < 0) {
-        Text4->setFocus(Qt::OtherFocusReason);
+        titleEdit->setFocus(Qt::OtherFocusReason);
     }
     return true;
 }
 
 // A poem pasted whole fills the lines from this one on, a sentence to a line;
 // a single sentence is pasted as any box pastes it.
-bool Form2::PasteIntoLine(int line, const QString& text)
+bool WritingWindow::PasteIntoLine(int line, const QString& text)
 {
     if (PastedLines(text).size() < 2)
         return false;
-    QLineEdit* box = Text1[line];
+    QLineEdit* box = linesEdit[line];
     const int start = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
     const int end = box->hasSelectedText() ? box->selectionEnd() : start;
     const PastedPlace place = PasteIntoLines(state_.sheet, line, start, end, text);
     ShowSheet();
-    Text1[place.line]->setFocus(Qt::OtherFocusReason);
-    Text1[place.line]->setCursorPosition(place.cursor);
+    linesEdit[place.line]->setFocus(Qt::OtherFocusReason);
+    linesEdit[place.line]->setCursorPosition(place.cursor);
     return true;
 }
 
-void Form2::ShowLineBoxMenu(int line, const QPoint& globalPosition)
+void WritingWindow::ShowLineBoxMenu(int line, const QPoint& globalPosition)
 {
-    QMenu* menu = Text1[line]->createStandardContextMenu();
+    QMenu* menu = linesEdit[line]->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
         disconnect(paste, &QAction::triggered, nullptr, nullptr);
         connect(paste, &QAction::triggered, this, [this, line] {
             if (!PasteIntoLine(line, QApplication::clipboard()->text()))
-                Text1[line]->paste();
+                linesEdit[line]->paste();
         });
     }
     menu->popup(globalPosition);
 }
 
-bool Form2::eventFilter(QObject* watched, QEvent* event)
+bool WritingWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Wheel) {
         // Over a list's controls the wheel scrolls the list, not the control.
@@ -694,32 +694,32 @@ bool Form2::eventFilter(QObject* watched, QEvent* event)
         TurnWheel(*binding, wheel->angleDelta().y());
         return true;
     }
-    if (event->type() == QEvent::FocusIn && watched == patternSearch)
+    if (event->type() == QEvent::FocusIn && watched == patternSearchEdit)
         Searcher();
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-        if (watched == VScroll1 || watched == VScroll2)
+        if (watched == worksScroll || watched == patternScroll)
             ShowLists();
         return QWidget::eventFilter(watched, event);
     }
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (watched == VScroll1 || watched == VScroll2)
+    if (watched == worksScroll || watched == patternScroll)
         return ListKey(static_cast<QScrollBar*>(watched), key);
-    if (watched == patternSearch)
+    if (watched == patternSearchEdit)
         return SearchKey(key);
-    if (watched == Text4 && (IsEnter(key) || key->key() == Qt::Key_Down)) {
-        Text1[0]->setFocus(Qt::OtherFocusReason);
+    if (watched == titleEdit && (IsEnter(key) || key->key() == Qt::Key_Down)) {
+        linesEdit[0]->setFocus(Qt::OtherFocusReason);
         return true;
     }
-    if (const auto line = std::find(Text1.begin(), Text1.end(), watched); line != Text1.end())
-        return LineBoxKey(static_cast<int>(line - Text1.begin()), key);
+    if (const auto line = std::find(linesEdit.begin(), linesEdit.end(), watched); line != linesEdit.end())
+        return LineBoxKey(static_cast<int>(line - linesEdit.begin()), key);
     return QWidget::eventFilter(watched, event);
 }
 
 // Closing by "退出", the close box or with the program asks before writing
 // that was never stored is lost; No keeps the window.
-void Form2::closeEvent(QCloseEvent* event)
+void WritingWindow::closeEvent(QCloseEvent* event)
 {
     if (WritingWouldBeLost(state_.sheet, state_.lastKept)
         && !CurrentDialogs().Ask(this, kCloseQuestion, Dialogs::Preselect::No)) {
@@ -729,7 +729,7 @@ void Form2::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-void Form2::showEvent(QShowEvent* event)
+void WritingWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     const QStringList problems = std::exchange(openingProblems_, {});

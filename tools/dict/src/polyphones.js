@@ -46,8 +46,13 @@ function countPolyphoneUses(poems, toneOf, isPolyphone, fold = (c) => c) {
     const words = [];
     if (position > 0) words.push(phrase.slice(position - 1, position + 1));
     if (position + 1 < phrase.length) words.push(phrase.slice(position, position + 2));
+    // A character that is its own simplified form is written in both
+    // scripts: its words are kept in both.
     const folded = fold(character);
-    const keys = folded === character ? [[character, words]] : [[character, words], [folded, words.map(foldText)]];
+    const foldedWords = words.map(foldText);
+    const keys = folded === character
+      ? [[character, [...new Set([...words, ...foldedWords])]]]
+      : [[character, words], [folded, foldedWords]];
     for (const [key, keyWords] of keys) {
       if (!isPolyphone(key)) continue;
       const entry = usesOf(uses, key);

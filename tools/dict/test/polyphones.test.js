@@ -18,6 +18,10 @@ test('a polyphone counts the tone its partners leave it, under itself, its simpl
   assert.deepStrictEqual([...uses.get('不').words], [['月不', [0, 1]], ['不东', [0, 1]]]);
   assert.deepStrictEqual(uses.get('將').tones, [1, 0]);
   assert.deepStrictEqual([...uses.get('将').words.keys()], ['东将', '将东']);
+  // 东 written 東: a character of both scripts keeps its words in both.
+  const traditional = countPolyphoneUses([POEM.map((l) => l.replace(/东/g, '東'))], (c) => toneOf(c === '東' ? '东' : c),
+    isPolyphone, (c) => ({ 將: '将', 東: '东' })[c] || c);
+  assert.deepStrictEqual([...traditional.get('不').words.keys()], ['月不', '不東', '不东']);
 });
 
 test('a rare tone under 8% of enough uses is another word; fewer uses decide nothing', () => {

@@ -4,10 +4,10 @@
 // reading and decoding the dictionaries and the library. Each batch reads the
 // data once, as a run does, so the rates include it. The poems are the
 // library's own model texts, repeated to 2,000 and more.
+#include "check/pattern_layout.h"
 #include "cli/batch_check.h"
 #include "cli/check_session.h"
 #include "model/pattern_library.h"
-#include "prosody/pattern_layout.h"
 
 #include <QBuffer>
 #include <QJsonDocument>

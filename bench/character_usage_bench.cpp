@@ -1,6 +1,6 @@
 // Loading the shipped usage counts, and the lookups a candidate ranking
 // makes: two neighbour pairs and a frequency per candidate.
-#include "prosody/character_usage.h"
+#include "rhymebook/character_usage.h"
 
 #include <benchmark/benchmark.h>
 

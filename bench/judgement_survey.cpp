@@ -4,9 +4,9 @@
 //   judgement_survey DATA_DIR SAMPLE_FILE [SEED]
 // A sample line is "author<TAB>title<TAB>line|line|…" (tools/judgement/sample.js).
 
+#include "check/pattern_layout.h"
+#include "judgement/judgement.h"
 #include "model/pattern_library.h"
-#include "prosody/judgement.h"
-#include "prosody/pattern_layout.h"
 
 #include <QFile>
 #include <QMap>

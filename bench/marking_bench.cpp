@@ -1,11 +1,11 @@
 // MarkSheet against its floor: a marking run reloads the dictionary every
 // time, so it can never be cheaper than reading and decoding the file. Two
 // dictionary sizes show that the lookups themselves do not grow.
+#include "check/marking.h"
 #include "model/data_files.h"
 #include "model/gbk.h"
 #include "model/sheet.h"
-#include "prosody/marking.h"
-#include "prosody/rhyme_dictionary.h"
+#include "rhymebook/rhyme_dictionary.h"
 
 #include <ctime>
 #include <map>

@@ -1,10 +1,10 @@
 // The rhyme desk on the shipped data: what opening it costs (loading the
 // books, the usage counts and the first look-up and group shown), and the
 // candidates for one fault. Run from the build's bin/, where the data is.
-#include "prosody/character_lookup.h"
-#include "prosody/fault_candidates.h"
-#include "prosody/rhyme_desk_data.h"
-#include "prosody/rhyme_group_listing.h"
+#include "desk/character_lookup.h"
+#include "desk/fault_candidates.h"
+#include "desk/rhyme_desk_data.h"
+#include "desk/rhyme_group_listing.h"
 
 #include <QFileInfo>
 

@@ -3,7 +3,7 @@
 #include "cli/poem_input.h"
 #include "model/data_files.h"
 #include "model/tune_index.h"
-#include "prosody/form_shape.h"
+#include "recognition/form_shape.h"
 
 #include <QFileInfo>
 

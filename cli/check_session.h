@@ -1,13 +1,13 @@
 #pragma once
 
 #include "cli/poem_check.h"
+#include "judgement/judgement.h"
 #include "model/data_location.h"
 #include "model/pattern_library.h"
 #include "model/result.h"
-#include "prosody/judgement.h"
-#include "prosody/recognition.h"
-#include "prosody/rhyme_dictionary.h"
-#include "prosody/tone_table.h"
+#include "recognition/recognition.h"
+#include "rhymebook/rhyme_dictionary.h"
+#include "rhymebook/tone_table.h"
 
 #include <QHash>
 #include <QString>

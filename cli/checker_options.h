@@ -2,7 +2,7 @@
 
 #include "model/data_location.h"
 #include "model/result.h"
-#include "prosody/rhyme_dictionary.h"
+#include "rhymebook/rhyme_dictionary.h"
 
 #include <QCommandLineParser>
 #include <QString>

@@ -2,14 +2,14 @@
 
 #include "cli/checker_options.h"
 #include "cli/json_writer.h"
-#include "prosody/judgement.h"
+#include "judgement/judgement.h"
 
 #include <QByteArray>
 
 namespace yinjian {
 
 // --judge: every report also carries the expert judgement of the poem
-// (prosody/judgement.h) beside the literal check.
+// (judgement/judgement.h) beside the literal check.
 extern const CheckerOptionGroup kJudgeOptions;
 
 // {"ok", "summary" (合律/出律), "items": [{"line", "pos", "kind", "rule", "message"}…]}

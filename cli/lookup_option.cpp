@@ -1,6 +1,6 @@
 #include "cli/lookup_option.h"
 
-#include "prosody/character_lookup.h"
+#include "desk/character_lookup.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

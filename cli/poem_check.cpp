@@ -1,9 +1,9 @@
 #include "cli/poem_check.h"
 
+#include "check/check.h"
+#include "check/marking.h"
+#include "check/pattern_layout.h"
 #include "model/symbols.h"
-#include "prosody/check.h"
-#include "prosody/marking.h"
-#include "prosody/pattern_layout.h"
 
 namespace yinjian {
 

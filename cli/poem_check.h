@@ -2,7 +2,7 @@
 
 #include "model/pattern_library.h"
 #include "model/sheet.h"
-#include "prosody/rhyme_dictionary.h"
+#include "rhymebook/rhyme_dictionary.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "ui/fault_candidate_offer.h"
 
-#include "prosody/fault_candidates.h"
+#include "desk/fault_candidates.h"
 
 #include <QCursor>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "ui/rhyme_desk.h"
 
-#include "prosody/character_lookup.h"
-#include "prosody/rhyme_group_listing.h"
+#include "desk/character_lookup.h"
+#include "desk/rhyme_group_listing.h"
 
 #include <QComboBox>
 #include <QGridLayout>

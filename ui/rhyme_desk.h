@@ -1,6 +1,6 @@
 #pragma once
 
-#include "prosody/rhyme_desk_data.h"
+#include "desk/rhyme_desk_data.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "ui/verdict_panel.h"
 
-#include "prosody/verdict_text.h"
+#include "judgement/verdict_text.h"
 #include "ui/panel_placement.h"
 
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "judgement/judgement.h"
 #include "model/pattern_library.h"
 #include "model/sheet.h"
-#include "prosody/judgement.h"
 
 #include <QStringList>
 #include <QWidget>

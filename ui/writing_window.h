@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/data_location.h"
-#include "prosody/rhyme_dictionary.h"
+#include "rhymebook/rhyme_dictionary.h"
 #include "ui/look.h"
 #include "writing/list_stepping.h"
 #include "writing/pattern_search.h"

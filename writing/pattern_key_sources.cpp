@@ -2,7 +2,7 @@
 
 #include "model/data_files.h"
 #include "model/tune_index.h"
-#include "prosody/readings.h"
+#include "rhymebook/readings.h"
 
 #include <QHash>
 

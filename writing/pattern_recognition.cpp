@@ -1,11 +1,11 @@
 #include "writing/pattern_recognition.h"
 
+#include "check/pattern_layout.h"
 #include "model/tune_index.h"
-#include "prosody/pattern_layout.h"
-#include "prosody/poem_shape.h"
-#include "prosody/recognition.h"
-#include "prosody/rhyme_dictionary.h"
-#include "prosody/tone_table.h"
+#include "recognition/poem_shape.h"
+#include "recognition/recognition.h"
+#include "rhymebook/rhyme_dictionary.h"
+#include "rhymebook/tone_table.h"
 
 #include <QStringList>
 

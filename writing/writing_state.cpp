@@ -1,6 +1,6 @@
 #include "writing/writing_state.h"
 
-#include "prosody/pattern_layout.h"
+#include "check/pattern_layout.h"
 #include "writing/work_commands.h"
 
 #include <numeric>

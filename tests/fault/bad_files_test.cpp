@@ -3,12 +3,12 @@
 // characters and saving would destroy the user's text). A file that is GBK
 // but damaged (a cut-off record, a stray CR or LF, a huge file, a huge line)
 // is read without a crash, and the next change keeps every line of it.
+#include "check/pattern_layout.h"
 #include "model/characters.h"
 #include "model/data_files.h"
 #include "model/gbk.h"
 #include "model/record_file.h"
 #include "patterns/pattern_manager.h"
-#include "prosody/pattern_layout.h"
 #include "tests/support/temp_data_dir.h"
 #include "writing/work_commands.h"
 #include "writing/writing_state.h"

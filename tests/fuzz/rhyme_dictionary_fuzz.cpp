@@ -4,7 +4,7 @@
 #include "tests/fuzz/fuzz_support.h"
 
 #include "model/data_files.h"
-#include "prosody/rhyme_dictionary.h"
+#include "rhymebook/rhyme_dictionary.h"
 #include "tests/support/rhyme_scan.h"
 
 #include <QSet>

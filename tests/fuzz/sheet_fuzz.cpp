@@ -7,14 +7,14 @@
 // the title piece also chooses the text source.
 #include "tests/fuzz/fuzz_support.h"
 
+#include "check/check.h"
+#include "check/marking.h"
+#include "check/pattern_layout.h"
 #include "model/characters.h"
 #include "model/data_files.h"
 #include "model/gbk.h"
 #include "model/symbols.h"
-#include "prosody/check.h"
-#include "prosody/marking.h"
-#include "prosody/pattern_layout.h"
-#include "prosody/rhyme_dictionary.h"
+#include "rhymebook/rhyme_dictionary.h"
 
 using namespace yinjian;
 

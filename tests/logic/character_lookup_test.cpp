@@ -1,6 +1,6 @@
-#include "prosody/character_lookup.h"
-#include "prosody/pinyin.h"
-#include "prosody/rhyme_book_shelf.h"
+#include "desk/character_lookup.h"
+#include "rhymebook/pinyin.h"
+#include "rhymebook/rhyme_book_shelf.h"
 #include "tests/logic/rhyme_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "prosody/character_usage.h"
+#include "rhymebook/character_usage.h"
 
 #include "tests/support/temp_data_dir.h"
 #include "tests/support/usage_fixture.h"

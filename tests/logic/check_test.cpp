@@ -1,4 +1,4 @@
-#include "prosody/check.h"
+#include "check/check.h"
 
 #include <QStringList>
 

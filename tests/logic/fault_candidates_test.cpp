@@ -1,4 +1,4 @@
-#include "prosody/fault_candidates.h"
+#include "desk/fault_candidates.h"
 #include "tests/logic/rhyme_fixture.h"
 #include "tests/support/usage_fixture.h"
 

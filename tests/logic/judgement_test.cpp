@@ -1,8 +1,8 @@
-#include "prosody/judgement.h"
+#include "judgement/judgement.h"
 
-#include "prosody/mandarin_sound.h"
-#include "prosody/pattern_layout.h"
-#include "prosody/pinyin.h"
+#include "check/pattern_layout.h"
+#include "rhymebook/mandarin_sound.h"
+#include "rhymebook/pinyin.h"
 #include "tests/support/temp_data_dir.h"
 
 #include <gtest/gtest.h>

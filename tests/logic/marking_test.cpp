@@ -1,4 +1,4 @@
-#include "prosody/marking.h"
+#include "check/marking.h"
 
 #include "tests/logic/rhyme_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "prosody/pattern_layout.h"
+#include "check/pattern_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "prosody/readings.h"
+#include "rhymebook/readings.h"
 
 #include "tests/support/temp_data_dir.h"
 

@@ -3,12 +3,12 @@
 // swapped between 、 and ，, and with its pauses left unwritten. Read
 // against the shipped pattern library and Pingshui dictionary.
 
+#include "check/pattern_layout.h"
 #include "model/pattern_library.h"
 #include "model/tune_index.h"
-#include "prosody/long_regulated.h"
-#include "prosody/pattern_layout.h"
-#include "prosody/recognition.h"
-#include "prosody/rhyme_dictionary.h"
+#include "recognition/long_regulated.h"
+#include "recognition/recognition.h"
+#include "rhymebook/rhyme_dictionary.h"
 
 #include <memory>
 

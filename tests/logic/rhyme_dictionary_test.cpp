@@ -1,4 +1,4 @@
-#include "prosody/rhyme_dictionary.h"
+#include "rhymebook/rhyme_dictionary.h"
 
 #include "model/gbk.h"
 #include "tests/logic/rhyme_fixture.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "prosody/rhyme_dictionary.h"
+#include "rhymebook/rhyme_dictionary.h"
 #include "tests/support/temp_data_dir.h"
 
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "prosody/rhyme_group_listing.h"
+#include "desk/rhyme_group_listing.h"
 #include "tests/logic/rhyme_fixture.h"
 #include "tests/support/usage_fixture.h"
 

@@ -2,8 +2,8 @@
 // way the judgement reads it.
 
 #include "model/gbk.h"
-#include "prosody/ci_rhyme_sections.h"
-#include "prosody/readings.h"
+#include "rhymebook/ci_rhyme_sections.h"
+#include "rhymebook/readings.h"
 
 #include <ostream>
 #include <set>

@@ -1,10 +1,10 @@
 // Checks the dictionaries the program ships, as committed in data/.
 
+#include "check/marking.h"
 #include "model/gbk.h"
 #include "model/sheet.h"
 #include "model/symbols.h"
-#include "prosody/marking.h"
-#include "prosody/rhyme_dictionary.h"
+#include "rhymebook/rhyme_dictionary.h"
 #include "tests/support/named_rows.h"
 
 #include <ostream>

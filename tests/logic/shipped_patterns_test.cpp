@@ -1,15 +1,15 @@
 // Checks the pattern library the program ships, as committed in data/, with
 // the shipped Pingshui dictionary: what a poet gets on first start.
 
+#include "check/check.h"
+#include "check/marking.h"
+#include "check/pattern_layout.h"
 #include "model/characters.h"
 #include "model/data_files.h"
 #include "model/pattern_library.h"
 #include "model/record_file.h"
 #include "model/tune_index.h"
-#include "prosody/check.h"
-#include "prosody/marking.h"
-#include "prosody/pattern_layout.h"
-#include "prosody/rhyme_dictionary.h"
+#include "rhymebook/rhyme_dictionary.h"
 
 #include <algorithm>
 #include <set>

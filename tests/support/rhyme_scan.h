@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/symbols.h"
-#include "prosody/rhyme_dictionary.h"
+#include "rhymebook/rhyme_dictionary.h"
 
 #include <QString>
 

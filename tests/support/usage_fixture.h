@@ -3,7 +3,7 @@
 // The usage files charfreq.dat and charpairs.dat as the dictionary generator
 // writes them, from small tables, for tests with data folders of their own.
 
-#include "prosody/character_usage.h"
+#include "rhymebook/character_usage.h"
 #include "tests/support/temp_data_dir.h"
 
 #include <map>

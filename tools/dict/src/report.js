@@ -130,7 +130,7 @@ Pruning: a pair seen once or twice is dropped (it is most often a chance meeting
 
 Load and look-up time, measured by \`bench/character_usage_bench.cpp\` (Release build; \`./build/bin/character_usage_bench --benchmark_repetitions=5\`) on the shared 2-core build machine under a load average of about 13: loading both files and checking their shape takes 1.7 ms wall-clock (0.54 ms CPU); ranking 500 candidates by two neighbour pairs and a frequency each takes 0.2 ms wall-clock (54 µs CPU).
 
-Format (little-endian binary, read in place by \`prosody/character_usage.h\` with binary searches; no parsing at start-up):
+Format (little-endian binary, read in place by \`rhymebook/character_usage.h\` with binary searches; no parsing at start-up):
 
 - charfreq.dat: \`YJFREQ01\`, u32 fold count, u32 character count; the fold table as (u16 traditional, u16 simplified) sorted by the first; u16 characters sorted; u32 counts in the same order.
 - charpairs.dat: \`YJPAIRS1\`, u32 left count, u32 pair count; u16 left characters sorted; u32 index of each left's first pair (one more entry closing the last); u16 right characters, sorted within each left; u16 counts in the same order.

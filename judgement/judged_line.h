@@ -1,0 +1,71 @@
+#pragma once
+
+#include "judgement/judgement.h"
+#include "rhymebook/polyphone_standing.h"
+
+#include <QList>
+#include <QString>
+
+namespace yinjian {
+
+// A written character with the readings that give it a tone, and the one the
+// judgement takes.
+struct JudgedCharacter {
+    QString text;
+    // Tone-bearing, in file order: the dictionaries list the commoner tone
+    // last, and within a tone the commoner group last.
+    QList<Reading> readings;
+    int taken = -1;           // index into readings, -1 while open
+    bool rhymeFixed = false;  // the rhyme agreement chose the reading
+    // A polyphone's standing; for a 异读 character the word of the line
+    // that calls for its rare reading (empty when none does) and that
+    // reading as a message names it: 读平声（尤韵）为“否”义.
+    PolyphoneStanding standing;
+    QString rareWord;
+    QString rareReading;
+
+    bool listed() const { return !readings.isEmpty(); }
+    bool canBe(int tone) const;
+    bool hasBothTones() const { return canBe(1) && canBe(2); }
+    // 1 or 2 once taken; 0 for a character the dictionary does not list.
+    int tone() const { return taken < 0 ? 0 : readings.at(taken).tone; }
+    int literalTone() const { return readings.isEmpty() ? 0 : readings.last().tone; }
+    // Away from a rhyme, a 异读 character takes its rare reading only where
+    // its word is written.
+    bool mayTake(int tone) const { return canBe(tone) && (tone != standing.rareTone() || !rareWord.isEmpty()); }
+    bool barred(int tone) const { return canBe(tone) && !mayTake(tone); }
+    // The tone taken where the position asks for none: a 异读 character's
+    // common one, else the literal check's.
+    int usualTone() const;
+    // Takes the last (commonest) reading of the tone, when there is one.
+    void take(int tone);
+};
+
+struct JudgedLine {
+    int number = 0;   // 1-based slot
+    QString pattern;  // the row as laid
+    QString raw;      // the line as written
+    QList<JudgedCharacter> characters;
+    bool judged = true;  // false when its length does not match its row
+
+    qsizetype size() const { return characters.size(); }
+    JudgedCharacter& at(int position) { return characters[position - 1]; }
+    const JudgedCharacter& at(int position) const { return characters.at(position - 1); }
+    QChar symbol(int position) const { return position <= pattern.size() ? pattern.at(position - 1) : QChar(); }
+};
+
+// 一 … 九十九, for 第三句, 第十二字.
+QString ChineseNumber(int n);
+QString LineName(int line);                   // 第三句
+QString PositionName(int line, int position); // 第三句第四字
+QString Quoted(const QString& text);          // “家”
+
+// The fault of a 异读 character whose rare reading alone would give the
+// required tone: 读平声（尤韵）为“否”义，此处当读仄声，应平而仄.
+QString RareReadingFault(const JudgedCharacter& character, int required);
+
+VerdictItem Item(int line, int pos, VerdictItem::Kind kind, const QString& rule, const QString& message);
+// The item with what would mend it.
+VerdictItem Needing(VerdictItem item, int tone, int rhymeGroup = 0, int ciSection = 0);
+
+}  // namespace yinjian

@@ -1,0 +1,367 @@
+#include "judgement/rhyme_agreement.h"
+
+#include "model/symbols.h"
+#include "rhymebook/ci_rhyme_sections.h"
+#include "rhymebook/pingshui_sections.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <utility>
+
+namespace yinjian {
+
+namespace {
+
+struct RhymeSlot {
+    JudgedLine* line;
+    int pos;
+    JudgedCharacter& character() const { return line->at(pos); }
+};
+
+// The keys (groups or sections) under which a character can rhyme on a
+// tone, each with the reading of the dictionary in use that it goes with.
+using KeysOf = std::function<QList<std::pair<int, int>>(const JudgedCharacter&, int tone)>;
+
+// The key most of the characters can rhyme under; on a tie one the
+// tie-breaker (a rhyming first line) can rhyme under, else the key met first,
+// and keys are offered commonest reading first.
+int ChooseKey(const QList<RhymeSlot>& places, int tone, const KeysOf& keysOf,
+              const JudgedCharacter* tieBreaker = nullptr)
+{
+    QHash<int, int> counts;
+    QList<int> order;
+    for (const RhymeSlot& slot : places) {
+        QList<int> seen;
+        for (const auto& [key, reading] : keysOf(slot.character(), tone)) {
+            if (seen.contains(key))
+                continue;
+            seen.append(key);
+            if (!counts.contains(key))
+                order.append(key);
+            ++counts[key];
+        }
+    }
+    QList<int> favoured;
+    if (tieBreaker != nullptr) {
+        for (const auto& [key, reading] : keysOf(*tieBreaker, tone))
+            favoured.append(key);
+    }
+    int best = 0;
+    for (const int key : order) {
+        if (best == 0 || counts.value(key) > counts.value(best)
+            || (counts.value(key) == counts.value(best) && favoured.contains(key) && !favoured.contains(best)))
+            best = key;
+    }
+    return best;
+}
+
+// Takes the reading that rhymes under the key; false when there is none.
+bool TakeRhyme(JudgedCharacter& character, int tone, int key, const KeysOf& keysOf)
+{
+    for (const auto& [candidate, reading] : keysOf(character, tone)) {
+        if (candidate == key) {
+            character.taken = reading;
+            character.rhymeFixed = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+QList<std::pair<int, int>> GroupKeys(const JudgedCharacter& character, int tone)
+{
+    QList<std::pair<int, int>> keys;
+    for (qsizetype i = character.readings.size() - 1; i >= 0; --i) {
+        const Reading& reading = character.readings.at(i);
+        if (reading.tone == tone && reading.group != 0)
+            keys.append({reading.group, static_cast<int>(i)});
+    }
+    return keys;
+}
+
+int CommonestReadingOfTone(const JudgedCharacter& character, int tone)
+{
+    for (qsizetype i = character.readings.size() - 1; i >= 0; --i) {
+        if (character.readings.at(i).tone == tone)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+QString GroupName(RhymeSystem system, int group)
+{
+    const QString name = ClassicalGroupName(system, group);
+    return (name.isEmpty() ? QStringLiteral("？") : name) + QStringLiteral("韵");
+}
+
+QString SectionName(int section)
+{
+    return QStringLiteral("第%1部").arg(ChineseNumber(section));
+}
+
+QString RhymeWords(const QList<RhymeSlot>& places, int key, int tone, const KeysOf& keysOf)
+{
+    QString words;
+    for (const RhymeSlot& slot : places) {
+        for (const auto& [candidate, reading] : keysOf(slot.character(), tone)) {
+            if (candidate == key) {
+                words += Quoted(slot.character().text);
+                break;
+            }
+        }
+    }
+    return words;
+}
+
+// 词林正韵 keeps the entering tone in its last five sections (十五部 to
+// 十九部), ordered by their endings; the Song poets let neighbouring ones
+// rhyme together often enough (苏轼 rhymes “壁” with “物”“雪”) that a
+// teacher names it rather than faults it.
+constexpr int kFirstEnteringSection = 15;
+
+bool AreNeighbourEnteringSections(int a, int b)
+{
+    return a >= kFirstEnteringSection && b >= kFirstEnteringSection && std::abs(a - b) == 1;
+}
+
+// The Pingshui groups, on the tone, of the run's rhymes that rhyme under the
+// key: 词林正韵 splits a few groups (灰, 元, 佳 …) between its sections, but
+// what rhymes in the poems' own rhyme book rhymes in a ci.
+QSet<int> PingshuiGroupsUnder(const QList<RhymeSlot>& run, int key, int tone, const KeysOf& keysOf)
+{
+    QSet<int> groups;
+    for (const RhymeSlot& slot : run) {
+        const JudgedCharacter& character = slot.character();
+        const QList<std::pair<int, int>> keys = keysOf(character, tone);
+        for (const auto& [candidate, reading] : keys) {
+            if (candidate == key)
+                groups.insert(character.readings.at(reading).group);
+        }
+    }
+    return groups;
+}
+
+// A reading of the character on the tone in one of the groups, or -1.
+int SharedPingshuiReading(const JudgedCharacter& character, int tone, const QSet<int>& groups)
+{
+    for (qsizetype i = character.readings.size() - 1; i >= 0; --i) {
+        const Reading& reading = character.readings.at(i);
+        if (reading.tone == tone && groups.contains(reading.group))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool StartsNewRun(const JudgedLine& line)
+{
+    return line.raw.contains(QStringLiteral("(换")) || line.raw.contains(QStringLiteral("（换"));
+}
+
+}  // namespace
+
+RegulatedRhymes AgreeRegulatedRhymes(QList<JudgedLine>& lines, const RhymeBooks& books, QList<VerdictItem>& items)
+{
+    RegulatedRhymes outcome;
+    QList<RhymeSlot> places;
+    for (JudgedLine& line : lines) {
+        if (line.number > 1 && line.judged && line.symbol(line.size()) == QChar(sym::LevelRhyme)
+            && line.at(line.size()).listed())
+            places.append(RhymeSlot{&line, static_cast<int>(line.size())});
+    }
+    if (places.isEmpty())
+        return outcome;
+
+    // Rhymes that cannot be level in most lines make a poem on oblique rhymes.
+    int obliqueOnly = 0;
+    for (const RhymeSlot& slot : places)
+        obliqueOnly += slot.character().canBe(1) ? 0 : 1;
+    outcome.oblique = obliqueOnly * 2 > places.size();
+    const int tone = outcome.oblique ? 2 : 1;
+    const KeysOf keys = GroupKeys;
+    const bool firstLineLaid = lines.first().number == 1 && lines.first().judged && lines.first().size() > 0
+                               && lines.first().at(lines.first().size()).listed();
+    const int group = ChooseKey(places, tone, keys, firstLineLaid ? &lines.first().at(lines.first().size()) : nullptr);
+    const QString groupName = GroupName(books.system, group);
+    const QString words = RhymeWords(places, group, tone, keys);
+
+    if (outcome.oblique) {
+        items.append(Item(0, 0, VerdictItem::Note, QStringLiteral("仄韵古绝"),
+                          QStringLiteral("全诗押仄声%1，按仄韵古绝论，不拘近体平仄粘对").arg(groupName)));
+    }
+    for (const RhymeSlot& slot : places) {
+        JudgedCharacter& character = slot.character();
+        if (TakeRhyme(character, tone, group, keys) || !character.canBe(tone))
+            continue;  // a rhyme of the wrong tone is the tone rules' fault
+        character.take(tone);
+        items.append(Needing(Item(slot.line->number, slot.pos, VerdictItem::Fault, QStringLiteral("押韵"),
+                                  QStringLiteral("%1韵脚%2属%3，与%4所押%5不同韵")
+                                      .arg(LineName(slot.line->number), Quoted(character.text),
+                                           GroupName(books.system, character.readings.at(character.taken).group),
+                                           words, groupName)),
+                             tone, group));
+    }
+
+    // The first line rhymes when it can; whether its row asks for it or not.
+    if (lines.isEmpty() || lines.first().number != 1 || !lines.first().judged || lines.first().size() == 0)
+        return outcome;
+    JudgedLine& first = lines.first();
+    const int end = static_cast<int>(first.size());
+    JudgedCharacter& character = first.at(end);
+    const bool rowRhymes = first.symbol(end) == QChar(sym::LevelRhyme) || first.symbol(end) == QChar(sym::ObliqueRhyme);
+    if (TakeRhyme(character, tone, group, keys)) {
+        outcome.firstLineRhymes = true;
+        if (!rowRhymes) {
+            items.append(Item(1, end, VerdictItem::Note, QStringLiteral("首句入韵"),
+                              QStringLiteral("首句%1入韵（%2），格律作不入韵，首句入韵亦可")
+                                  .arg(Quoted(character.text), groupName)));
+        }
+        return outcome;
+    }
+    // A first line that can end on the other tone does not rhyme: that is
+    // likelier than a borrowed rhyme on a rare reading.
+    if (character.canBe(3 - tone)) {
+        character.take(3 - tone);
+        if (rowRhymes)
+            items.append(Item(1, end, VerdictItem::Note, QStringLiteral("首句不入韵"),
+                              QStringLiteral("首句末字%1为%2声，不入韵，亦可")
+                                  .arg(Quoted(character.text), ToneName(3 - tone))));
+        return outcome;
+    }
+    if (!outcome.oblique && books.system == RhymeSystem::Pingshui) {
+        for (const auto& [candidate, reading] : keys(character, tone)) {
+            if (!AreNeighbourGroups(candidate, group))
+                continue;
+            character.taken = reading;
+            character.rhymeFixed = true;
+            outcome.firstLineRhymes = true;
+            items.append(Item(1, end, VerdictItem::Excused, QStringLiteral("首句借邻韵"),
+                              QStringLiteral("首句韵脚%1属%2，全诗押%3，%2与%3为邻韵，首句借邻韵，可")
+                                  .arg(Quoted(character.text), GroupName(books.system, candidate), groupName)));
+            return outcome;
+        }
+    }
+    if (rowRhymes && character.canBe(tone)) {
+        character.take(tone);
+        outcome.firstLineRhymes = true;
+        items.append(Needing(Item(1, end, VerdictItem::Fault, QStringLiteral("押韵"),
+                                  QStringLiteral("首句韵脚%1属%2，与%3所押%4不同韵")
+                                      .arg(Quoted(character.text),
+                                           GroupName(books.system, character.readings.at(character.taken).group),
+                                           words, groupName)),
+                             tone, group));
+    }
+    return outcome;
+}
+
+void AgreeCiRhymes(QList<JudgedLine>& lines, const RhymeBooks& books, QList<VerdictItem>& items)
+{
+    // 词林正韵 sections from its own data when there, else from the
+    // Pingshui groups; 中华新韵 rhymes by its own groups.
+    const bool bySections = books.system == RhymeSystem::Pingshui;
+    const ReadingIndex* sectionBook = books.ciSections ? &*books.ciSections : nullptr;
+    const KeysOf keys = [&](const JudgedCharacter& character, int tone) {
+        QList<std::pair<int, int>> found;
+        if (!bySections)
+            return GroupKeys(character, tone);
+        if (sectionBook != nullptr) {
+            const int reading = CommonestReadingOfTone(character, tone);
+            if (reading < 0)
+                return found;
+            for (const Reading& entry : sectionBook->readingsOf(character.text)) {
+                if (entry.tone == tone && entry.group != 0)
+                    found.append({entry.group, reading});
+            }
+            return found;
+        }
+        for (const auto& [group, reading] : GroupKeys(character, tone)) {
+            for (const int section : CiSectionsOfPingshuiGroup(group))
+                found.append({section, reading});
+        }
+        return found;
+    };
+    const auto keyName = [&](int key) { return bySections ? SectionName(key) : GroupName(books.system, key); };
+
+    QList<QList<RhymeSlot>> runs;
+    QList<int> runTones;
+    for (JudgedLine& line : lines) {
+        if (!line.judged)
+            continue;
+        bool lineStarts = StartsNewRun(line);
+        for (int pos = 1; pos <= line.size(); ++pos) {
+            const QChar symbol = line.symbol(pos);
+            if (symbol != QChar(sym::LevelRhyme) && symbol != QChar(sym::ObliqueRhyme))
+                continue;
+            const int tone = symbol == QChar(sym::LevelRhyme) ? 1 : 2;
+            if (runs.isEmpty() || runTones.last() != tone || lineStarts) {
+                runs.append(QList<RhymeSlot>());
+                runTones.append(tone);
+                lineStarts = false;
+            }
+            if (line.at(pos).listed())
+                runs.last().append(RhymeSlot{&line, pos});
+        }
+    }
+
+    bool anyRhyme = false;
+    for (qsizetype r = 0; r < runs.size(); ++r) {
+        const QList<RhymeSlot>& run = runs.at(r);
+        const int tone = runTones.at(r);
+        const int key = ChooseKey(run, tone, keys);
+        if (key == 0)
+            continue;
+        anyRhyme = true;
+        const QString words = RhymeWords(run, key, tone, keys);
+        std::optional<QSet<int>> runGroups;  // only when a rhyme is out of the section
+        for (const RhymeSlot& slot : run) {
+            JudgedCharacter& character = slot.character();
+            if (TakeRhyme(character, tone, key, keys) || !character.canBe(tone))
+                continue;
+            const QList<std::pair<int, int>> own = keys(character, tone);
+            const QString ownName = own.isEmpty() ? QStringLiteral("别部") : keyName(own.first().first);
+            const auto excuse = [&](int reading, const QString& belongs, const QString& rule, const QString& why) {
+                character.taken = reading;
+                character.rhymeFixed = true;
+                items.append(Item(slot.line->number, slot.pos, VerdictItem::Excused, rule,
+                                  QStringLiteral("%1韵脚%2属%3，与同段韵脚%4（%5）%6，可")
+                                      .arg(LineName(slot.line->number), Quoted(character.text), belongs, words,
+                                           keyName(key), why)));
+            };
+            if (bySections) {
+                if (!runGroups)
+                    runGroups = PingshuiGroupsUnder(run, key, tone, keys);
+                if (const int shared = SharedPingshuiReading(character, tone, *runGroups); shared >= 0) {
+                    excuse(shared, ownName, QStringLiteral("诗韵同部"),
+                           QStringLiteral("同在平水韵%1，词韵宽于诗韵")
+                               .arg(GroupName(books.system, character.readings.at(shared).group)));
+                    continue;
+                }
+                const auto neighbour = std::find_if(own.cbegin(), own.cend(), [key](const std::pair<int, int>& k) {
+                    return AreNeighbourEnteringSections(k.first, key);
+                });
+                if (neighbour != own.cend()) {
+                    excuse(neighbour->second, keyName(neighbour->first), QStringLiteral("入声通押"),
+                           QStringLiteral("为相邻入声韵部，宋词常通押"));
+                    continue;
+                }
+            }
+            character.take(tone);
+            items.append(Needing(Item(slot.line->number, slot.pos, VerdictItem::Fault, QStringLiteral("押韵"),
+                                      QStringLiteral("%1韵脚%2属%3，与同段韵脚%4（%5）不同韵")
+                                          .arg(LineName(slot.line->number), Quoted(character.text), ownName, words,
+                                               keyName(key))),
+                                 tone, bySections ? 0 : key, bySections ? key : 0));
+        }
+    }
+    if (anyRhyme && bySections && sectionBook == nullptr) {
+        items.append(Item(0, 0, VerdictItem::Note, QStringLiteral("词韵"),
+                          QStringLiteral("未见词林正韵数据（%1），词韵按平水韵部归入词林正韵十九部判断")
+                              .arg(kCiSectionsFileName)));
+    }
+}
+
+}  // namespace yinjian

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "judgement/judged_line.h"
+
+#include <QList>
+
+namespace yinjian {
+
+// What the rhymes of a regulated poem turned out to be.
+struct RegulatedRhymes {
+    bool oblique = false;          // rhymes on oblique tones: judged as 古绝
+    bool firstLineRhymes = false;  // the first line's end rhymes (its own group or a neighbour)
+};
+
+// The lines whose rows end in "△" (the first line: whatever its row ends in)
+// must share one group, a rhyming first line may take a neighbouring group
+// (Pingshui only). Takes the readings of the rhyme characters.
+RegulatedRhymes AgreeRegulatedRhymes(QList<JudgedLine>& lines, const RhymeBooks& books, QList<VerdictItem>& items);
+
+// The ci rhymes ("△", "▲" anywhere in a row) in runs: a change of rhyme tone
+// or a line marked "(换平韵)"/"(换仄韵)"/"(换韵)" starts a new run; each run
+// shares one 词林正韵 section (one group of 中华新韵). Takes their readings.
+void AgreeCiRhymes(QList<JudgedLine>& lines, const RhymeBooks& books, QList<VerdictItem>& items);
+
+}  // namespace yinjian

@@ -1,0 +1,82 @@
+#include "rhymebook/readings.h"
+
+#include "model/whole_file.h"
+#include "rhymebook/rhyme_fields.h"
+
+#include <QDir>
+
+namespace yinjian {
+
+namespace {
+
+// Plain numerals only, as the literal check reads them: "07" and "+7" name no group.
+int GroupOf(QStringView field)
+{
+    if (field.isEmpty() || field.size() > 4 || field.front() == u'0')
+        return 0;
+    int value = 0;
+    for (const QChar c : field) {
+        if (c < u'0' || c > u'9')
+            return 0;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
+int ToneOf(QStringView field)
+{
+    if (field == u"0")
+        return 1;
+    if (field == u"1")
+        return 2;
+    return 0;
+}
+
+}  // namespace
+
+QList<Reading> ReadingIndex::readingsOf(QStringView character) const
+{
+    return readings_.value(character.toString());
+}
+
+bool ReadingIndex::contains(QStringView character) const
+{
+    return readings_.contains(character.toString());
+}
+
+QString ToneName(int tone)
+{
+    return tone == 1 ? QStringLiteral("平") : QStringLiteral("仄");
+}
+
+ReadingIndex ParseReadings(QStringView text)
+{
+    ReadingIndex index;
+    // A record a line, most characters with one: growing the hash as it fills costs more than the reading.
+    index.readings_.reserve(text.count(u'\n'));
+    RhymeFieldScanner scanner(text);
+    while (!scanner.atEnd()) {
+        const QStringView character = scanner.next();
+        const QStringView group = scanner.next();
+        const QStringView tone = scanner.next();
+        const QStringView source = scanner.next();
+        Reading reading{ToneOf(tone), GroupOf(group), source.toString()};
+        if (character.isEmpty() || (reading.tone == 0 && reading.group == 0))
+            continue;
+        index.readings_[character.toString()].append(std::move(reading));
+    }
+    return index;
+}
+
+Result<ReadingIndex> LoadReadings(const QString& filePath)
+{
+    const QString label = QStringLiteral("“%1”").arg(QDir::toNativeSeparators(filePath));
+    const Result<std::optional<QString>> file = ReadWholeGbkFile(filePath, QStringLiteral("韵书文件") + label);
+    if (!file)
+        return Failure(file.error());
+    if (!file->has_value())
+        return Failure(QStringLiteral("找不到韵书文件%1。").arg(label));
+    return ParseReadings(**file);
+}
+
+}  // namespace yinjian

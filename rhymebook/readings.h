@@ -1,0 +1,46 @@
+#pragma once
+
+#include "model/result.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+namespace yinjian {
+
+// One reading of a character as a four-field dictionary lists it.
+struct Reading {
+    int tone = 0;   // 1 level, 2 oblique, 0 unknown
+    int group = 0;  // group or section number, 0 none
+    QString source; // the fourth field: Middle Chinese reading, or pinyin with tone digit
+
+    bool operator==(const Reading&) const = default;
+};
+
+// Every reading of every character of a dictionary (psy.dat, zhxy.dat,
+// clzy.dat), not only the one that decides the literal check: a judgement
+// that weighs polyphones needs them all.
+class ReadingIndex {
+public:
+    // In file order; empty for a character the dictionary does not list.
+    QList<Reading> readingsOf(QStringView character) const;
+    bool contains(QStringView character) const;
+    qsizetype characterCount() const { return readings_.size(); }
+
+private:
+    friend ReadingIndex ParseReadings(QStringView text);
+    QHash<QString, QList<Reading>> readings_;
+};
+
+QString ToneName(int tone);  // 平 / 仄
+
+// Reads already-decoded dictionary text with the dictionaries' field syntax.
+// Records with neither a tone code nor a group are kept out.
+ReadingIndex ParseReadings(QStringView text);
+
+// Reads a GBK dictionary file; a missing, unreadable or non-GBK file is an
+// error naming it.
+Result<ReadingIndex> LoadReadings(const QString& filePath);
+
+}  // namespace yinjian

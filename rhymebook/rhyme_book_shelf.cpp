@@ -1,0 +1,127 @@
+#include "rhymebook/rhyme_book_shelf.h"
+
+#include "model/data_files.h"
+#include "model/whole_file.h"
+#include "rhymebook/ci_rhyme_sections.h"
+#include "rhymebook/rhyme_fields.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+namespace yinjian {
+
+namespace {
+
+// Each character of the text's records once, in the order of its first
+// record. A field of more than one character is no character: it never
+// matches a written one.
+QStringList ListedCharacters(QStringView text, const RhymeDictionary& dictionary)
+{
+    QStringList characters;
+    QSet<char32_t> seen;
+    RhymeFieldScanner scanner(text);
+    while (!scanner.atEnd()) {
+        const QStringView character = scanner.nextRecord().character;
+        const QList<uint> codePoints = character.toUcs4();
+        if (codePoints.size() != 1 || seen.contains(codePoints.front()))
+            continue;
+        const RhymeDictionary::Answer answer = dictionary.answerFor(character);
+        if (answer.tone == 0 && answer.pingshuiGroup == 0)
+            continue;
+        seen.insert(codePoints.front());
+        characters.append(character.toString());
+    }
+    return characters;
+}
+
+// Only for the books the literal check knows.
+RhymeSystem SystemOf(RhymeBook book)
+{
+    return book == RhymeBook::Pingshui ? RhymeSystem::Pingshui : RhymeSystem::NewRhyme;
+}
+
+Result<LoadedRhymeBook> LoadBook(const QString& path)
+{
+    const QString called = QStringLiteral("韵书文件“%1”").arg(QDir::toNativeSeparators(path));
+    const Result<std::optional<QString>> file = ReadWholeGbkFile(path, called);
+    if (!file)
+        return Failure(file.error());
+    if (!file->has_value())
+        return Failure(QStringLiteral("找不到%1。").arg(called));
+    // A marking run parses the same text the same way, so the dictionary
+    // answers as the check does.
+    const QString& text = **file;
+    RhymeDictionary dictionary = ParseRhymeDictionary(text);
+    QStringList characters = ListedCharacters(text, dictionary);
+    return LoadedRhymeBook{ParseReadings(text), std::move(dictionary), std::move(characters)};
+}
+
+}  // namespace
+
+QString RhymeBookFileName(RhymeBook book)
+{
+    return book == RhymeBook::CiLin ? kCiSectionsFileName : RhymeFileName(SystemOf(book));
+}
+
+QString RhymeBookTitle(RhymeBook book)
+{
+    switch (book) {
+    case RhymeBook::Pingshui:
+        return QStringLiteral("平水韵");
+    case RhymeBook::NewRhyme:
+        return QStringLiteral("中华新韵");
+    case RhymeBook::CiLin:
+        break;
+    }
+    return QStringLiteral("词林正韵");
+}
+
+int RhymeBookGroupCount(RhymeBook book)
+{
+    if (book == RhymeBook::CiLin)
+        return kCiRhymeSectionCount;
+    return static_cast<int>(RhymeGroups(SystemOf(book)).size());
+}
+
+QString RhymeBookGroupName(RhymeBook book, int group)
+{
+    if (book == RhymeBook::CiLin)
+        return CiRhymeSectionName(group);
+    const std::vector<RhymeGroup>& groups = RhymeGroups(SystemOf(book));
+    if (group < 1 || group > static_cast<int>(groups.size()))
+        return {};
+    return groups[static_cast<std::size_t>(group - 1)].name;
+}
+
+std::optional<Reading> RhymeBookShelf::decidingReading(RhymeBook book, QStringView character) const
+{
+    if (book == RhymeBook::CiLin)
+        return std::nullopt;
+    const LoadedRhymeBook& loaded = this->book(book);
+    const RhymeDictionary::Answer answer = loaded.dictionary.answerFor(character);
+    const int group = book == RhymeBook::Pingshui ? answer.pingshuiGroup : answer.newRhymeGroup;
+    const QList<Reading> readings = loaded.readings.readingsOf(character);
+    for (auto reading = readings.crbegin(); reading != readings.crend(); ++reading) {
+        if (reading->tone == answer.tone && reading->group == group)
+            return *reading;
+    }
+    return std::nullopt;
+}
+
+Result<RhymeBookShelf> LoadRhymeBookShelf(const QString& dataDir)
+{
+    RhymeBookShelf books;
+    for (const RhymeBook book : kRhymeBookShelf) {
+        const QString path = DataFilePath(dataDir, RhymeBookFileName(book));
+        if (book == RhymeBook::CiLin && !QFileInfo::exists(path))
+            continue;
+        Result<LoadedRhymeBook> loaded = LoadBook(path);
+        if (!loaded)
+            return Failure(loaded.error());
+        books.set(book, std::move(loaded).value());
+    }
+    return books;
+}
+
+}  // namespace yinjian

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "model/result.h"
+#include "rhymebook/readings.h"
+#include "rhymebook/rhyme_dictionary.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <array>
+#include <optional>
+
+namespace yinjian {
+
+// The rhyme books a poet consults: the two the literal check knows, and the
+// sections of ci rhymes.
+enum class RhymeBook {
+    Pingshui,  // psy.dat
+    NewRhyme,  // zhxy.dat
+    CiLin,     // clzy.dat, 词林正韵
+};
+
+inline constexpr std::array kRhymeBookShelf{RhymeBook::Pingshui, RhymeBook::NewRhyme, RhymeBook::CiLin};
+
+QString RhymeBookFileName(RhymeBook book);
+// "平水韵", "中华新韵", "词林正韵".
+QString RhymeBookTitle(RhymeBook book);
+// 108, 14 and 19.
+int RhymeBookGroupCount(RhymeBook book);
+// "东", "麻", "第一部"; empty for a number outside the book.
+QString RhymeBookGroupName(RhymeBook book, int group);
+
+// One book as loaded: every reading of every character, and the dictionary
+// that answers as the literal check does (for the two books it knows, the
+// same answer a marking run gives).
+struct LoadedRhymeBook {
+    ReadingIndex readings;
+    RhymeDictionary dictionary;
+    QStringList characters;  // each listed character once, in the order of its first record
+};
+
+class RhymeBookShelf {
+public:
+    // Whether the book was loaded: the ci sections are left out when their
+    // file is not there.
+    bool has(RhymeBook book) const { return books_[Index(book)].has_value(); }
+    // Only for a book that has().
+    const LoadedRhymeBook& book(RhymeBook book) const { return *books_[Index(book)]; }
+
+    // The reading of the character that the literal check takes (group and
+    // tone both), or nothing when no one reading gives both, the character
+    // is not listed, or the check does not use the book.
+    std::optional<Reading> decidingReading(RhymeBook book, QStringView character) const;
+
+    void set(RhymeBook book, LoadedRhymeBook loaded) { books_[Index(book)] = std::move(loaded); }
+
+private:
+    static std::size_t Index(RhymeBook book) { return static_cast<std::size_t>(book); }
+    std::array<std::optional<LoadedRhymeBook>, kRhymeBookShelf.size()> books_;
+};
+
+// Loads the books from the data folder. psy.dat and zhxy.dat must be there
+// and readable; clzy.dat may be missing, but not unreadable.
+Result<RhymeBookShelf> LoadRhymeBookShelf(const QString& dataDir);
+
+}  // namespace yinjian

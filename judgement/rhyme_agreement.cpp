@@ -162,37 +162,37 @@ bool StartsNewRun(const JudgedLine& line)
     return line.raw.contains(QStringLiteral("(换")) || line.raw.contains(QStringLiteral("（换"));
 }
 
-}  // namespace
+// The rhyme a regulated poem keeps: its tone and group, named, with the
+// rhyme words for the messages.
+struct RegulatedRhyme {
+    int tone = 1;
+    int group = 0;
+    QString groupName;
+    QString words;
+    KeysOf keys;
+};
 
-RegulatedRhymes AgreeRegulatedRhymes(QList<JudgedLine>& lines, const RhymeBooks& books, QList<VerdictItem>& items)
+// The ends of the even lines laid against a level rhyme.
+QList<RhymeSlot> RegulatedRhymePlaces(QList<JudgedLine>& lines)
 {
-    RegulatedRhymes outcome;
     QList<RhymeSlot> places;
     for (JudgedLine& line : lines) {
         if (line.number > 1 && line.judged && line.symbol(line.size()) == QChar(sym::LevelRhyme)
             && line.at(line.size()).listed())
             places.append(RhymeSlot{&line, static_cast<int>(line.size())});
     }
-    if (places.isEmpty())
-        return outcome;
+    return places;
+}
 
-    // Rhymes that cannot be level in most lines make a poem on oblique rhymes.
-    int obliqueOnly = 0;
-    for (const RhymeSlot& slot : places)
-        obliqueOnly += slot.character().canBe(1) ? 0 : 1;
-    outcome.oblique = obliqueOnly * 2 > places.size();
-    const int tone = outcome.oblique ? 2 : 1;
-    const KeysOf keys = GroupKeys;
-    const bool firstLineLaid = lines.first().number == 1 && lines.first().judged && lines.first().size() > 0
-                               && lines.first().at(lines.first().size()).listed();
-    const int group = ChooseKey(places, tone, keys, firstLineLaid ? &lines.first().at(lines.first().size()) : nullptr);
-    const QString groupName = GroupName(books.system, group);
-    const QString words = RhymeWords(places, group, tone, keys);
-
-    if (outcome.oblique) {
-        items.append(Item(0, 0, VerdictItem::Note, QStringLiteral("仄韵古绝"),
-                          QStringLiteral("全诗押仄声%1，按仄韵古绝论，不拘近体平仄粘对").arg(groupName)));
-    }
+// Each even line's rhyme in the group; one outside it is a fault.
+void AgreeEvenLineRhymes(const QList<RhymeSlot>& places, const RegulatedRhyme& rhyme, const RhymeBooks& books,
+                         QList<VerdictItem>& items)
+{
+    const int tone = rhyme.tone;
+    const int group = rhyme.group;
+    const KeysOf& keys = rhyme.keys;
+    const QString& words = rhyme.words;
+    const QString& groupName = rhyme.groupName;
     for (const RhymeSlot& slot : places) {
         JudgedCharacter& character = slot.character();
         if (TakeRhyme(character, tone, group, keys) || !character.canBe(tone))
@@ -205,56 +205,96 @@ RegulatedRhymes AgreeRegulatedRhymes(QList<JudgedLine>& lines, const RhymeBooks&
                                            words, groupName)),
                              tone, group));
     }
+}
 
-    // The first line rhymes when it can; whether its row asks for it or not.
-    if (lines.isEmpty() || lines.first().number != 1 || !lines.first().judged || lines.first().size() == 0)
-        return outcome;
-    JudgedLine& first = lines.first();
+// The first line rhymes when it can, whether its row asks for it or not;
+// one that can end on the other tone does not rhyme rather than borrow a
+// rare reading; a neighbour group is borrowed; else a fault. Whether it rhymes.
+bool AgreeFirstLineRhyme(JudgedLine& first, const RegulatedRhyme& rhyme, bool oblique, const RhymeBooks& books,
+                         QList<VerdictItem>& items)
+{
+    const int tone = rhyme.tone;
+    const int group = rhyme.group;
+    const KeysOf& keys = rhyme.keys;
+    const QString& words = rhyme.words;
+    const QString& groupName = rhyme.groupName;
     const int end = static_cast<int>(first.size());
     JudgedCharacter& character = first.at(end);
     const bool rowRhymes = first.symbol(end) == QChar(sym::LevelRhyme) || first.symbol(end) == QChar(sym::ObliqueRhyme);
     if (TakeRhyme(character, tone, group, keys)) {
-        outcome.firstLineRhymes = true;
         if (!rowRhymes) {
             items.append(Item(1, end, VerdictItem::Note, QStringLiteral("首句入韵"),
                               QStringLiteral("首句%1入韵（%2），格律作不入韵，首句入韵亦可")
                                   .arg(Quoted(character.text), groupName)));
         }
-        return outcome;
+        return true;
     }
     // A first line that can end on the other tone does not rhyme: that is
-    // likelier than a borrowed rhyme on a rare reading.
-    if (character.canBe(3 - tone)) {
+    // likelier than a borrowed rhyme on a rare reading (but not on a 异读
+    // character's rare reading).
+    if (character.mayTake(3 - tone)) {
         character.take(3 - tone);
         if (rowRhymes)
             items.append(Item(1, end, VerdictItem::Note, QStringLiteral("首句不入韵"),
                               QStringLiteral("首句末字%1为%2声，不入韵，亦可")
                                   .arg(Quoted(character.text), ToneName(3 - tone))));
-        return outcome;
+        return false;
     }
-    if (!outcome.oblique && books.system == RhymeSystem::Pingshui) {
+    if (!oblique && books.system == RhymeSystem::Pingshui) {
         for (const auto& [candidate, reading] : keys(character, tone)) {
             if (!AreNeighbourGroups(candidate, group))
                 continue;
             character.taken = reading;
             character.rhymeFixed = true;
-            outcome.firstLineRhymes = true;
             items.append(Item(1, end, VerdictItem::Excused, QStringLiteral("首句借邻韵"),
                               QStringLiteral("首句韵脚%1属%2，全诗押%3，%2与%3为邻韵，首句借邻韵，可")
                                   .arg(Quoted(character.text), GroupName(books.system, candidate), groupName)));
-            return outcome;
+            return true;
         }
     }
-    if (rowRhymes && character.canBe(tone)) {
-        character.take(tone);
-        outcome.firstLineRhymes = true;
-        items.append(Needing(Item(1, end, VerdictItem::Fault, QStringLiteral("押韵"),
-                                  QStringLiteral("首句韵脚%1属%2，与%3所押%4不同韵")
-                                      .arg(Quoted(character.text),
-                                           GroupName(books.system, character.readings.at(character.taken).group),
-                                           words, groupName)),
-                             tone, group));
+    if (!rowRhymes || !character.canBe(tone))
+        return false;
+    character.take(tone);
+    items.append(Needing(Item(1, end, VerdictItem::Fault, QStringLiteral("押韵"),
+                              QStringLiteral("首句韵脚%1属%2，与%3所押%4不同韵")
+                                  .arg(Quoted(character.text),
+                                       GroupName(books.system, character.readings.at(character.taken).group), words,
+                                       groupName)),
+                         tone, group));
+    return true;
+}
+
+}  // namespace
+
+RegulatedRhymes AgreeRegulatedRhymes(QList<JudgedLine>& lines, const RhymeBooks& books, QList<VerdictItem>& items)
+{
+    RegulatedRhymes outcome;
+    const QList<RhymeSlot> places = RegulatedRhymePlaces(lines);
+    if (places.isEmpty())
+        return outcome;
+
+    // Rhymes that cannot be level in most lines make a poem on oblique rhymes.
+    int obliqueOnly = 0;
+    for (const RhymeSlot& slot : places)
+        obliqueOnly += slot.character().canBe(1) ? 0 : 1;
+    outcome.oblique = obliqueOnly * 2 > places.size();
+    RegulatedRhyme rhyme;
+    rhyme.tone = outcome.oblique ? 2 : 1;
+    rhyme.keys = GroupKeys;
+    const bool firstLineLaid = lines.first().number == 1 && lines.first().judged && lines.first().size() > 0
+                               && lines.first().at(lines.first().size()).listed();
+    rhyme.group = ChooseKey(places, rhyme.tone, rhyme.keys,
+                            firstLineLaid ? &lines.first().at(lines.first().size()) : nullptr);
+    rhyme.groupName = GroupName(books.system, rhyme.group);
+    rhyme.words = RhymeWords(places, rhyme.group, rhyme.tone, rhyme.keys);
+
+    if (outcome.oblique) {
+        items.append(Item(0, 0, VerdictItem::Note, QStringLiteral("仄韵古绝"),
+                          QStringLiteral("全诗押仄声%1，按仄韵古绝论，不拘近体平仄粘对").arg(rhyme.groupName)));
     }
+    AgreeEvenLineRhymes(places, rhyme, books, items);
+    if (!lines.isEmpty() && lines.first().number == 1 && lines.first().judged && lines.first().size() > 0)
+        outcome.firstLineRhymes = AgreeFirstLineRhyme(lines.first(), rhyme, outcome.oblique, books, items);
     return outcome;
 }
 

@@ -74,4 +74,21 @@ TEST_F(FaultCandidatesTest, ACiRhymeJoinsItsSectionInEitherTone)
               u"春人"_s);
 }
 
+TEST_F(FaultCandidatesTest, AnotherWordsReadingIsNeverOffered)
+{
+    // 净's level reading (凈, cold) is last in the book, but poets write the
+    // oblique one: a level spot gets it only from a book without standings.
+    WriteDictionary(dir, RhymeSystem::Pingshui, {u"净,85,1,"_s, u"净,24,0,"_s, u"春,12,0,"_s});
+    WriteUsage(dir, {}, {{u'净', 900}, {u'春', 20000}}, {});
+    const auto offered = [&] {
+        Result<RhymeBookShelf> shelf = LoadRhymeBookShelf(dir.path());
+        Result<CharacterUsage> counts = LoadCharacterUsage(dir.path());
+        EXPECT_TRUE(shelf.ok() && counts.ok());
+        return FaultCandidates({u"僻"_s, u"色"_s, QString(), 1, 0, 0}, *shelf, RhymeBook::Pingshui, *counts).join(QString());
+    };
+    EXPECT_EQ(offered(), u"春净"_s);
+    dir.write(kPolyphonesFileName, Gbk(u"净,异读,1,,,5:136\r\n"_s));
+    EXPECT_EQ(offered(), u"春"_s);
+}
+
 }  // namespace

@@ -19,10 +19,9 @@ const MINIMUM_USES = 30;
 // leaves those misreadings below it and the readings poets do use above it.
 const RARE_SHARE = 0.08;
 // A word (two neighbours) attests the rare reading with at least this many
-// uses in the rare tone, making nine in ten of its uses: the 特拗 of
-// 正是江南好风景 alone puts 风景 in the oblique two times in three.
-const WORD_MINIMUM_USES = 5;
-const WORD_RARE_SHARE = 0.9;
+// uses in the rare tone, making two thirds of its uses.
+const WORD_MINIMUM_USES = 3;
+const WORD_RARE_SHARE = 2 / 3;
 const GLOSS_LENGTH = 2;
 
 const STANDINGS = ['两读', '异读'];
@@ -42,7 +41,10 @@ function usesOf(uses, character) {
 function countPolyphoneUses(poems, toneOf, isPolyphone, fold = (c) => c) {
   const uses = new Map();
   const foldText = (text) => [...text].map(fold).join('');
-  forEachInferredTone(poems, toneOf, (character, tone, phrase, position) => {
+  forEachInferredTone(poems, toneOf, (character, tone, phrase, position, line) => {
+    // The fourth of the core of a couplet's first line is where 拗 lives
+    // (仄仄平仄仄, the 特拗 of 正是江南好风景): no evidence of a reading.
+    if (line % 2 === 0 && position === phrase.length - 2) return;
     const words = [];
     if (position > 0) words.push(phrase.slice(position - 1, position + 1));
     if (position + 1 < phrase.length) words.push(phrase.slice(position, position + 2));

@@ -15,7 +15,8 @@ QString MatchWord(const Recognition& recognition)
 }
 
 // "recognised 七绝·平起首句入韵 0.970, runner-up 七绝·仄起首句入韵 0.850",
-// with "(tie)" or "(poor match)" after the first when it is one.
+// with "(tie)" or "(poor match)" after the first when it is one, and the
+// rule that chose the first when its score is not the highest.
 QString RecognitionLine(const Recognition& recognition)
 {
     const auto named = [](const RecognitionCandidate& candidate) {
@@ -28,6 +29,9 @@ QString RecognitionLine(const Recognition& recognition)
         line += u" (poor match)"_s;
     if (recognition.candidates.size() > 1)
         line += u", runner-up "_s + named(recognition.candidates.at(1));
+    const QString reason = RecognitionReason(recognition);
+    if (!reason.isEmpty())
+        line += u", by rule: "_s + reason;
     return line + u'\n';
 }
 
@@ -76,6 +80,8 @@ QByteArray JsonReportLine(const CheckedPoem& poem, const JsonReportTags& tags)
     if (poem.recognition)
         json.key("match"_L1).string(MatchWord(*poem.recognition));
     json.key("pattern"_L1).string(check.sheet.patternHeading);
+    if (poem.recognition && !RecognitionReason(*poem.recognition).isEmpty())
+        json.key("reason"_L1).string(RecognitionReason(*poem.recognition));
     json.key("recognised"_L1).boolean(poem.recognition.has_value());
     if (tags.rhyme)
         json.key("rhyme"_L1).string(*tags.rhyme);

@@ -108,6 +108,8 @@ Result<CheckedPoem> CheckSession::checkPoem(const PoemRequest& request) const
         Recognition recognition = recogniser_->recognise(poem, *tones_);
         if (poem.length() == 0)
             return Failure(u"认不出格律：诗中没有一个字。"_s);
+        if (recognition.noChineseText)
+            return Failure(u"认不出格律：文中没有汉字。"_s);
         if (recognition.candidates.isEmpty())
             return Failure(u"格律库里没有与这首诗相合的格律。"_s);
         const RecognitionCandidate& best = recognition.candidates.front();

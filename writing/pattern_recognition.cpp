@@ -28,7 +28,6 @@ QString Verdict(const Recognition& recognition)
         return u"“%1”与“%2”相合的程度一样（%3），认不准是哪一个，先排出了“%1”。"_s.arg(
             best.patternName, second->patternName, Score(best.score));
     }
-    // A ci tune cut in a regulated form's shape that fits a little better.
     if (recognition.tie) {
         return u"“%1”（%2）与“%3”（%4）相合的程度相近，认不准是哪一个，先排出了“%1”。"_s.arg(
             best.patternName, Score(best.score), second->patternName, Score(second->score));
@@ -38,7 +37,8 @@ QString Verdict(const Recognition& recognition)
     QString words = u"这首诗是“%1”（%2）"_s.arg(best.patternName, Score(best.score));
     if (second)
         words += u"，其次是“%1”（%2）"_s.arg(second->patternName, Score(second->score));
-    return words + u"。"_s;
+    const QString reason = RecognitionReason(recognition);
+    return words + (reason.isEmpty() ? QString() : u"：%1"_s.arg(reason)) + u"。"_s;
 }
 
 }  // namespace
@@ -59,6 +59,8 @@ Result<QString> LayRecognisedPattern(WritingState& state, const QString& dataDir
     if (poem.length() == 0)
         return u"写作栏里还没有字，无从识别格律。"_s;
     const Recognition recognition = recogniser.recognise(poem, ToneTable::FromDictionary(*load));
+    if (recognition.noChineseText)
+        return u"写作栏里没有汉字，无从识别格律。"_s;
     if (recognition.candidates.isEmpty())
         return u"格律库里没有与这首诗相合的格律。"_s;
 

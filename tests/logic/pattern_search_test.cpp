@@ -1,5 +1,8 @@
 #include "writing/pattern_search.h"
 
+#include "model/tune_index.h"
+#include "writing/pattern_key_sources.h"
+
 #include "tests/support/named_rows.h"
 
 #include <QHash>
@@ -102,6 +105,37 @@ TEST(Syllables, ToneDigitsAndRepeatsDropped)
 TEST(CharacterCount, CountsToneSymbolsOnly)
 {
     EXPECT_EQ(CharacterCount(u"⊙○－◎●-△▲-"_s), 6);
+}
+
+// The names books and anthologies use find the tune in the shipped data;
+// a name two tunes go by finds both.
+TEST(PatternSearch, ShippedTunesByTheirOtherNames)
+{
+    const QString dataDir = QStringLiteral(YINJIAN_SOURCE_DIR "/data");
+    PatternLibrary library;
+    ASSERT_TRUE(LoadPatternLibrary(library, dataDir).ok());
+    const Result<TuneIndex> tunes = LoadTuneIndex(dataDir);
+    ASSERT_TRUE(tunes.ok());
+    const PatternSearch search(PatternSearchKeysOf(library, PatternKeySourcesIn(dataDir)));
+    const auto tunesFound = [&](const QString& query) {
+        QStringList found;
+        for (const qsizetype position : search.Find(query)) {
+            const QString tune = tunes->tuneOf(library.patterns.at(position).name);
+            if (!found.contains(tune))
+                found.append(tune);
+        }
+        return found;
+    };
+    const QList<std::pair<QString, QStringList>> names = {
+        {u"百字令"_s, {u"念奴娇"_s}},   {u"于中好"_s, {u"鹧鸪天"_s}}, {u"南楼令"_s, {u"唐多令"_s}},
+        {u"鬓云松令"_s, {u"苏幕遮"_s}}, {u"一络索"_s, {u"一落索"_s}}, {u"梦江南"_s, {u"忆江南"_s}},
+        {u"六么令"_s, {u"六幺令"_s}},   {u"薄幸"_s, {u"薄倖"_s}},     {u"锁窗寒"_s, {u"琐窗寒"_s}},
+        {u"瑶花慢"_s, {u"瑶华"_s}},     {u"苏武慢"_s, {u"选冠子"_s}},
+        // in library order, the most written first
+        {u"子夜歌"_s, {u"菩萨蛮"_s, u"子夜歌"_s}}, {u"思越人"_s, {u"鹧鸪天"_s, u"思越人"_s}},
+    };
+    for (const auto& [name, expected] : names)
+        EXPECT_EQ(tunesFound(name), expected) << name.toStdString();
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ const { patternFileBytes } = require('./lib/pattern_file');
 const { tuneIndexBytes } = require('./lib/tune_index_file');
 const { patternReport } = require('./lib/report');
 const { corpusFit } = require('./lib/corpus_fit');
+const { gatherTuneNames } = require('./lib/tune_names');
 
 const DATA_DIR = path.join(__dirname, '..', '..', 'data');
 // `--out DIR` writes the three files there instead (the regeneration check).
@@ -44,6 +45,7 @@ async function main() {
     tune.parsedForms = loadBookForms(tune.idx).map((form) => parseForm(form));
   const songCi = loadSongCi();
   countSongInstances(songCi, tunes);
+  gatherTuneNames(tunes, songCi);
 
   const characters = new Set();
   for (const tune of tunes) {

@@ -183,3 +183,21 @@ test('a model text that contradicts its pattern frees the position, a shifted on
   assert.deepEqual([counts.freedPositions, counts.freedRhymes.length], [1, 1]);
   await assert.rejects(fitModelTexts([{ name: '丁', kind: 'regulated', rhythmRows: ['●'], modelRows: ['春'] }], dir));
 });
+
+test('tune names: a label pair names the tune its poems fit; published names say where', () => {
+  const { tuneOfPair } = require('../lib/tune_names');
+  const { PUBLISHED_TUNE_NAMES } = require('../lib/published_tune_names');
+  const form = parseForm(bookForm('平平平平平平平平', ['平平平平韵', '平平平平韵'], ['一二三四', '五六七八'], [3, 7]));
+  const tune = (name, forms) => ({ names: [name], parsedForms: forms, written: 0 });
+  const yi = tune('甲调', [form]);
+  const other = tune('乙调', []);
+  const find = (name) => ({ 甲调: [yi], 乙调: [other] }[name] || []);
+  const poem = (label, text) => ({ label, text });
+  assert.equal(tuneOfPair({ names: ['丙名', '甲调'], poems: [poem('丙名・甲调', '春风又绿，江南两岸。')] }, find), yi);
+  assert.equal(tuneOfPair({ names: ['丙名', '乙调'], poems: [poem('丙名・乙调', '春风又绿，江南两岸。')] }, find), null);
+  assert.equal(tuneOfPair({ names: ['百字歌', '自度曲'], poems: [poem('百字歌・自度曲', '春风又绿，江南两岸。')] }, find), null);
+  for (const [tuneName, names, source] of PUBLISHED_TUNE_NAMES) {
+    assert.ok(source, `${tuneName}: every published name says where`);
+    assert.ok(names.every((name) => /^\p{Script=Han}+$/u.test(name) && name !== tuneName), tuneName);
+  }
+});

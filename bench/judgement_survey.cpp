@@ -149,8 +149,9 @@ struct Forms {
 };
 
 // The beginner's fault: 不, whose level reading is another word (否), put at
-// a strict position that a level character holds in a poem that fits. Null
-// when the poem has no such position.
+// a strict position that a level character holds in a poem that fits, but
+// not at the fourth of the core of a couplet's first line, where an oblique
+// is a 拗 the next line may rescue. Null when the poem has no such position.
 std::optional<QStringList> WithBuInLevelSlot(const QStringList& lines, const ReadingIndex& readings,
                                              std::mt19937& random)
 {
@@ -158,7 +159,8 @@ std::optional<QStringList> WithBuInLevelSlot(const QStringList& lines, const Rea
     QList<std::pair<int, int>> places;
     for (int line = 0; line < lines.size(); ++line) {
         for (int position = 2; position < length; position += 2) {
-            if (TonesOf(readings, At(lines.at(line), position)) == QSet<int>{1})
+            const bool twistable = line % 2 == 0 && position == length - 1;
+            if (!twistable && TonesOf(readings, At(lines.at(line), position)) == QSet<int>{1})
                 places.append({line, position});
         }
     }

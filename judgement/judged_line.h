@@ -30,9 +30,13 @@ struct JudgedCharacter {
     // 1 or 2 once taken; 0 for a character the dictionary does not list.
     int tone() const { return taken < 0 ? 0 : readings.at(taken).tone; }
     int literalTone() const { return readings.isEmpty() ? 0 : readings.last().tone; }
-    // Away from a rhyme, a 异读 character takes its rare reading only where
-    // its word is written.
-    bool mayTake(int tone) const { return canBe(tone) && (tone != standing.rareTone() || !rareWord.isEmpty()); }
+    // Away from a rhyme, a 异读 character takes its rare reading where its
+    // word is written, or, when that reading lives in words of its own, as
+    // a deviation to name; one whose rare reading poets never use, never.
+    bool mayTake(int tone) const
+    {
+        return canBe(tone) && (tone != standing.rareTone() || !rareWord.isEmpty() || !standing.words.isEmpty());
+    }
     bool barred(int tone) const { return canBe(tone) && !mayTake(tone); }
     // The tone taken where the position asks for none: a 异读 character's
     // common one, else the literal check's.

@@ -208,10 +208,13 @@ void AddReadingNotes(const QList<JudgedLine>& lines, bool regulated, const Rhyme
                 continue;
             const QString fits = faulted.contains({line.number, p}) ? QString() : QStringLiteral("，合");
             if (rare) {
-                // Its word is written, or it rhymes in its group.
+                // Its word is written, or it rhymes in its group; else the
+                // reader must take it in that sense.
+                const bool named = !character.rareWord.isEmpty() || character.rhymeFixed;
                 const QString word = character.rareWord.isEmpty() ? QString() : QStringLiteral("在%1中").arg(Quoted(character.rareWord));
-                items.append(Item(line.number, p, VerdictItem::Note, QStringLiteral("异读"),
-                                  Quoted(character.text) + word + character.rareReading + fits));
+                items.append(Item(line.number, p, named ? VerdictItem::Note : VerdictItem::Excused, QStringLiteral("异读"),
+                                  Quoted(character.text) + word + character.rareReading
+                                      + (named ? fits : QStringLiteral("，须作此义解") + fits)));
                 continue;
             }
             const QString sound = MandarinSoundOf(character.text, reading, books.system, books.mandarin);

@@ -188,22 +188,17 @@ QList<RhymeSlot> RegulatedRhymePlaces(QList<JudgedLine>& lines)
 void AgreeEvenLineRhymes(const QList<RhymeSlot>& places, const RegulatedRhyme& rhyme, const RhymeBooks& books,
                          QList<VerdictItem>& items)
 {
-    const int tone = rhyme.tone;
-    const int group = rhyme.group;
-    const KeysOf& keys = rhyme.keys;
-    const QString& words = rhyme.words;
-    const QString& groupName = rhyme.groupName;
     for (const RhymeSlot& slot : places) {
         JudgedCharacter& character = slot.character();
-        if (TakeRhyme(character, tone, group, keys) || !character.canBe(tone))
+        if (TakeRhyme(character, rhyme.tone, rhyme.group, rhyme.keys) || !character.canBe(rhyme.tone))
             continue;  // a rhyme of the wrong tone is the tone rules' fault
-        character.take(tone);
+        character.take(rhyme.tone);
         items.append(Needing(Item(slot.line->number, slot.pos, VerdictItem::Fault, QStringLiteral("押韵"),
                                   QStringLiteral("%1韵脚%2属%3，与%4所押%5不同韵")
                                       .arg(LineName(slot.line->number), Quoted(character.text),
                                            GroupName(books.system, character.readings.at(character.taken).group),
-                                           words, groupName)),
-                             tone, group));
+                                           rhyme.words, rhyme.groupName)),
+                             rhyme.tone, rhyme.group));
     }
 }
 
@@ -213,54 +208,49 @@ void AgreeEvenLineRhymes(const QList<RhymeSlot>& places, const RegulatedRhyme& r
 bool AgreeFirstLineRhyme(JudgedLine& first, const RegulatedRhyme& rhyme, bool oblique, const RhymeBooks& books,
                          QList<VerdictItem>& items)
 {
-    const int tone = rhyme.tone;
-    const int group = rhyme.group;
-    const KeysOf& keys = rhyme.keys;
-    const QString& words = rhyme.words;
-    const QString& groupName = rhyme.groupName;
     const int end = static_cast<int>(first.size());
     JudgedCharacter& character = first.at(end);
     const bool rowRhymes = first.symbol(end) == QChar(sym::LevelRhyme) || first.symbol(end) == QChar(sym::ObliqueRhyme);
-    if (TakeRhyme(character, tone, group, keys)) {
+    if (TakeRhyme(character, rhyme.tone, rhyme.group, rhyme.keys)) {
         if (!rowRhymes) {
             items.append(Item(1, end, VerdictItem::Note, QStringLiteral("首句入韵"),
                               QStringLiteral("首句%1入韵（%2），格律作不入韵，首句入韵亦可")
-                                  .arg(Quoted(character.text), groupName)));
+                                  .arg(Quoted(character.text), rhyme.groupName)));
         }
         return true;
     }
     // A first line that can end on the other tone does not rhyme: that is
     // likelier than a borrowed rhyme on a rare reading (but not on a 异读
     // character's rare reading).
-    if (character.mayTake(3 - tone)) {
-        character.take(3 - tone);
+    if (character.mayTake(3 - rhyme.tone)) {
+        character.take(3 - rhyme.tone);
         if (rowRhymes)
             items.append(Item(1, end, VerdictItem::Note, QStringLiteral("首句不入韵"),
                               QStringLiteral("首句末字%1为%2声，不入韵，亦可")
-                                  .arg(Quoted(character.text), ToneName(3 - tone))));
+                                  .arg(Quoted(character.text), ToneName(3 - rhyme.tone))));
         return false;
     }
     if (!oblique && books.system == RhymeSystem::Pingshui) {
-        for (const auto& [candidate, reading] : keys(character, tone)) {
-            if (!AreNeighbourGroups(candidate, group))
+        for (const auto& [candidate, reading] : rhyme.keys(character, rhyme.tone)) {
+            if (!AreNeighbourGroups(candidate, rhyme.group))
                 continue;
             character.taken = reading;
             character.rhymeFixed = true;
             items.append(Item(1, end, VerdictItem::Excused, QStringLiteral("首句借邻韵"),
                               QStringLiteral("首句韵脚%1属%2，全诗押%3，%2与%3为邻韵，首句借邻韵，可")
-                                  .arg(Quoted(character.text), GroupName(books.system, candidate), groupName)));
+                                  .arg(Quoted(character.text), GroupName(books.system, candidate), rhyme.groupName)));
             return true;
         }
     }
-    if (!rowRhymes || !character.canBe(tone))
+    if (!rowRhymes || !character.canBe(rhyme.tone))
         return false;
-    character.take(tone);
+    character.take(rhyme.tone);
     items.append(Needing(Item(1, end, VerdictItem::Fault, QStringLiteral("押韵"),
                               QStringLiteral("首句韵脚%1属%2，与%3所押%4不同韵")
                                   .arg(Quoted(character.text),
-                                       GroupName(books.system, character.readings.at(character.taken).group), words,
-                                       groupName)),
-                         tone, group));
+                                       GroupName(books.system, character.readings.at(character.taken).group), rhyme.words,
+                                       rhyme.groupName)),
+                         rhyme.tone, rhyme.group));
     return true;
 }
 

@@ -19,9 +19,10 @@ const MINIMUM_USES = 30;
 // leaves those misreadings below it and the readings poets do use above it.
 const RARE_SHARE = 0.08;
 // A word (two neighbours) attests the rare reading with at least this many
-// uses in the rare tone, making two thirds of its uses.
-const WORD_MINIMUM_USES = 3;
-const WORD_RARE_SHARE = 2 / 3;
+// uses in the rare tone, making four in five of its uses: the 特拗 of
+// 正是江南好风景 alone puts 风景 in the oblique two times in three.
+const WORD_MINIMUM_USES = 5;
+const WORD_RARE_SHARE = 0.8;
 const GLOSS_LENGTH = 2;
 
 const STANDINGS = ['两读', '异读'];
@@ -43,8 +44,9 @@ function countPolyphoneUses(poems, toneOf, isPolyphone, fold = (c) => c) {
   const foldText = (text) => [...text].map(fold).join('');
   forEachInferredTone(poems, toneOf, (character, tone, phrase, position, line) => {
     // The fourth of the core of a couplet's first line is where 拗 lives
-    // (仄仄平仄仄, the 特拗 of 正是江南好风景): no evidence of a reading.
-    if (line % 2 === 0 && position === phrase.length - 2) return;
+    // (仄仄平仄仄, the 特拗 of 正是江南好风景): no evidence of a reading,
+    // though its words still count.
+    const twistable = line % 2 === 0 && position === phrase.length - 2;
     const words = [];
     if (position > 0) words.push(phrase.slice(position - 1, position + 1));
     if (position + 1 < phrase.length) words.push(phrase.slice(position, position + 2));
@@ -58,7 +60,7 @@ function countPolyphoneUses(poems, toneOf, isPolyphone, fold = (c) => c) {
     for (const [key, keyWords] of keys) {
       if (!isPolyphone(key)) continue;
       const entry = usesOf(uses, key);
-      bump(entry.tones, tone);
+      if (!twistable) bump(entry.tones, tone);
       for (const word of keyWords) {
         if (!entry.words.has(word)) entry.words.set(word, [0, 0]);
         bump(entry.words.get(word), tone);

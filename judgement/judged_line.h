@@ -35,7 +35,7 @@ struct JudgedCharacter {
     // a deviation to name; one whose rare reading poets never use, never.
     bool mayTake(int tone) const
     {
-        return canBe(tone) && (tone != standing.rareTone() || !rareWord.isEmpty() || !standing.words.isEmpty());
+        return canBe(tone) && (tone != standing.rareTone() || !rareWord.isEmpty() || standing.rareReadingLives());
     }
     bool barred(int tone) const { return canBe(tone) && !mayTake(tone); }
     // The tone taken where the position asks for none: a 异读 character's

@@ -26,6 +26,9 @@ struct PolyphoneStanding {
     int rareTone() const { return kind == Distinct ? 3 - commonTone : 0; }
     // "两读", "异读" or empty.
     QString name() const;
+    // Whether the rare reading lives in words of its own: three or more
+    // (将帅's 诸将 大将 上将 …), not one chance pairing.
+    bool rareReadingLives() const { return words.size() >= 3; }
     // The word around `position` (counted from 0) of `text` that calls for
     // the rare reading, empty when none does.
     QString rareWordAt(QStringView text, qsizetype position) const;

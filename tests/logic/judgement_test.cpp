@@ -162,11 +162,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"polyphone_read_oblique", k5LvZeNot,
              QStringLiteral("人事有代谢，往来成古今，江山留胜迹，我辈复登临，水落鱼梁浅，天寒梦泽深，羊公碑尚在，读罢泪沾襟"),
              true, {{1, 4, Excused, u"对句相救"}}},
-        // 不 何 风 王: the rare reading is another word (异读) poets do not
-        // use, a fault unless its word is written; 衣's rare reading lives in
-        // words of its own, named where taken; 吹 骑 看 望 听 过 胜 思: both
-        // readings live (两读). Real lines; where poets never wrote the rare
-        // reading, a famous line with one character put in.
+        // 不 何 风 衣 王: the rare reading is another word (异读), a fault
+        // unless its word is written; 吹 骑 看 望 听 过 胜 思: both readings live
+        // (两读). Real lines; where poets never wrote the rare reading, a
+        // famous line with one character put in.
         Case{"bu_level_is_another_word", k5ZeNot, QStringLiteral("白日依山尽，黄不入海流，欲穷千里目，更上一层楼"),
              false, {{2, 2, Fault, u"异读", u"第二句第二字“不”读平声（尤韵）为“否”义，此处当读仄声，应平而仄"}}},
         // 李白《独坐敬亭山》.
@@ -188,10 +187,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"yi_oblique_in_its_word", k5LvZeNot,
              QStringLiteral("故国干戈后，怜君得意归，绮霞横郡阁，犀烛照渔矶，天迥青山远，江平白鸟飞，此行同衣锦，况是老莱衣"),
              true, {{7, 4, Note, u"异读", u"“衣”在“衣锦”中读仄声（未韵）为“衣著”义，合"}}},
-        // Without 锦, the verb lives in words of its own: named, not faulted.
         Case{"yi_oblique_without_its_word", k5LvZeNot,
              QStringLiteral("故国干戈后，怜君得意归，绮霞横郡阁，犀烛照渔矶，天迥青山远，江平白鸟飞，此行同衣袖，况是老莱衣"),
-             true, {{7, 4, Excused, u"异读", u"“衣”读仄声（未韵）为“衣著”义，须作此义解，合"}}},
+             false, {{7, 4, Fault, u"异读", u"“衣”读仄声（未韵）为“衣著”义，此处当读平声，应仄而平"}}},
+        // 将帅's 将 lives in words of its own (诸将, 大将 …): 张籍's 征行将,
+        // outside them, is named, not faulted.
+        Case{"jiang_oblique_outside_its_words", k5LvPingNot,
+             QStringLiteral("扬旌过陇头，陇水向西流，塞路依山远，戍城逢笛秋，寒沙阴漫漫，疲马去悠悠，为问征行将，谁封定远侯"),
+             true, {{7, 5, Excused, u"异读", u"“将”读仄声（漾韵）为“将帅”义，须作此义解"}}},
         // 杜牧《寄扬州韩绰判官》 教吹箫; 杜牧《秋夕》 卧看.
         Case{"chui_level", k7PingIn, QStringLiteral("青山隐隐水迢迢，秋尽江南草未凋，二十四桥明月夜，玉人何处教吹箫"), true, {}},
         Case{"kan_oblique", k7ZeIn, QStringLiteral("银烛秋光冷画屏，轻罗小扇扑流萤，天阶夜色凉如水，卧看牵牛织女星"),
@@ -251,10 +254,10 @@ INSTANTIATE_TEST_SUITE_P(
              QStringLiteral("平林漠漠烟如织，寒山一带伤心碧，暝色入高楼，有人楼上天，玉阶空伫立，宿鸟归飞急，何处是归程，长亭更短亭"),
              false, {{4, 5, Fault, u"押韵", u"“天”"}}},
         // 苏轼《念奴娇》: “壁” (第十七部) among rhymes of 第十八部; 谈笑间 puts
-        // 间 (amid, level) where the tune wants an oblique, which only 间隔's 间 has.
-        Case{"ci_neighbouring_entering_sections", kNiannujiao, kChibi, false,
+        // 间 where the tune wants an oblique, which only 间隔's 间 has: named.
+        Case{"ci_neighbouring_entering_sections", kNiannujiao, kChibi, true,
              {{6, 6, Excused, u"入声通押", u"“壁”属第十七部"},
-              {16, 3, Fault, u"异读", u"“间”读仄声（谏韵）另为一词，此处当读平声，应仄而平"}}},
+              {16, 3, Excused, u"异读", u"“间”读仄声（谏韵）另为一词，须作此义解"}}},
         Case{"ci_distant_entering_sections", kNiannujiao, QString(kChibi).replace(u'壁', u'木'), false,
              {{6, 6, Fault, u"押韵", u"“木”属第十五部"}}},
         // 晏殊《浣溪沙》: 词林正韵 parts 灰 (杯, 回) from 咍 (来); the Pingshui book does not.

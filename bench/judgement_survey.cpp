@@ -6,6 +6,7 @@
 
 #include "check/pattern_layout.h"
 #include "judgement/judgement.h"
+#include "survey_input.h"
 #include "model/pattern_library.h"
 
 #include <QFile>
@@ -137,11 +138,6 @@ bool IsRecentStyle(const ReadingIndex& readings, const QStringList& lines)
     return others <= 1;
 }
 
-void Print(const QString& text)
-{
-    std::fputs(text.toUtf8().constData(), stdout);
-    std::fputc('\n', stdout);
-}
 
 
 struct Forms {
@@ -322,18 +318,12 @@ void Survey(const QList<Poem>& poems, const Forms& forms, const RhymeBooks& book
 
 int main(int argc, char** argv)
 {
-    if (argc < 3) {
-        std::fputs("usage: judgement_survey DATA_DIR SAMPLE_FILE [SEED]\n", stderr);
+    std::optional<SurveyInput> input = ReadSurveyInput(argc, argv, "usage: judgement_survey DATA_DIR SAMPLE_FILE [SEED]\n");
+    if (!input)
         return 2;
-    }
-    const QString dataDir = QString::fromLocal8Bit(argv[1]);
-    const unsigned seed = argc > 3 ? static_cast<unsigned>(std::stoul(argv[3])) : 11u;
-    Result<RhymeBooks> books = LoadRhymeBooks(RhymeSystem::Pingshui, dataDir);
-    PatternLibrary library;
-    if (!books || !LoadPatternLibrary(library, dataDir).ok()) {
-        std::fputs("cannot read the data folder\n", stderr);
-        return 2;
-    }
+    const PatternLibrary& library = input->library;
+    const RhymeBooks* books = &input->books;
+    const unsigned seed = input->seed;
     Forms forms;
     for (const Pattern& pattern : library.patterns) {
         const QString form = pattern.name.left(2);
@@ -342,7 +332,7 @@ int main(int argc, char** argv)
     }
     const ReadingIndex& readings = books->readings;
 
-    QFile file(QString::fromLocal8Bit(argv[2]));
+    QFile file(input->samplePath);
     if (!file.open(QIODevice::ReadOnly)) {
         std::fputs("cannot read the sample\n", stderr);
         return 2;

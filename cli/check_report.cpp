@@ -67,7 +67,7 @@ QByteArray JsonReportLine(const CheckedPoem& poem, const JsonReportTags& tags)
     json.endArray();
     json.key("fits"_L1).number(qint64(check.fits));
     if (tags.id)
-        json.key("id"_L1).value(*tags.id);
+        json.key("id"_L1).raw(*tags.id);
     json.key("judged"_L1).number(qint64(check.judged));
     json.key("lines"_L1).beginArray();
     for (std::size_t i = 0; i < check.sheet.lines.size(); ++i) {
@@ -90,10 +90,10 @@ QByteArray JsonReportLine(const CheckedPoem& poem, const JsonReportTags& tags)
     return json.endObject().line();
 }
 
-QByteArray JsonErrorLine(const QJsonValue& id, const QString& why)
+QByteArray JsonErrorLine(QByteArrayView id, const QString& why)
 {
     JsonWriter json;
-    json.beginObject().key("error"_L1).string(why).key("id"_L1).value(id);
+    json.beginObject().key("error"_L1).string(why).key("id"_L1).raw(id);
     return json.endObject().line();
 }
 

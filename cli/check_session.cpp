@@ -1,9 +1,9 @@
 #include "cli/check_session.h"
 
-#include "cli/poem_input.h"
 #include "model/data_files.h"
 #include "model/tune_index.h"
-#include "recognition/form_shape.h"
+#include "check/pattern_layout.h"
+#include "check/rows_of_text.h"
 
 #include <QFileInfo>
 
@@ -41,7 +41,6 @@ Result<RhymeDictionary> LoadDictionary(RhymeSystem system, const QString& dataDi
 Result<CheckSession> CheckSession::Open(const DataFolders& folders, RhymeSystem system, Needs needs)
 {
     CheckSession session;
-    session.patternDir_ = folders.userDir;
     session.system_ = system;
     Result<RhymeDictionary> dictionary = LoadDictionary(system, folders.shippedDir);
     if (!dictionary)
@@ -82,18 +81,12 @@ Result<Pattern> CheckSession::patternNamed(const QString& name) const
     // The first of several patterns of one name, as the writing window's list shows them.
     const auto found = firstOfName_.constFind(name);
     if (found == firstOfName_.cend())
-        return Failure(u"格律库文件%1中没有名为“%2”的格律。"_s.arg(PatternFileLabel(patternDir_), name));
+        return Failure(u"格律库文件%1中没有名为“%2”的格律。"_s.arg(FileNameLabel(kPatternFileName), name));
     return patterns_[std::size_t(*found)];
 }
 
 Result<CheckedPoem> CheckSession::checkPoem(const PoemRequest& request) const
 {
-    const auto tooLong = [](qsizetype lines) {
-        return Failure(u"诗有%1行，写作栏只有%2行。"_s.arg(lines).arg(kSheetLines));
-    };
-    QStringList lines = PoemLines(request.text);
-    if (lines.size() > kSheetLines)
-        return tooLong(lines.size());
     CheckedPoem checked;
     Pattern pattern;
     if (!request.patternName.isEmpty()) {
@@ -117,25 +110,15 @@ Result<CheckedPoem> CheckSession::checkPoem(const PoemRequest& request) const
         pattern = inLibrary != firstOfName_.cend() && patterns_[std::size_t(*inLibrary)].rhythmTable == best.rhythmTable
                       ? patterns_[std::size_t(*inLibrary)]
                       : Pattern{best.patternName, best.rhythmTable, QString()};
-        // Prose as people paste it is laid along the rows it was recognised by.
-        const FormShape form = ShapeOfPattern(pattern.rhythmTable);
-        if (form.length() == poem.length()) {
-            lines = CutAlongBreaks(request.text, form.breaks);
-            if (lines.size() > kSheetLines)
-                return tooLong(lines.size());
-        }
         checked.recognition = std::move(recognition);
     }
-    checked.check = CheckPoem(pattern, lines, dictionary_, system_);
-    if (books_) {
-        QStringList rows;
-        QStringList written;
-        for (const SheetLine& slot : checked.check.sheet.lines) {
-            rows.append(slot.pattern);
-            written.append(slot.text);
-        }
-        checked.verdict = JudgePoem(rows, written, *books_);
-    }
+    // However the poem was typed, its lines follow the pattern's rows; the
+    // sheet shows the first 28, the judgement takes them all.
+    const QStringList rows = CutRhythmTable(pattern.rhythmTable);
+    const QStringList lines = LayAlongRows(rows, request.text);
+    checked.check = CheckPoem(pattern, lines.mid(0, kSheetLines), dictionary_, system_);
+    if (books_)
+        checked.verdict = JudgePoem(rows, lines, *books_);
     return checked;
 }
 

@@ -53,7 +53,9 @@ QList<CharacterLookup> LookUpCharacters(const RhymeBookShelf& books, QStringView
     QList<CharacterLookup> lookups;
     QSet<char32_t> seen;
     for (const char32_t codePoint : text.toUcs4()) {
-        if (QChar::isSpace(codePoint) || QChar::isPunct(codePoint) || QChar::isSymbol(codePoint))
+        // An emoji or a symbol is asked about like a character: it gets its
+        // 未收 lines rather than no answer at all.
+        if (QChar::isSpace(codePoint) || QChar::isPunct(codePoint))
             continue;
         if (seen.contains(codePoint))
             continue;

@@ -41,8 +41,8 @@ struct CharacterLookup {
 
 CharacterLookup LookUpCharacter(const RhymeBookShelf& books, QStringView character);
 
-// Each character of the text once, in order; spaces, punctuation and
-// symbols are passed over.
+// Each character of the text once, in order, emoji and symbols included;
+// spaces and punctuation are passed over.
 QList<CharacterLookup> LookUpCharacters(const RhymeBookShelf& books, QStringView text);
 
 // A reading as a poet names it: "25青平", "11庚仄"; a ci section carries its

@@ -8,11 +8,6 @@ namespace yinjian {
 
 namespace {
 
-int DecidingGroup(const RhymeDictionary::Answer& answer, RhymeBook book)
-{
-    return book == RhymeBook::Pingshui ? answer.pingshuiGroup : answer.newRhymeGroup;
-}
-
 // A spot written in traditional forms holds a character that folds to
 // another (simplified) one.
 bool WrittenInTraditional(const FaultSpot& spot, const CharacterUsage& usage)
@@ -67,11 +62,12 @@ QStringList FaultCandidates(const FaultSpot& spot, const RhymeBookShelf& books, 
         const quint32 use = usage.frequency(character);
         if (use == 0)
             continue;
-        if (IsRareReading(books, character, spot))
+        // The standings are of the Pingshui readings; the Mandarin books have their own tones.
+        if (book == RhymeBook::Pingshui && IsRareReading(books, character, spot))
             continue;
         const RhymeDictionary::Answer answer = loaded.dictionary.answerFor(character);
         if ((spot.tone != 0 && answer.tone != spot.tone)
-            || (spot.rhymeGroup != 0 && DecidingGroup(answer, book) != spot.rhymeGroup)
+            || (spot.rhymeGroup != 0 && answer.groupIn(SystemOf(book)) != spot.rhymeGroup)
             || (spot.ciSection != 0 && !InCiSection(books, character, spot.ciSection, spot.tone))) {
             continue;
         }

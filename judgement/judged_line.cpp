@@ -26,13 +26,60 @@ void JudgedCharacter::take(int tone)
     }
 }
 
-QString ChineseNumber(int n)
+namespace {
+
+const QString kDigits = QStringLiteral("零一二三四五六七八九");
+
+// 0 … 9999 as 三千零五, the zeros inside read once.
+QString FourDigitGroup(int group)
 {
-    static const QString digits = QStringLiteral("零一二三四五六七八九");
-    if (n < 10)
-        return digits.at(n);
-    const QString tens = n / 10 == 1 ? QString() : QString(digits.at(n / 10));
-    return tens + QStringLiteral("十") + (n % 10 == 0 ? QString() : QString(digits.at(n % 10)));
+    static const QString units[] = {QStringLiteral("千"), QStringLiteral("百"), QStringLiteral("十"), QString()};
+    QString text;
+    bool zeroBetween = false;
+    for (int place = 0, divisor = 1000; place < 4; ++place, divisor /= 10) {
+        const int digit = group / divisor % 10;
+        if (digit == 0) {
+            zeroBetween = !text.isEmpty();
+            continue;
+        }
+        if (zeroBetween)
+            text += kDigits.at(0);
+        text += kDigits.at(digit) + units[place];
+        zeroBetween = false;
+    }
+    return text;
+}
+
+}  // namespace
+
+QString ChineseNumber(qint64 n)
+{
+    if (n < 0)
+        return QStringLiteral("负") + ChineseNumber(-n);
+    if (n == 0)
+        return kDigits.at(0);
+    static const QString groupUnits[] = {QString(), QStringLiteral("万"), QStringLiteral("亿"), QStringLiteral("万亿"),
+                                         QStringLiteral("亿亿")};
+    QList<int> groups;  // least significant first
+    for (qint64 rest = n; rest > 0; rest /= 10000)
+        groups.append(static_cast<int>(rest % 10000));
+    QString text;
+    bool zeroBetween = false;
+    for (qsizetype k = groups.size() - 1; k >= 0; --k) {
+        const int group = groups.at(k);
+        if (group == 0) {
+            zeroBetween = !text.isEmpty();
+            continue;
+        }
+        if (!text.isEmpty() && (zeroBetween || group < 1000))
+            text += kDigits.at(0);
+        text += FourDigitGroup(group) + groupUnits[k];
+        zeroBetween = false;
+    }
+    // 十二, 十万: a leading 一十 is said without its 一.
+    if (text.startsWith(QStringLiteral("一十")))
+        text.remove(0, 1);
+    return text;
 }
 
 QString LineName(int line)

@@ -58,8 +58,8 @@ struct JudgedLine {
     QChar symbol(int position) const { return position <= pattern.size() ? pattern.at(position - 1) : QChar(); }
 };
 
-// 一 … 九十九, for 第三句, 第十二字.
-QString ChineseNumber(int n);
+// 一, 十二, 一百零五, 一千, 三十万: for 第三句, 第十二字, 写了一百零五字.
+QString ChineseNumber(qint64 n);
 QString LineName(int line);                   // 第三句
 QString PositionName(int line, int position); // 第三句第四字
 QString Quoted(const QString& text);          // “家”

@@ -31,11 +31,6 @@ QString PoemCharacters(const QString& line)
     return text;
 }
 
-QString SystemName(RhymeSystem system)
-{
-    return system == RhymeSystem::Pingshui ? QStringLiteral("平水韵") : QStringLiteral("中华新韵");
-}
-
 QString GroupLabel(RhymeSystem system, int group)
 {
     const QString name = ClassicalGroupName(system, group);
@@ -194,7 +189,7 @@ void AddReadingNotes(const QList<JudgedLine>& lines, bool regulated, const Rhyme
                 items.append(Item(line.number, p, VerdictItem::Note, QStringLiteral("未收字"),
                                   QStringLiteral("%1%2未收于%3，平仄不论")
                                       .arg(PositionName(line.number, p), Quoted(character.text),
-                                           SystemName(books.system))));
+                                           RhymeSystemTitle(books.system))));
                 continue;
             }
             if (!line.judged || character.taken < 0 || !character.hasBothTones())
@@ -217,7 +212,8 @@ void AddReadingNotes(const QList<JudgedLine>& lines, bool regulated, const Rhyme
                                       + (named ? fits : QStringLiteral("，须作此义解") + fits)));
                 continue;
             }
-            const QString sound = MandarinSoundOf(character.text, reading, books.system, books.mandarin);
+            const QString sound =
+                MandarinSoundOf(character.text, reading, books.system, books.mandarin, books.mandarinAffinity);
             items.append(Item(line.number, p, VerdictItem::Note, QStringLiteral("多音字"),
                               QStringLiteral("%1为多音字，此处读%2声%3%4%5")
                                   .arg(Quoted(character.text), ToneName(reading.tone),
@@ -261,6 +257,7 @@ Result<RhymeBooks> LoadRhymeBooks(RhymeSystem system, const QString& dataDir)
             Result<ReadingIndex> loaded = LoadReadings(mandarin);
             if (!loaded)
                 return Failure(loaded.error());
+            books.mandarinAffinity = MandarinRhymeAffinity(books.readings, *loaded);
             books.mandarin = std::move(loaded).value();
         }
         const QString standings = DataFilePath(dataDir, kPolyphonesFileName);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/result.h"
+#include "rhymebook/mandarin_rhyme_affinity.h"
 #include "rhymebook/polyphone_standing.h"
 #include "rhymebook/readings.h"
 #include "rhymebook/rhyme_dictionary.h"
@@ -51,6 +52,7 @@ struct RhymeBooks {
     RhymeSystem system = RhymeSystem::Pingshui;
     ReadingIndex readings;
     std::optional<ReadingIndex> mandarin;
+    MandarinRhymeAffinity mandarinAffinity;  // with the Mandarin readings
     std::optional<ReadingIndex> ciSections;
     std::optional<PolyphoneStandings> standings;
 };

@@ -60,7 +60,10 @@ QString StandardUserDataDir()
         .filePath(QStringLiteral("yinjian"));
 }
 
-Result<DataFolders> LocateDataFolders(const QString& executableDir, const QString& userDataDir)
+namespace {
+
+// Where the files are, nothing created yet.
+Result<DataFolders> FindDataFolders(const QString& executableDir, const QString& userDataDir)
 {
     const QString programDir = QDir(executableDir).absolutePath();
     const bool dataBesideProgram = HoldsData(programDir);
@@ -74,10 +77,30 @@ Result<DataFolders> LocateDataFolders(const QString& executableDir, const QStrin
                            .arg(kPatternFileName, kPingshuiFileName, kNewRhymeFileName,
                                 QDir::toNativeSeparators(programDir), QDir::toNativeSeparators(shippedDir)));
     }
-    const QString userDir = QDir(userDataDir).absolutePath();
-    if (Result<void> prepared = PrepareUserDir(userDir, shippedDir); !prepared)
+    return DataFolders{shippedDir, QDir(userDataDir).absolutePath()};
+}
+
+}  // namespace
+
+Result<DataFolders> LocateDataFolders(const QString& executableDir, const QString& userDataDir)
+{
+    const Result<DataFolders> folders = FindDataFolders(executableDir, userDataDir);
+    if (!folders || folders->besideProgram())
+        return folders;
+    if (Result<void> prepared = PrepareUserDir(folders->userDir, folders->shippedDir); !prepared)
         return Failure(prepared.error());
-    return DataFolders{shippedDir, userDir};
+    return folders;
+}
+
+Result<DataFolders> LocateDataFoldersToRead(const QString& executableDir, const QString& userDataDir)
+{
+    Result<DataFolders> folders = FindDataFolders(executableDir, userDataDir);
+    if (!folders || folders->besideProgram())
+        return folders;
+    if (!PrepareUserDir(folders->userDir, folders->shippedDir)
+        && !QFileInfo::exists(DataFilePath(folders->userDir, kPatternFileName)))
+        folders->userDir = folders->shippedDir;
+    return folders;
 }
 
 }  // namespace yinjian

@@ -75,6 +75,11 @@ public:
     // "加入": the file rewritten without empty-named records, the boxes'
     // pattern appended. The current index follows its pattern.
     Result<void> AddPattern(const PatternBoxes& boxes);
+    // "修改" and "删除" act on the current pattern as it was read, wherever
+    // gl.dat holds it now; when it has been changed or removed since (by
+    // another window or program), they refuse with
+    // "格律库第3个格律已被改动或删除，未修改" (未删除) and change nothing.
+
     // "修改": the current pattern replaced by the boxes' pattern.
     Result<void> ModifyPattern(const PatternBoxes& boxes);
     // "删除" asks pattern_messages::ConfirmDelete first unless this refuses
@@ -86,6 +91,10 @@ public:
 
 private:
     bool HoldsCurrentPattern() const;
+    // The pattern at that position becomes current, as the library holds it.
+    void TakePattern(qsizetype position);
+    // Where the current pattern is in gl.dat as read now, or why the command leaves it.
+    Result<std::size_t> FindCurrentPattern(const std::vector<Pattern>& patterns, const QString& notDone) const;
     // Reads gl.dat, lets change edit its patterns, writes them and reads the
     // file back into the library.
     Result<void> RewritePatterns(const std::function<Result<void>(std::vector<Pattern>&)>& change);
@@ -93,6 +102,7 @@ private:
     QString dataDir_;
     PatternLibrary library_;
     qsizetype currentPatternIndex_ = -1;
+    Pattern currentAsRead_;
     qsizetype firstShownIndex_ = 0;
     NameListThumb thumb_;
 };

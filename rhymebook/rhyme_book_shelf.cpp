@@ -35,10 +35,10 @@ QStringList ListedCharacters(QStringView text, const RhymeDictionary& dictionary
     return characters;
 }
 
-// Only for the books the literal check knows.
-RhymeSystem SystemOf(RhymeBook book)
+// A book a data folder may do without.
+bool IsOptional(RhymeBook book)
 {
-    return book == RhymeBook::Pingshui ? RhymeSystem::Pingshui : RhymeSystem::NewRhyme;
+    return book == RhymeBook::CommonRhyme || book == RhymeBook::CiLin;
 }
 
 Result<LoadedRhymeBook> LoadBook(const QString& path)
@@ -64,17 +64,36 @@ QString RhymeBookFileName(RhymeBook book)
     return book == RhymeBook::CiLin ? kCiSectionsFileName : RhymeFileName(SystemOf(book));
 }
 
-QString RhymeBookTitle(RhymeBook book)
+RhymeBook BookOf(RhymeSystem system)
+{
+    switch (system) {
+    case RhymeSystem::Pingshui:
+        return RhymeBook::Pingshui;
+    case RhymeSystem::NewRhyme:
+        return RhymeBook::NewRhyme;
+    case RhymeSystem::CommonRhyme:
+        break;
+    }
+    return RhymeBook::CommonRhyme;
+}
+
+RhymeSystem SystemOf(RhymeBook book)
 {
     switch (book) {
     case RhymeBook::Pingshui:
-        return QStringLiteral("平水韵");
+        return RhymeSystem::Pingshui;
     case RhymeBook::NewRhyme:
-        return QStringLiteral("中华新韵");
+        return RhymeSystem::NewRhyme;
+    case RhymeBook::CommonRhyme:
     case RhymeBook::CiLin:
         break;
     }
-    return QStringLiteral("词林正韵");
+    return RhymeSystem::CommonRhyme;
+}
+
+QString RhymeBookTitle(RhymeBook book)
+{
+    return book == RhymeBook::CiLin ? QStringLiteral("词林正韵") : RhymeSystemTitle(SystemOf(book));
 }
 
 int RhymeBookGroupCount(RhymeBook book)
@@ -100,7 +119,7 @@ std::optional<Reading> RhymeBookShelf::decidingReading(RhymeBook book, QStringVi
         return std::nullopt;
     const LoadedRhymeBook& loaded = this->book(book);
     const RhymeDictionary::Answer answer = loaded.dictionary.answerFor(character);
-    const int group = book == RhymeBook::Pingshui ? answer.pingshuiGroup : answer.newRhymeGroup;
+    const int group = answer.groupIn(SystemOf(book));
     const QList<Reading> readings = loaded.readings.readingsOf(character);
     for (auto reading = readings.crbegin(); reading != readings.crend(); ++reading) {
         if (reading->tone == answer.tone && reading->group == group)
@@ -114,7 +133,7 @@ Result<RhymeBookShelf> LoadRhymeBookShelf(const QString& dataDir)
     RhymeBookShelf books;
     for (const RhymeBook book : kRhymeBookShelf) {
         const QString path = DataFilePath(dataDir, RhymeBookFileName(book));
-        if (book == RhymeBook::CiLin && !QFileInfo::exists(path))
+        if (IsOptional(book) && !QFileInfo::exists(path))
             continue;
         Result<LoadedRhymeBook> loaded = LoadBook(path);
         if (!loaded)

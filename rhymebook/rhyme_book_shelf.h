@@ -15,20 +15,27 @@
 
 namespace yinjian {
 
-// The rhyme books a poet consults: the two the literal check knows, and the
-// sections of ci rhymes.
+// The rhyme books a poet consults: the three the literal check knows, and
+// the sections of ci rhymes.
 enum class RhymeBook {
-    Pingshui,  // psy.dat
-    NewRhyme,  // zhxy.dat
-    CiLin,     // clzy.dat, 词林正韵
+    Pingshui,     // psy.dat
+    NewRhyme,     // zhxy.dat
+    CommonRhyme,  // zhty.dat, 中华通韵
+    CiLin,        // clzy.dat, 词林正韵
 };
 
-inline constexpr std::array kRhymeBookShelf{RhymeBook::Pingshui, RhymeBook::NewRhyme, RhymeBook::CiLin};
+inline constexpr std::array kRhymeBookShelf{RhymeBook::Pingshui, RhymeBook::NewRhyme, RhymeBook::CommonRhyme,
+                                            RhymeBook::CiLin};
+
+// The book of a rhyme system, and the system of a book the literal check
+// knows (not the ci sections).
+RhymeBook BookOf(RhymeSystem system);
+RhymeSystem SystemOf(RhymeBook book);
 
 QString RhymeBookFileName(RhymeBook book);
-// "平水韵", "中华新韵", "词林正韵".
+// "平水韵", "中华新韵", "中华通韵", "词林正韵".
 QString RhymeBookTitle(RhymeBook book);
-// 108, 14 and 19.
+// 108, 14, 16 and 19.
 int RhymeBookGroupCount(RhymeBook book);
 // "东", "麻", "第一部"; empty for a number outside the book.
 QString RhymeBookGroupName(RhymeBook book, int group);
@@ -44,8 +51,8 @@ struct LoadedRhymeBook {
 
 class RhymeBookShelf {
 public:
-    // Whether the book was loaded: the ci sections are left out when their
-    // file is not there.
+    // Whether the book was loaded: 中华通韵 and the ci sections are left out
+    // when their file is not there.
     bool has(RhymeBook book) const { return books_[Index(book)].has_value(); }
     // Only for a book that has().
     const LoadedRhymeBook& book(RhymeBook book) const { return *books_[Index(book)]; }
@@ -68,7 +75,8 @@ private:
 };
 
 // Loads the books from the data folder. psy.dat and zhxy.dat must be there
-// and readable; clzy.dat and polyphones.dat may be missing, but not unreadable.
+// and readable; zhty.dat, clzy.dat and polyphones.dat may be missing, but not
+// unreadable.
 Result<RhymeBookShelf> LoadRhymeBookShelf(const QString& dataDir);
 
 }  // namespace yinjian

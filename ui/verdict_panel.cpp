@@ -1,5 +1,7 @@
 #include "ui/verdict_panel.h"
 
+#include "check/pattern_layout.h"
+#include "check/rows_of_text.h"
 #include "judgement/verdict_text.h"
 #include "ui/panel_placement.h"
 
@@ -52,6 +54,8 @@ VerdictPanel::VerdictPanel(QString dataDir, QWidget* parent)
     PingshuiOption->setChecked(true);
     NewRhymeOption = new QRadioButton(QStringLiteral("中华新韵"), this);
     NewRhymeOption->setObjectName(QStringLiteral("VerdictNewRhyme"));
+    CommonRhymeOption = new QRadioButton(QStringLiteral("中华通韵"), this);
+    CommonRhymeOption->setObjectName(QStringLiteral("VerdictCommonRhyme"));
     Items = new QListWidget(this);
     Items->setObjectName(QStringLiteral("VerdictItems"));
     Items->setWordWrap(true);
@@ -60,6 +64,7 @@ VerdictPanel::VerdictPanel(QString dataDir, QWidget* parent)
     auto* systems = new QHBoxLayout;
     systems->addWidget(PingshuiOption);
     systems->addWidget(NewRhymeOption);
+    systems->addWidget(CommonRhymeOption);
     systems->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Summary);
@@ -68,7 +73,12 @@ VerdictPanel::VerdictPanel(QString dataDir, QWidget* parent)
     layout->addWidget(Items, 1);
     resize(460, 600);
 
-    connect(PingshuiOption, &QRadioButton::toggled, this, [this] { rejudge(); });
+    for (QRadioButton* option : {PingshuiOption, NewRhymeOption, CommonRhymeOption}) {
+        connect(option, &QRadioButton::toggled, this, [this](bool chosen) {
+            if (chosen)
+                rejudge();
+        });
+    }
     connect(Items, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { chooseRow(Items->row(item)); });
 }
 
@@ -120,20 +130,25 @@ Result<const RhymeBooks*> VerdictPanel::booksFor(RhymeSystem system)
     return &found->second;
 }
 
+RhymeSystem VerdictPanel::chosenSystem() const
+{
+    if (NewRhymeOption->isChecked())
+        return RhymeSystem::NewRhyme;
+    if (CommonRhymeOption->isChecked())
+        return RhymeSystem::CommonRhyme;
+    return RhymeSystem::Pingshui;
+}
+
 void VerdictPanel::rejudge()
 {
-    const RhymeSystem system = PingshuiOption->isChecked() ? RhymeSystem::Pingshui : RhymeSystem::NewRhyme;
-    rows_.clear();
-    lines_.clear();
+    const RhymeSystem system = chosenSystem();
     verdict_ = {};
-    for (const SheetLine& slot : sheet_.lines) {
-        rows_.append(slot.pattern);
-        lines_.append(slot.text);
-    }
-    while (!rows_.isEmpty() && rows_.last().isEmpty() && lines_.last().trimmed().isEmpty()) {
-        rows_.removeLast();
-        lines_.removeLast();
-    }
+    // The lines follow every row of the pattern, past the sheet's 28.
+    QStringList written;
+    for (const SheetLine& slot : sheet_.lines)
+        written.append(slot.text);
+    rows_ = LaidPatternRows(sheet_);
+    lines_ = rows_.isEmpty() ? written : LayAlongRows(rows_, written.join(u'\n'));
 
     if (!PatternLaid(sheet_)) {
         Summary->setText(QStringLiteral("未选格律"));
@@ -163,7 +178,7 @@ void VerdictPanel::rejudge()
     };
     Heading->setText((recognition_.isEmpty() ? QString() : recognition_ + u'\n')
                      + QStringLiteral("按%1（%2）详评：出律 %3 处，可通融 %4 处，说明 %5 条。")
-                         .arg(heading, system == RhymeSystem::Pingshui ? QStringLiteral("平水韵") : QStringLiteral("中华新韵"))
+                         .arg(heading, RhymeSystemTitle(system))
                          .arg(count(VerdictItem::Fault))
                          .arg(count(VerdictItem::Excused))
                          .arg(count(VerdictItem::Note)));
@@ -196,7 +211,7 @@ FaultWish VerdictPanel::wishOf(const VerdictItem& item) const
     wish.requiredTone = item.requiredTone;
     wish.rhymeGroup = item.rhymeGroup;
     wish.ciSection = item.ciSection;
-    wish.system = PingshuiOption->isChecked() ? RhymeSystem::Pingshui : RhymeSystem::NewRhyme;
+    wish.system = chosenSystem();
     if (wish.slot < lines_.size() && item.pos > 0) {
         const QString& line = lines_.at(wish.slot);
         const int column = CharacterColumn(line, item.pos);

@@ -59,6 +59,7 @@ public:
     QLabel* Summary = nullptr;   // 合律 / 出律
     QRadioButton* PingshuiOption = nullptr;
     QRadioButton* NewRhymeOption = nullptr;
+    QRadioButton* CommonRhymeOption = nullptr;
     QListWidget* Items = nullptr;
 
 Q_SIGNALS:
@@ -69,6 +70,7 @@ Q_SIGNALS:
 
 private:
     Result<const RhymeBooks*> booksFor(RhymeSystem system);
+    RhymeSystem chosenSystem() const;
     void rejudge();
     void showVerdict();
     void chooseRow(int row);

@@ -147,6 +147,8 @@ QSize WritingWindow::sizeHint() const
 
 QPushButton* WritingWindow::AddCommand(const QString& name, const QString& caption)
 {
+    if (extraCommands_ == kCommonRhymeColumn)
+        ++extraCommands_;
     Q_ASSERT(extraCommands_ < kExtraCommandSlots);
     auto* button = Named(new QPushButton(caption, this), name);
     button->setGeometry(TwipsRect(360 + 1332 * extraCommands_++, kExtraCommandTop, 1200, 330));
@@ -252,6 +254,11 @@ void WritingWindow::CreateControls()
         (*button.control)->setGeometry(TwipsRect(360 + 1332 * k, kCommandTop, 1200, 330));
         (*button.control)->setFont(boxFont);
     }
+    // The third rhyme book stands below 中华新韵; the first row keeps its eleven.
+    commonRhymeButton = Named(new QPushButton(QStringLiteral("通韵"), this), QStringLiteral("CommandCommonRhyme"));
+    commonRhymeButton->setGeometry(TwipsRect(360 + 1332 * kCommonRhymeColumn, kExtraCommandTop, 1200, 330));
+    commonRhymeButton->setFont(boxFont);
+    commonRhymeButton->setToolTip(QStringLiteral("按中华通韵标出平仄和韵部"));
 
     // Tab goes title, lines, then the lists and the search, then the buttons.
     setTabOrder(titleEdit, linesEdit[0]);
@@ -339,6 +346,7 @@ void WritingWindow::ConnectControls()
     });
     connect(newRhymeButton, &QPushButton::clicked, this, [this] { MarkCommand(RhymeSystem::NewRhyme); });
     connect(pingshuiButton, &QPushButton::clicked, this, [this] { MarkCommand(RhymeSystem::Pingshui); });
+    connect(commonRhymeButton, &QPushButton::clicked, this, [this] { MarkCommand(RhymeSystem::CommonRhyme); });
     connect(checkButton, &QPushButton::clicked, this, [this] {
         CheckSheet(state_.sheet);
         ShowSheet();
@@ -446,7 +454,7 @@ void WritingWindow::ModifyCommand()
 {
     if (const QString refusal = ModifyRefusal(state_.sheet, state_.works); !refusal.isEmpty())
         return Report(refusal);
-    if (!CurrentDialogs().Ask(this, ModifyQuestion(state_.sheet, state_.works), Dialogs::Preselect::No))
+    if (!CurrentDialogs().Ask(this, ModifyQuestion(state_.sheet), Dialogs::Preselect::No))
         return;
     const Result<void> modified = ModifyWork(state_.sheet, state_.works, folders_.userDir);
     if (modified.ok())
@@ -460,7 +468,7 @@ void WritingWindow::DeleteCommand()
 {
     if (const QString refusal = DeleteRefusal(state_.sheet, state_.works); !refusal.isEmpty())
         return Report(refusal);
-    if (!CurrentDialogs().Ask(this, DeleteQuestion(state_.sheet, state_.works), Dialogs::Preselect::No))
+    if (!CurrentDialogs().Ask(this, DeleteQuestion(state_.sheet), Dialogs::Preselect::No))
         return;
     const Result<void> deleted = DeleteWork(state_.sheet, state_.works, folders_.userDir);
     ShowWorksListFromStart();

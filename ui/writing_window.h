@@ -38,8 +38,9 @@ public:
     QSize sizeHint() const override;
 
     // A command button of the second row, below the eleven, for commands
-    // beyond them; the row holds kExtraCommandSlots.
+    // beyond them; the row holds kExtraCommandSlots, one of them 通韵's.
     static constexpr int kExtraCommandSlots = 11;
+    static constexpr int kCommonRhymeColumn = 6;  // below 中华新韵
     QPushButton* AddCommand(const QString& name, const QString& caption);
 
     // The controls by role; each keeps the program's old name (shown here)
@@ -70,6 +71,7 @@ public:
     QPushButton* clearLinesButton = nullptr;     // Command9: 清空写作栏
     QPushButton* newRhymeButton = nullptr;       // Command3: 中华新韵
     QPushButton* pingshuiButton = nullptr;       // Command12: 平水韵
+    QPushButton* commonRhymeButton = nullptr;    // CommandCommonRhyme: 通韵 (中华通韵), in the second row
     QPushButton* checkButton = nullptr;          // Command1: 判断正误
     QPushButton* storeButton = nullptr;          // Command5: 存储
     QPushButton* exitButton = nullptr;           // Command2: 退出

@@ -6,6 +6,7 @@
 #include "recognition/recognition.h"
 #include "rhymebook/rhyme_dictionary.h"
 #include "rhymebook/tone_table.h"
+#include "writing/lines_along_pattern.h"
 
 #include <QStringList>
 
@@ -73,6 +74,7 @@ Result<QString> LayRecognisedPattern(WritingState& state, const QString& dataDir
         }
     }
     LayPattern(state.sheet, laid);
+    LayLinesAlongPattern(state.sheet);
     return Verdict(recognition);
 }
 

@@ -15,10 +15,10 @@ namespace yinjian {
 // "真的要修改当前数据吗？" with the title and place of the work the sheet
 // replaces, and a warning when the sheet's pattern rows differ from the
 // rhythm table stored with that work.
-QString ModifyQuestion(const Sheet& sheet, const WorksLibrary& library);
+QString ModifyQuestion(const Sheet& sheet);
 
 // "真要删除当前数据吗？" with the title and place of the work.
-QString DeleteQuestion(const Sheet& sheet, const WorksLibrary& library);
+QString DeleteQuestion(const Sheet& sheet);
 
 // What was written on the sheet: its title and its lines.
 struct WrittenText {

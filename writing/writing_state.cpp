@@ -1,6 +1,7 @@
 #include "writing/writing_state.h"
 
 #include "check/pattern_layout.h"
+#include "writing/lines_along_pattern.h"
 #include "writing/work_commands.h"
 
 #include <numeric>
@@ -43,6 +44,7 @@ void LayPatternInView(WritingState& state, qsizetype shown)
     // A place past the view lays the empty pattern, as a slot past the library does.
     const qsizetype position = shown < state.patternView.size() ? state.patternView.at(shown) : -1;
     LayPattern(state.sheet, state.patterns.at(position));
+    LayLinesAlongPattern(state.sheet);
 }
 
 QStringList PatternViewNames(const WritingState& state)

@@ -37,7 +37,8 @@ QStringList OpenWritingWindow(WritingState& state, const QString& dataDir);
 // Shows the works list from its start, as after a change of the library.
 void RedrawWorksList(WritingState& state);
 
-// What a click on a slot does, through the list's first shown index.
+// What a click on a slot does, through the list's first shown index; a
+// pattern laid takes the lines written along its rows.
 void OpenWorkInSlot(WritingState& state, int slot);
 void LayPatternInSlot(WritingState& state, int slot);
 // Lays the pattern at this place of the pattern list's view (0: the first found).

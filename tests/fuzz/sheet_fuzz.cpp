@@ -34,6 +34,7 @@ void WriteDictionaries()
         const QByteArray bytes = EncodeGbk(text).bytes;
         WriteFuzzFile(kPingshuiFileName, bytes);
         WriteFuzzFile(kNewRhymeFileName, bytes);
+        WriteFuzzFile(kCommonRhymeFileName, bytes);
         return true;
     }();
     (void)written;
@@ -102,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FuzzFailure("a pattern row is not the rhythm table's row", sheet.lines[i].pattern);
     }
 
-    for (const RhymeSystem system : {RhymeSystem::Pingshui, RhymeSystem::NewRhyme}) {
+    for (const RhymeSystem system : {RhymeSystem::Pingshui, RhymeSystem::NewRhyme, RhymeSystem::CommonRhyme}) {
         const Result<void> marked = MarkSheet(sheet, system, FuzzDataDir());
         if (!marked.ok())
             FuzzFailure("marking failed:", marked.error());

@@ -121,11 +121,12 @@ TEST(Lookup, TextGivesEachCharacterOnceAndSkipsPunctuation)
 {
     TempDataDir dir;
     const RhymeBookShelf books = LoadFixtureBooks(dir);
-    const QList<CharacterLookup> lookups = LookUpCharacters(books, u"高处不胜寒，胜 寒！");
+    const QList<CharacterLookup> lookups = LookUpCharacters(books, u"高处不胜寒，胜 寒！😀");
     QStringList characters;
     for (const CharacterLookup& lookup : lookups)
         characters.append(lookup.character);
-    EXPECT_EQ(characters, QStringList({u"高"_s, u"处"_s, u"不"_s, u"胜"_s, u"寒"_s}));
+    EXPECT_EQ(characters, QStringList({u"高"_s, u"处"_s, u"不"_s, u"胜"_s, u"寒"_s, u"😀"_s}));
+    EXPECT_FALSE(lookups.last().listed());
     EXPECT_FALSE(lookups.front().listed());
     EXPECT_TRUE(lookups.at(3).listed());
 }

@@ -91,4 +91,20 @@ TEST_F(FaultCandidatesTest, AnotherWordsReadingIsNeverOffered)
     EXPECT_EQ(offered(), u"春"_s);
 }
 
+TEST_F(FaultCandidatesTest, TheStandingsBindOnlyThePingshuiReadings)
+{
+    // 铺 is pū (level) in poetry and pù (设) a word of its own; in Mandarin pù
+    // is a plain oblique, so 中华新韵 offers it where Pingshui does not.
+    WriteDictionary(dir, RhymeSystem::Pingshui, {u"铺,68,1,"_s, u"铺,8,0,"_s, u"月,97,1,"_s});
+    WriteDictionary(dir, RhymeSystem::NewRhyme, {u"铺,14,1,pu4"_s, u"月,13,1,yue4"_s});
+    WriteUsage(dir, {}, {{u'铺', 900}, {u'月', 30000}}, {});
+    dir.write(kPolyphonesFileName, Gbk(u"铺,异读,0,设,,8:120\r\n"_s));
+    Result<RhymeBookShelf> shelf = LoadRhymeBookShelf(dir.path());
+    Result<CharacterUsage> counts = LoadCharacterUsage(dir.path());
+    ASSERT_TRUE(shelf.ok() && counts.ok());
+    const FaultSpot spot{u"风"_s, u"朝"_s, QString(), 2, 0, 0};
+    EXPECT_EQ(FaultCandidates(spot, *shelf, RhymeBook::Pingshui, *counts).join(QString()), u"月"_s);
+    EXPECT_EQ(FaultCandidates(spot, *shelf, RhymeBook::NewRhyme, *counts).join(QString()), u"月铺"_s);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "judgement/judgement.h"
 
 #include "check/pattern_layout.h"
+#include "check/rows_of_text.h"
 #include "rhymebook/mandarin_sound.h"
 #include "rhymebook/pinyin.h"
 #include "tests/support/temp_data_dir.h"
@@ -263,16 +264,67 @@ INSTANTIATE_TEST_SUITE_P(
         // 晏殊《浣溪沙》: 词林正韵 parts 灰 (杯, 回) from 咍 (来); the Pingshui book does not.
         Case{"ci_one_pingshui_group_over_two_sections", kHuanxisha,
              QStringLiteral("一曲新词酒一杯，去年天气旧亭台，夕阳西下几时回，无可奈何花落去，似曾相识燕归来，小园香径独徘徊"),
-             true, {{5, 7, Excused, u"诗韵同部", u"“来”属第五部，与同段韵脚“杯”"}}},
+             true, {{5, 7, Excused, u"诗韵同部", u"（第三部）同在平水韵灰韵，词林正韵分部而诗韵同部，可"}}},
         Case{"ci_neither_section_nor_group", kHuanxisha,
              QStringLiteral("一曲新词酒一杯，去年天气旧亭台，夕阳西下几时回，无可奈何花落去，似曾相识燕归家，小园香径独徘徊"),
              false, {{5, 7, Fault, u"押韵", u"“家”"}}},
+        // Song 浣溪沙 mixing what 词林正韵 parts: -m with -n (深 among 频 新 …),
+        // -am with -an (帘 among 年 钱 …); -n with -an stays a fault.
+        Case{"ci_song_mix_of_close_nasals", kHuanxisha,
+             QStringLiteral("密叶阴阴翠幄深，梅黄弄雨正频频，榴花照眼一枝新，缑岭有人今毓粹，飞凫不日簉严宸，一尊敬寿太夫人"),
+             true, {{1, 7, Excused, u"宋词混押", u"“深”属第十三部，与同段韵脚“频”“新”“宸”“人”（第六部）不同部；宋词常混押，词林正韵分部，今作宜避"}}},
+        Case{"ci_song_mix_of_open_nasals", kHuanxisha,
+             QStringLiteral("记得山翁往少年，青楼一笑万金钱，宝鞍逐月玉鞭寒，老对冻醪留客话，醉爬短发枕书眠，伴人松雨隔疏帘"),
+             true, {{6, 7, Excused, u"宋词混押", u"“帘”属第十四部"}}},
+        Case{"ci_close_and_open_nasals_do_not_mix", kHuanxisha,
+             QStringLiteral("记得山翁往少年，青楼一笑万金钱，宝鞍逐月玉鞭寒，老对冻醪留客话，醉爬短发枕书眠，伴人松雨隔疏人"),
+             false, {{6, 7, Fault, u"押韵", u"“人”属第六部"}}},
         // 苏轼《水调歌头》: 高处不胜寒.
         Case{"ci_polyphone", kShuidiao,
              QStringLiteral("明月几时有，把酒问青天，不知天上宫阙，今夕是何年，我欲乘风归去，又恐琼楼玉宇，高处不胜寒，起舞弄清影，何似在人间，"
                             "转朱阁，低绮户，照无眠，不应有恨何事，长向别时圆，人有悲欢离合，月有阴晴圆缺，此事古难全，但愿人长久，千里共婵娟"),
              true, {{7, 4, Note, u"多音字", u"“胜”为多音字，此处读平声 shēng"}}}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// 苏轼《念奴娇》 typed four ways: the verdict of the rows' own division.
+TEST(Judgement, OneCiInAnyLineDivisionGivesOneVerdict)
+{
+    const QStringList rows = CutRhythmTable(kNiannujiao);
+    const Verdict ideal = JudgePoem(rows, kChibi.split(u'，'), ShippedBooks());
+    ASSERT_TRUE(ideal.ok);
+    QString byStops = kChibi;
+    byStops.replace(QStringLiteral("浪淘尽，"), QStringLiteral("浪淘尽、")).replace(u'，', u'\n');
+    QString byEights;
+    for (qsizetype i = 0; i < kChibi.size(); i += 8)
+        byEights += kChibi.mid(i, 8) + u'\n';
+    const QString divisions[] = {kChibi.split(u'，').join(u'\n'), kChibi, byStops, byEights};
+    for (const QString& text : divisions)
+        EXPECT_EQ(JudgePoem(rows, LayAlongRows(rows, text), ShippedBooks()).items, ideal.items) << text.toStdString();
+
+    // A clause a character short is one fault where it is, not a cascade.
+    const QString shortened = QString(kChibi).replace(QStringLiteral("故垒西边"), QStringLiteral("故垒西"));
+    const Verdict verdict = JudgePoem(rows, LayAlongRows(rows, shortened), ShippedBooks());
+    QStringList faults;
+    for (const VerdictItem& item : verdict.items) {
+        if (item.kind == VerdictItem::Fault)
+            faults.append(item.message);
+    }
+    EXPECT_EQ(faults, QStringList{QStringLiteral("第四句应为四字，写了三字")});
+}
+
+// The judgement has no 28-line ceiling: a ci of 44 clauses is judged along
+// all its rows.
+TEST(Judgement, JudgesMoreRowsThanTheSheetHas)
+{
+    const QStringList rows = CutRhythmTable(kNiannujiao + u'-' + kNiannujiao);
+    ASSERT_EQ(rows.size(), 44);
+    const Verdict verdict = JudgePoem(rows, LayAlongRows(rows, kChibi + u'，' + kChibi), ShippedBooks());
+    EXPECT_TRUE(verdict.ok);
+    const QString changed = kChibi + u'，' + QString(kChibi).replace(u'月', u'风');
+    const Verdict last = JudgePoem(rows, LayAlongRows(rows, changed), ShippedBooks());
+    ASSERT_FALSE(last.ok);
+    EXPECT_EQ(last.items.last().line, 44);
+}
 
 TEST(Judgement, MissingAndExcessLinesAreFaults)
 {
@@ -300,6 +352,46 @@ TEST(Judgement, NewRhymesUseTheirOwnGroupsWithoutNeighbours)
     ASSERT_FALSE(verdict.ok);
     EXPECT_EQ(verdict.items.first().line, 2);
     EXPECT_EQ(verdict.items.first().rule, QStringLiteral("押韵"));
+}
+
+// The two modern books part where the 2019 standard regrouped the finals:
+// 李商隐 rhymes 期 (qi) with 池 时 (the apical -i), one group in 中华通韵
+// (四衣) but 齐 and 支 in 中华新韵; 苏轼 rhymes 峰 (eng) with 同 中 (ong),
+// one group in 中华新韵 (庚) but 十四英 and 十五雍 in 中华通韵. Neither
+// book has neighbouring groups to excuse the other.
+TEST(Judgement, TheModernBooksRhymeByTheirOwnGroups)
+{
+    const QString dataDir = QStringLiteral(YINJIAN_SOURCE_DIR "/data");
+    const auto newRhyme = LoadRhymeBooks(RhymeSystem::NewRhyme, dataDir);
+    const auto commonRhyme = LoadRhymeBooks(RhymeSystem::CommonRhyme, dataDir);
+    ASSERT_TRUE(newRhyme.ok() && commonRhyme.ok());
+    const struct {
+        const char* title;
+        QString table;
+        QString poem;
+        bool rhymesInNewRhyme;
+        bool rhymesInCommonRhyme;
+    } poems[] = {
+        {"夜雨寄北", k7ZeIn, QStringLiteral("君问归期未有期，巴山夜雨涨秋池，何当共剪西窗烛，却话巴山夜雨时"), false, true},
+        {"题西林壁", k7PingIn, QStringLiteral("横看成岭侧成峰，远近高低各不同，不识庐山真面目，只缘身在此山中"), true, false},
+    };
+    const auto rhymeFaults = [](const Verdict& verdict) {
+        QStringList faults;
+        for (const VerdictItem& item : verdict.items) {
+            if (item.kind == VerdictItem::Fault && item.rule == QStringLiteral("押韵"))
+                faults.append(QStringLiteral("%1:%2 %3").arg(item.line).arg(item.pos).arg(item.message));
+        }
+        return faults;
+    };
+    for (const auto& poem : poems) {
+        SCOPED_TRACE(poem.title);
+        const QStringList rows = CutRhythmTable(poem.table);
+        const QStringList lines = poem.poem.split(u'，');
+        const QStringList inNewRhyme = rhymeFaults(JudgePoem(rows, lines, *newRhyme));
+        const QStringList inCommonRhyme = rhymeFaults(JudgePoem(rows, lines, *commonRhyme));
+        EXPECT_EQ(inNewRhyme.isEmpty(), poem.rhymesInNewRhyme) << inNewRhyme.join(u'\n').toStdString();
+        EXPECT_EQ(inCommonRhyme.isEmpty(), poem.rhymesInCommonRhyme) << inCommonRhyme.join(u'\n').toStdString();
+    }
 }
 
 TEST(Judgement, CiSectionsComeFromTheirOwnFileWhenThere)
@@ -337,6 +429,31 @@ TEST(Judgement, CursorColumnSkipsPunctuationAndAnnotations)
     EXPECT_EQ(CharacterColumn(QStringLiteral("清明时节雨纷纷"), 3), 2);
     EXPECT_EQ(CharacterColumn(QStringLiteral("“清明”时节(韵)雨纷纷，"), 3), 4);
     EXPECT_EQ(CharacterColumn(QStringLiteral("清明"), 5), 2);
+}
+
+// The sound shown is that of the reading taken, told by its rhyme: 调 of
+// 萧 is tiáo, of 尤 zhōu; 著 of 鱼 zhù though Mandarin reads it oblique; 折
+// of 齐 has no Mandarin reading of its own, and none is shown.
+TEST(Judgement, PolyphoneSoundsFollowTheirRhyme)
+{
+    const struct {
+        const char16_t* character;
+        int group;
+        const char16_t* sound;
+    } cases[] = {{u"调", 18, u"tiáo"}, {u"调", 27, u"zhōu"}, {u"调", 79, u"diào"},
+                 {u"著", 7, u"zhù"},   {u"著", 101, u"zhuó"}, {u"折", 9, u""},
+                 {u"胜", 26, u"shēng"}, {u"胜", 86, u"shèng"}};
+    for (const auto& c : cases) {
+        const QString character = QString::fromUtf16(c.character);
+        const QList<Reading> readings = ShippedBooks().readings.readingsOf(character);
+        const auto reading = std::find_if(readings.cbegin(), readings.cend(),
+                                          [&c](const Reading& r) { return r.group == c.group; });
+        ASSERT_NE(reading, readings.cend()) << c.group;
+        const RhymeBooks& books = ShippedBooks();
+        EXPECT_EQ(MandarinSoundOf(character, *reading, books.system, books.mandarin, books.mandarinAffinity),
+                  QString::fromUtf16(c.sound))
+            << character.toStdString() << " " << c.group;
+    }
 }
 
 TEST(Judgement, PinyinTakesItsToneMark)

@@ -288,6 +288,7 @@ struct FormOrTune {
     const char* text;
     const char* first;  // the pattern's form class or tune
     RecognitionRule rule;
+    const char* runnerUp = nullptr;  // the tune named next, where it matters
 };
 
 class FormOrTuneTest : public testing::TestWithParam<FormOrTune> {};
@@ -304,6 +305,10 @@ TEST_P(FormOrTuneTest, RecognisedAsItIs)
     EXPECT_EQ((form.isEmpty() ? tune : form).toStdString(), row.first);
     EXPECT_TRUE(recognition.found());
     EXPECT_EQ(int(recognition.chosenBy), int(row.rule));
+    if (row.runnerUp) {
+        ASSERT_GE(recognition.candidates.size(), 2);
+        EXPECT_EQ(Shipped::get().tunes.tuneOf(recognition.candidates.at(1).patternName).toStdString(), row.runnerUp);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -326,9 +331,32 @@ INSTANTIATE_TEST_SUITE_P(
         FormOrTune{"ChuZhouXiJian", "独怜幽草涧边生，上有黄鹂深树鸣。春潮带雨晚来急，野渡无人舟自横。", "七绝",
                    RecognitionRule::RegulatedShape},
         // 苏轼's 阳关曲 keeps 渭城曲's tones, which a 七绝 with 失粘 reads
-        // with two tones off at the fifth place: not clearly the tune.
+        // with two tones off at the fifth place: not clearly the tune, but
+        // named next to the form.
         FormOrTune{"SuShiYangGuanQu", "暮云收尽溢清寒，银汉无声转玉盘。此生此夜不长好，明月明年何处看。", "七绝",
-                   RecognitionRule::RegulatedShape},
+                   RecognitionRule::RegulatedShape, "阳关曲"},
+        // The shipped 杨柳枝 is a 七绝 position for position (温庭筠's, its
+        // model text): no text can fit it better, so it is the runner-up.
+        FormOrTune{"WenTingYunYangLiuZhi", "金缕毵毵碧瓦沟，六宫眉黛惹香愁。晚来更带龙池雨，半拂栏干半入楼。", "七绝",
+                   RecognitionRule::BestScore, "杨柳枝"},
+        // The Song 瑞鹧鸪 of 56 characters is a 七律 in all but name: 辛弃疾's
+        // keeps every rule of one. 李清照's departs the most of those in the
+        // Song ci (it changes rhyme), yet by one place only as the 七律's
+        // reader counts: the form still, the tune next.
+        FormOrTune{"XinQiJiRuiZheGu",
+                   "期思溪上日千回。樟木桥边酒数杯。人影不随流水去，醉颜重带少年来。"
+                   "疏蝉响涩林逾静，冷蝶飞轻菊半开。不是长卿终慢世，只缘多病又非才。",
+                   "七律", RecognitionRule::BestScore, "瑞鹧鸪"},
+        FormOrTune{"LiQingZhaoRuiZheGu",
+                   "风韵雍容未甚都。尊前甘橘可为奴。谁怜流落江湖上，玉骨冰肌未肯枯。"
+                   "谁教并蒂连枝摘，醉后明皇倚太真。居士擘开真有意，要吟风味两家新。",
+                   "七律", RecognitionRule::RegulatedShape, "瑞鹧鸪"},
+        // 瑞鹧鸪 where its text is clearly the tune: 晏殊's in the 64-character
+        // form, with the short lines no 律诗 has.
+        FormOrTune{"YanShuRuiZheGu",
+                   "越娥红泪泣朝云。越梅从此学妖嚬。腊月初头、庾岭繁开后，特染妍华赠世人。"
+                   "前溪昨夜深深雪，朱颜不掩天真。何时驿使西归，寄与相思客，一枝新。报道江南别样春。",
+                   "瑞鹧鸪", RecognitionRule::BestScore},
         // 顾夐's 杨柳枝 with its added short lines, as 花间集 has it.
         FormOrTune{"GuXiongYangLiuZhi",
                    "秋夜香闺思寂寥，漏迢迢。鸳帷罗幌麝烟销，烛光摇。正忆玉郎游荡去，无寻处。更闻帘外雨潇潇，滴芭蕉。",

@@ -150,6 +150,27 @@ TEST_F(WritingWindowTest, TheNewRhymeSystemAndTheModelText)
     EXPECT_EQ(Text(QStringLiteral("Label10_0")), QStringLiteral("唐空空波空"));
 }
 
+// The third book's button stands below 中华新韵 and marks by zhty.dat; a
+// data folder without the file is told so and its rows stay as they were.
+TEST_F(WritingWindowTest, TheCommonRhymeButtonMarksWithTheThirdBook)
+{
+    Open();
+    auto* button = Find<QPushButton>(QStringLiteral("CommandCommonRhyme"));
+    EXPECT_EQ(button->text(), QStringLiteral("通韵"));
+    EXPECT_EQ(button->x(), Find(QStringLiteral("Command3"))->x());
+    EXPECT_GT(button->y(), Find(QStringLiteral("Command3"))->y());
+    Type(QStringLiteral("Text1_0"), QStringLiteral("床前月"));
+    Click(QStringLiteral("CommandCommonRhyme"));
+    ASSERT_EQ(dialogs.reports.size(), 1);
+    EXPECT_TRUE(dialogs.reports[0].contains(kCommonRhymeFileName)) << dialogs.reports[0].toStdString();
+    EXPECT_EQ(Text(QStringLiteral("Label9_0")), QString());
+
+    dir.write(kCommonRhymeFileName, Gbk(QStringLiteral("床,13,0,chuang2\r\n月,3,1,yue4\r\n")));
+    Click(QStringLiteral("CommandCommonRhyme"));
+    EXPECT_EQ(Text(QStringLiteral("Label9_0")), QStringLiteral("○空●"));
+    EXPECT_EQ(Text(QStringLiteral("Label10_0")), QStringLiteral("昂空鹅"));
+}
+
 TEST_F(WritingWindowTest, AMarkingRunWithoutItsDictionaryChangesNothing)
 {
     QFile::remove(dir.filePath(kPingshuiFileName));

@@ -9,7 +9,8 @@ const { pinyin } = require('pinyin-pro');
 const inputs = require('./src/inputs');
 const { isGbkHan, gbkHanCharacters } = require('./src/gbk');
 const { buildPingshuiTable, readOverrides, pingshuiRecords } = require('./src/pingshui');
-const { zhxyRecords, parsePreferences, mandarinDisagreements } = require('./src/zhxy');
+const { mandarinRecords, parsePreferences, mandarinDisagreements } = require('./src/zhxy');
+const { parseCommonRhyme, uncovered } = require('./src/zhty');
 const { writeDatFile } = require('./src/dat_file');
 const { readShi } = require('./src/usage');
 const { learnUsage, makeGroupScore, measureToneOrder } = require('./src/order');
@@ -125,8 +126,12 @@ function main() {
   const usage = buildUsage(fold, isHeldOut);
 
   const preferences = parsePreferences(fs.readFileSync(path.join(__dirname, 'zhxy-preferred.txt'), 'utf8'));
-  const zhxy = zhxyRecords(gbkHanCharacters(), pinyin, preferences);
+  const zhxy = mandarinRecords(gbkHanCharacters(), pinyin, preferences);
   writeDatFile(path.join(DATA_DIR, 'zhxy.dat'), zhxy);
+  const zhty = mandarinRecords(gbkHanCharacters(), pinyin, preferences, parseCommonRhyme);
+  const notInZhty = uncovered(zhxy, zhty);
+  if (notInZhty.length) throw new Error(`zhty.dat lacks characters of zhxy.dat: ${notInZhty.join('')}`);
+  writeDatFile(path.join(DATA_DIR, 'zhty.dat'), zhty);
   const review = mandarinDisagreements(zhxy, commonList, inputs.readMandarin());
   fs.writeFileSync(path.join(TOOL_DIR, 'zhxy-review.txt'), [
     '# Common characters whose deciding zhxy.dat record (pinyin-pro\'s default reading) differs from',
@@ -137,7 +142,7 @@ function main() {
   // The test suite checks both files against this list; Unihan is not there.
   fs.writeFileSync(path.join(TOOL_DIR, 'common-3500.txt'), `${commonList.join('')}\n`);
 
-  const report = dataReport({ versions: inputVersions(), psy, zhxy, ci, usage, commonList, overrides, order, reviewCount: review.length, standings });
+  const report = dataReport({ versions: inputVersions(), psy, zhxy, zhty, ci, usage, commonList, overrides, order, reviewCount: review.length, standings });
   fs.writeFileSync(path.join(DATA_DIR, 'README.md'), report);
   console.log(report.slice(report.indexOf('## Figures'), report.indexOf('## Overrides')));
 }

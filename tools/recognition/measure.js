@@ -21,6 +21,7 @@ const path = require('path');
 const { heldOutCi, songSample } = require('./lib/corpus');
 const { regulatedTuning, regulatedHeldOut } = require('./lib/regulated_corpus');
 const { Library, charactersOf } = require('./lib/library');
+const { inRegulatedShape } = require('./lib/shape');
 
 const ROOT = path.join(__dirname, '..', '..');
 const CHECKER = process.argv[2] || path.join(ROOT, 'build', 'bin', 'yinjian-check');
@@ -32,14 +33,6 @@ const REGULATED = /^(五绝|七绝|五律|七律|五言排律|七言排律)·/;
 
 function characterCount(text) {
   return [...charactersOf(text)].length;
-}
-
-// Four or eight (or more, an even count) phrases, all of five or all of seven.
-function inRegulatedShape(text) {
-  const phrases = text.split(/[^\p{Script=Han}□]+/u).filter(Boolean).map((phrase) => [...phrase].length);
-  const length = phrases[0];
-  return (length === 5 || length === 7) && phrases.every((n) => n === length)
-    && (phrases.length === 4 || (phrases.length >= 8 && phrases.length % 2 === 0));
 }
 
 function checkAll(poems) {

@@ -65,7 +65,9 @@ Result<CheckSession> CheckSession::Open(const DataFolders& folders, RhymeSystem 
             session.tones_ = ToneTable::FromDictionary(*pingshui);
         }
         Result<TuneIndex> tunes = LoadTuneIndex(folders.shippedDir);
-        session.recogniser_.emplace(session.patterns_, tunes ? std::move(*tunes) : TuneIndex());
+        if (!tunes)
+            return Failure(tunes.error());
+        session.recogniser_.emplace(session.patterns_, std::move(*tunes));
     }
     if (needs.judgement) {
         Result<RhymeBooks> books = LoadRhymeBooks(system, folders.shippedDir);

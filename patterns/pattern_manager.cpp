@@ -146,6 +146,24 @@ Result<void> PatternManager::ModifyPattern(const PatternBoxes& boxes)
     return written;
 }
 
+QString PatternManager::ModifyQuestion(const PatternBoxes& boxes) const
+{
+    const QString& stored = currentAsRead_.name;
+    QString question = pattern_messages::ConfirmModify
+                       + QStringLiteral("\n将改写格律库第%1个格律“%2”").arg(currentPatternIndex_ + 1).arg(stored);
+    if (boxes.name != stored)
+        question += QStringLiteral("，改名为“%1”").arg(boxes.name);
+    return question + QStringLiteral("。");
+}
+
+QString PatternManager::DeleteQuestion() const
+{
+    return pattern_messages::ConfirmDelete
+           + QStringLiteral("\n将删除格律库第%1个格律“%2”。")
+                 .arg(currentPatternIndex_ + 1)
+                 .arg(currentAsRead_.name);
+}
+
 QString PatternManager::DeleteRefusal() const
 {
     return HoldsCurrentPattern() ? QString() : pattern_messages::NothingChosen;

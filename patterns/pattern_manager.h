@@ -17,6 +17,7 @@ namespace pattern_messages {
 inline const QString Added = QStringLiteral("存储完毕!");
 inline const QString Modified = QStringLiteral("修改存储完毕!");
 inline const QString NothingChosen = QStringLiteral("未指定数据！");
+inline const QString ConfirmModify = QStringLiteral("真的要修改当前数据吗？");
 inline const QString ConfirmDelete = QStringLiteral("真要删除当前数据吗？");
 inline const QString Deleted = QStringLiteral("数据成功删除！");
 
@@ -82,9 +83,14 @@ public:
 
     // "修改": the current pattern replaced by the boxes' pattern.
     Result<void> ModifyPattern(const PatternBoxes& boxes);
-    // "删除" asks pattern_messages::ConfirmDelete first unless this refuses
-    // (pattern_messages::NothingChosen); empty when it may ask.
+    // "修改" and "删除" ask first unless this refuses
+    // (pattern_messages::NothingChosen); empty when they may ask.
     QString DeleteRefusal() const;
+    QString ModifyRefusal() const { return DeleteRefusal(); }
+    // The questions, naming the pattern they replace or remove: the one the
+    // boxes were filled from, at its place in the library.
+    QString ModifyQuestion(const PatternBoxes& boxes) const;
+    QString DeleteQuestion() const;
     // "删除" after a Yes: the current pattern removed; no pattern is current
     // afterwards.
     Result<void> DeletePattern();

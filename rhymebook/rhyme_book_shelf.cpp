@@ -2,6 +2,7 @@
 
 #include "model/data_files.h"
 #include "model/whole_file.h"
+#include "rhymebook/rhyme_book_file.h"
 #include "rhymebook/ci_rhyme_sections.h"
 #include "rhymebook/rhyme_fields.h"
 
@@ -44,7 +45,7 @@ bool IsOptional(RhymeBook book)
 Result<LoadedRhymeBook> LoadBook(const QString& path)
 {
     const QString called = QStringLiteral("韵书文件“%1”").arg(QDir::toNativeSeparators(path));
-    const Result<std::optional<QString>> file = ReadWholeGbkFile(path, called);
+    const Result<std::optional<QString>> file = ReadRhymeBookFile(path, called);
     if (!file)
         return Failure(file.error());
     if (!file->has_value())

@@ -3,6 +3,7 @@
 #include "model/data_files.h"
 #include "model/symbols.h"
 #include "model/whole_file.h"
+#include "rhymebook/rhyme_book_file.h"
 #include "rhymebook/rhyme_fields.h"
 
 
@@ -255,7 +256,7 @@ RhymeDictionary ParseRhymeDictionary(const QString& text, const QStringList* tex
 Result<RhymeDictionary> LoadRhymeDictionary(RhymeSystem system, const QString& dataDir, const QStringList* texts)
 {
     const QString path = DataFilePath(dataDir, RhymeFileName(system));
-    const Result<std::optional<QString>> file = ReadWholeGbkFile(path, QStringLiteral("韵书文件") + FilePathLabel(path));
+    const Result<std::optional<QString>> file = ReadRhymeBookFile(path, QStringLiteral("韵书文件") + FilePathLabel(path));
     if (!file)
         return Failure(file.error());
     if (!file->has_value())

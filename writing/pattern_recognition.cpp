@@ -55,7 +55,9 @@ Result<QString> LayRecognisedPattern(WritingState& state, const QString& dataDir
     if (!load)
         return Failure(load.error());
     Result<TuneIndex> tunes = LoadTuneIndex(dataDir);
-    const PatternRecogniser recogniser(state.patterns.patterns, tunes ? std::move(*tunes) : TuneIndex());
+    if (!tunes)
+        return Failure(tunes.error());
+    const PatternRecogniser recogniser(state.patterns.patterns, std::move(*tunes));
     const PoemShape poem = ShapeOfPoem(text);
     if (poem.length() == 0)
         return u"写作栏里还没有字，无从识别格律。"_s;

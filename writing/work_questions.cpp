@@ -42,6 +42,11 @@ QString DeleteQuestion(const Sheet& sheet)
     return kDeleteQuestion + QStringLiteral("\n将删除%1。").arg(CurrentWorkNamed(sheet));
 }
 
+QString StoreQuestion(const Sheet& sheet)
+{
+    return kStoreQuestion + QStringLiteral("\n将把《%1》作为新的一篇存入作品库。").arg(sheet.title);
+}
+
 WrittenText WrittenTextOf(const Sheet& sheet)
 {
     WrittenText written{sheet.title, {}};

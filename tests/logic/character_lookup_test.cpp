@@ -105,9 +105,9 @@ TEST(Lookup, DecidingReadingFollowsTheLiteralCheckNotTheFirstRecord)
     // Tone and group come from different records: no one reading decides.
     TempDataDir dir;
     WriteDictionary(dir, RhymeSystem::Pingshui,
-                    {QStringLiteral("甲,1,0,a"), QStringLiteral("甲,2,x,b"), QStringLiteral("乙,3,0,c"),
+                    {QStringLiteral("甲,1,0,a"), QStringLiteral("甲,2,2,b"), QStringLiteral("乙,3,0,c"),
                      QStringLiteral("乙,3,0,d")});
-    WriteDictionary(dir, RhymeSystem::NewRhyme, {});
+    WriteDictionary(dir, RhymeSystem::NewRhyme, {QStringLiteral("丙,1,0,")});
     const Result<RhymeBookShelf> books = LoadRhymeBookShelf(dir.path());
     ASSERT_TRUE(books.ok());
     EXPECT_EQ(Summary(RhymeBook::Pingshui, LookUpCharacter(*books, u"甲").readingsIn(RhymeBook::Pingshui)),

@@ -93,8 +93,8 @@ TEST_F(CheckerTest, MarksWithTheCommonRhymesWhenAskedTo)
 {
     WriteDictionary(dir, RhymeSystem::CommonRhyme, {QStringLiteral("光,13,0,guang1"), QStringLiteral("霜,13,0,shuang1")});
     const CheckerRun outcome = run({QStringLiteral("--rhythm"), QStringLiteral("○-△"), QStringLiteral("--rhyme"),
-                                        QStringLiteral("tongyun"), QStringLiteral("--json")},
-                                       QStringLiteral("光\n霜\n").toUtf8());
+                                    QStringLiteral("tongyun"), QStringLiteral("--json")},
+                                   QStringLiteral("光\n霜\n").toUtf8());
     ASSERT_EQ(outcome.exitCode, 0) << outcome.standardError.toStdString();
     const QJsonObject report = QJsonDocument::fromJson(outcome.standardOutput).object();
     EXPECT_EQ(report.value(QStringLiteral("rhyme")).toString(), QStringLiteral("tongyun"));
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CheckerTest, MoreLinesThanTheSheetHasFollowThePatternRows)
 {
     const CheckerRun outcome = run({QStringLiteral("--pattern"), QStringLiteral("五绝"), QStringLiteral("--json")},
-                                       QStringLiteral("月\r\n").repeated(29).toUtf8());
+                                   QStringLiteral("月\r\n").repeated(29).toUtf8());
     ASSERT_EQ(outcome.exitCode, 0) << outcome.standardError.toStdString();
     const QJsonArray lines = QJsonDocument::fromJson(outcome.standardOutput).object().value(QStringLiteral("lines")).toArray();
     EXPECT_EQ(lines.at(0).toObject().value(QStringLiteral("text")).toString(), QStringLiteral("月月月月月"));

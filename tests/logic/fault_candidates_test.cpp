@@ -24,7 +24,7 @@ protected:
                          u"雨,38,1,"_s, u"日,95,1,"_s, u"露,68,1,"_s, u"月,97,1,"_s, u"暮,68,1,"_s,
                          u"鸟,48,1,"_s, u"鳥,48,1,"_s, u"云,13,0,"_s, u"新,12,0,"_s, u"人,12,0,"_s,
                          u"春,12,0,"_s, u"天,17,0,"_s, u"僻,102,1,"_s, u"看,76,1,"_s, u"看,15,0,"_s});
-        WriteDictionary(dir, RhymeSystem::NewRhyme, {});
+        WriteDictionary(dir, RhymeSystem::NewRhyme, {u"丙,1,0,"_s});
         WriteUsage(dir, {{u'風', u'风'}, {u'輕', u'轻'}, {u'塵', u'尘'}, {u'鳥', u'鸟'}},
                    {{u'雨', 9000}, {u'日', 20000}, {u'露', 3000}, {u'月', 30000}, {u'暮', 2000}, {u'鸟', 2500},
                     {u'云', 25000}, {u'风', 40000}, {u'新', 8000}, {u'人', 60000}, {u'春', 20000},
@@ -62,6 +62,18 @@ TEST_F(FaultCandidatesTest, AtARhymePositionOnlyThePoemsGroup)
 {
     // 客舍青青柳色僻, its rhyme replaced: level characters of group 12 真.
     EXPECT_EQ(Candidates({u"僻"_s, u"色"_s, QString(), 1, 12, 0}), u"春人新"_s);
+}
+
+TEST_F(FaultCandidatesTest, AtARhymePositionOfTheCommonRhymesTheirOwnGroup)
+{
+    // In 中华通韵 云 rhymes with 春 人 新 in 十二恩, where the Pingshui book has it in 文.
+    dir.write(RhymeBookFileName(RhymeBook::CommonRhyme),
+              Gbk(u"春,12,0,chun1\r\n人,12,0,ren2\r\n新,12,0,xin1\r\n云,12,0,yun2\r\n天,11,0,tian1\r\n"_s));
+    Result<RhymeBookShelf> withCommonRhymes = LoadRhymeBookShelf(dir.path());
+    ASSERT_TRUE(withCommonRhymes.ok()) << withCommonRhymes.error().toStdString();
+    EXPECT_EQ(FaultCandidates({u"僻"_s, u"色"_s, QString(), 1, 12, 0}, *withCommonRhymes, RhymeBook::CommonRhyme, usage)
+                  .join(QString()),
+              u"春人云新"_s);
 }
 
 TEST_F(FaultCandidatesTest, ACiRhymeJoinsItsSectionInEitherTone)

@@ -138,17 +138,17 @@ TEST_F(MarkSheetTest, LeavesEverythingElseAsItWas)
     EXPECT_TRUE(sheet.lines[2].tones.isEmpty());
 }
 
-TEST(MarkSheet, EmptyDictionaryMarksEverythingUnlisted)
+// An empty dictionary once marked every character 空 without a word.
+TEST(MarkSheet, EmptyDictionaryIsRefusedAndTheSheetStays)
 {
     TempDataDir dir;
     dir.write(QStringLiteral("psy.dat"), QByteArray());
     Sheet sheet;
     sheet.lines[0].text = QStringLiteral("明月");
-    ASSERT_TRUE(MarkSheet(sheet, RhymeSystem::Pingshui, dir.path()).ok());
-    EXPECT_EQ(sheet.lines[0].tones, QStringLiteral("空空"));
-    EXPECT_EQ(sheet.lines[0].result, QStringLiteral("空空"));
-    EXPECT_EQ(sheet.toneHeading, QStringLiteral("判断平仄"));
-    EXPECT_EQ(sheet.resultHeading, QStringLiteral("判断韵调"));
+    const Result<void> marked = MarkSheet(sheet, RhymeSystem::Pingshui, dir.path());
+    EXPECT_TRUE(marked.error().contains(QStringLiteral("psy.dat"))) << marked.error().toStdString();
+    EXPECT_TRUE(sheet.lines[0].tones.isEmpty());
+    EXPECT_TRUE(sheet.toneHeading.isEmpty());
 }
 
 TEST(MarkSheet, UnreadableDictionaryLeavesTheSheetUnchanged)

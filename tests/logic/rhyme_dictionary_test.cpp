@@ -302,14 +302,14 @@ TEST(RhymeDictionary, UnreadableFileIsAnErrorNamingIt)
     }
 }
 
-TEST(RhymeDictionary, EmptyFileIsAnEmptyDictionary)
+// An empty dictionary would mark every character 空 without a word.
+TEST(RhymeDictionary, EmptyFileIsRefused)
 {
     TempDataDir dir;
     dir.write(QStringLiteral("psy.dat"), QByteArray());
     const Result<RhymeDictionary> load = LoadRhymeDictionary(RhymeSystem::Pingshui, dir.path());
-    EXPECT_TRUE(load.error().isEmpty());
-    EXPECT_EQ(load->count(), 0);
-    EXPECT_EQ(ToneMarkOf(*load, QStringLiteral("东")), QStringLiteral("空"));
+    EXPECT_TRUE(load.error().contains(QStringLiteral("psy.dat")) && load.error().contains(QStringLiteral("没有一条记录")))
+        << load.error().toStdString();
 }
 
 }  // namespace

@@ -120,13 +120,13 @@ TEST_F(VerdictPanelTest, EachRhymeBookOfTheChoiceJudgesByItsOwnGroups)
     Type(Indexed("Text1", 1), QStringLiteral("秋池"));
     VerdictPanel* panel = Judge();
     ASSERT_NE(panel, nullptr);
-    panel->CommonRhymeOption->click();
+    panel->findChild<QRadioButton*>(QStringLiteral("VerdictCommonRhyme"))->click();
     EXPECT_EQ(panel->Summary->text(), QStringLiteral("合律"));
     EXPECT_TRUE(panel->Heading->text().contains(QStringLiteral("中华通韵"))) << panel->Heading->text().toStdString();
-    panel->NewRhymeOption->click();
+    panel->findChild<QRadioButton*>(QStringLiteral("VerdictNewRhyme"))->click();
     EXPECT_EQ(panel->Summary->text(), QStringLiteral("出律"));
     EXPECT_GE(RowHolding(panel, QStringLiteral("支韵")), 0);
-    panel->CommonRhymeOption->click();
+    panel->findChild<QRadioButton*>(QStringLiteral("VerdictCommonRhyme"))->click();
     EXPECT_EQ(panel->Summary->text(), QStringLiteral("合律"));
 }
 

@@ -151,7 +151,7 @@ TEST(Lookup, ThePingshuiLineSaysHowAPolyphoneStands)
 {
     TempDataDir dir;
     WriteDictionary(dir, RhymeSystem::Pingshui, {u"不,27,0,"_s, u"不,56,1,"_s, u"胜,26,0,"_s, u"胜,86,1,"_s, u"东,1,0,"_s});
-    WriteDictionary(dir, RhymeSystem::NewRhyme, {});
+    WriteDictionary(dir, RhymeSystem::NewRhyme, {u"一,12,0,yi1"_s});
     dir.write(kPolyphonesFileName, Gbk(u"不,异读,1,否,,490:13452\r\n胜,两读,1,,,962:1886\r\n东,异读,0,,,1:1\r\n"_s));
     const Result<RhymeBookShelf> books = LoadRhymeBookShelf(dir.path());
     ASSERT_TRUE(books.ok()) << books.error().toStdString();
@@ -164,8 +164,8 @@ TEST(Lookup, ThePingshuiLineSaysHowAPolyphoneStands)
 TEST(Lookup, AnUnreadableStandingsFileIsAnErrorNamingIt)
 {
     TempDataDir dir;
-    WriteDictionary(dir, RhymeSystem::Pingshui, {});
-    WriteDictionary(dir, RhymeSystem::NewRhyme, {});
+    WriteDictionary(dir, RhymeSystem::Pingshui, {u"东,1,0,"_s});
+    WriteDictionary(dir, RhymeSystem::NewRhyme, {u"一,12,0,yi1"_s});
     dir.write(kPolyphonesFileName, QByteArray("\x81\x20,\xd2\xec\xb6\xc1,1,,,1:1\r\n"));
     const Result<RhymeBookShelf> books = LoadRhymeBookShelf(dir.path());
     ASSERT_FALSE(books.ok());

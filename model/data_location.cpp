@@ -6,11 +6,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QStandardPaths>
 
 namespace yinjian {
 
 namespace {
+
+// Where the program found its files, for a poet or packager asking why it
+// reads these and not those: QT_LOGGING_RULES="yinjian.data.info=true".
+Q_LOGGING_CATEGORY(lcDataFolders, "yinjian.data", QtWarningMsg)
 
 const QString kInstalledDataDir = QStringLiteral("../share/yinjian");
 
@@ -67,8 +72,10 @@ Result<DataFolders> FindDataFolders(const QString& executableDir, const QString&
 {
     const QString programDir = QDir(executableDir).absolutePath();
     const bool dataBesideProgram = HoldsData(programDir);
-    if (dataBesideProgram && QFileInfo(programDir).isWritable())
+    if (dataBesideProgram && QFileInfo(programDir).isWritable()) {
+        qCInfo(lcDataFolders) << "data and the poet's files beside the program in" << programDir;
         return DataFolders{programDir, programDir};
+    }
 
     const QString shippedDir =
         dataBesideProgram ? programDir : QDir::cleanPath(QDir(programDir).filePath(kInstalledDataDir));
@@ -89,6 +96,7 @@ Result<DataFolders> LocateDataFolders(const QString& executableDir, const QStrin
         return folders;
     if (Result<void> prepared = PrepareUserDir(folders->userDir, folders->shippedDir); !prepared)
         return Failure(prepared.error());
+    qCInfo(lcDataFolders) << "shipped data in" << folders->shippedDir << "and the poet's files in" << folders->userDir;
     return folders;
 }
 
@@ -100,6 +108,7 @@ Result<DataFolders> LocateDataFoldersToRead(const QString& executableDir, const 
     if (!PrepareUserDir(folders->userDir, folders->shippedDir)
         && !QFileInfo::exists(DataFilePath(folders->userDir, kPatternFileName)))
         folders->userDir = folders->shippedDir;
+    qCInfo(lcDataFolders) << "shipped data in" << folders->shippedDir << "and the poet's files read from" << folders->userDir;
     return folders;
 }
 

@@ -17,11 +17,10 @@ bash scripts/build.sh build -DYINJIAN_BUILD_TESTS=OFF
 
 # One instrumented build serves the suites and the fuzzers: clang builds it
 # several times faster than gcc, and the fuzzers need clang anyway.
-cmake -S . -B build-sanitized -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DYINJIAN_FUZZ=ON -DYINJIAN_BUILD_BENCH=OFF
-cmake --build build-sanitized -j"$(nproc)"
-ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  QT_QPA_PLATFORM=offscreen ctest --test-dir build-sanitized --output-on-failure -j"$(nproc)"
+# Warnings fail this build (CMakePresets.json, preset "sanitized").
+cmake --preset sanitized
+cmake --build --preset sanitized -j"$(nproc)"
+ctest --preset sanitized -j"$(nproc)"
 bash tests/fuzz/run_fuzzers.sh 20 build-sanitized
 
 bash tools/patterns/check.sh build/bin/yinjian-check

@@ -258,10 +258,12 @@ TEST_P(RegulatedShapeTest, RegulatedFormUnlessATuneFitsClearlyBetter)
     EXPECT_EQ(recognition.candidates.front().patternName.toStdString(), row.first);
     EXPECT_FALSE(recognition.tie);
     EXPECT_EQ(recognition.chosenBy == RecognitionRule::RegulatedShape, row.byRule);
-    if (row.byRule)
+    if (row.byRule) {
         EXPECT_GT(recognition.candidates.at(1).score, recognition.candidates.at(0).score);
-    if (recognition.outweighedTune == u"欸乃曲"_s)
+    }
+    if (recognition.outweighedTune == u"欸乃曲"_s) {
         EXPECT_EQ(RecognitionReason(recognition), u"形同七绝，词调须多合三处方取词调（“欸乃曲”只多合 1 处，一三五不论）"_s);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -87,6 +87,11 @@ test('model rows carry the annotations the marking removes whole', () => {
     ['春风　又绿　南韵读', '叠字'], [6, 8]));
   const rows = [{ start: 0, end: 4 }, { start: 4, end: 7 }, { start: 7, end: 9 }];
   assert.deepEqual(modelRowsOf(parsed, rows), ['春风(逗)又绿(句)', '南韻讀(换平韵)', '疊字(韵)']);
+  // Two oblique rhymes of two classes: the second changes the rhyme, marked or not.
+  for (const marks of [['平仄韵', '平仄换仄韵'], ['平仄韵', '平仄韵']]) {
+    const changing = parseForm({ ...bookForm('平仄平仄', marks, ['春雨', '秋月'], [1, 3]), yun_classify: { 0: [1], 1: [3] } });
+    assert.deepEqual(modelRowsOf(changing, [{ start: 0, end: 2 }, { start: 2, end: 4 }]), ['春雨(韵)', '秋月(换仄韵)']);
+  }
   assert.deepEqual(rhythmRowsOf(rows, symbolsOf(parsed, (p) => parsed.tones[p])), ['○●○○', '●○△', '○△']);
 });
 
@@ -107,10 +112,14 @@ test('free positions from the Song instances only where the book gives one examp
     [...'平仄平平'], 'fewer than 10 instances');
 });
 
-test('names: the tune for the first form, characters and 之N for the others', () => {
+test('names: the tune for the first form, characters and 之二 … 之二十一 for the others', () => {
   const patterns = [42, 42, 44, 42].map((n) => ({ form: { tones: Array(n) } }));
   nameForms('浣溪沙', patterns);
   assert.deepEqual(patterns.map((p) => p.name), ['浣溪沙', '浣溪沙·42字之二', '浣溪沙·44字', '浣溪沙·42字之三']);
+  const many = Array.from({ length: 22 }, () => ({ form: { tones: Array(102) } }));
+  nameForms('水龙吟', many);
+  assert.deepEqual([9, 10, 11, 19, 20, 21].map((i) => many[i].name.split('字')[1]),
+    ['之十', '之十一', '之十二', '之二十', '之二十一', '之二十二']);
 });
 
 test('a Song ci is written in the closest form of its length', () => {

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <random>
 
 using namespace yinjian;
@@ -143,6 +144,30 @@ struct Forms {
     QMap<QString, QList<Pattern>> patterns;  // 五绝, 五律, 七绝, 七律
 };
 
+// The beginner's fault: 不, whose level reading is another word (否), put at
+// a strict position that a level character holds in a poem that fits, but
+// not at the fourth of the core of a couplet's first line, where an oblique
+// is a 拗 the next line may rescue. Null when the poem has no such position.
+std::optional<QStringList> WithBuInLevelSlot(const QStringList& lines, const ReadingIndex& readings,
+                                             std::mt19937& random)
+{
+    const int length = static_cast<int>(lines.first().size());
+    QList<std::pair<int, int>> places;
+    for (int line = 0; line < lines.size(); ++line) {
+        for (int position = 2; position < length; position += 2) {
+            const bool twistable = line % 2 == 0 && position == length - 1;
+            if (!twistable && TonesOf(readings, At(lines.at(line), position)) == QSet<int>{1})
+                places.append({line, position});
+        }
+    }
+    if (places.isEmpty())
+        return std::nullopt;
+    const auto [line, position] = places.at(std::uniform_int_distribution<qsizetype>(0, places.size() - 1)(random));
+    QStringList mutated = lines;
+    mutated[line].replace(position - 1, 1, QStringLiteral("不"));
+    return mutated;
+}
+
 // Judges the poems and the same poems with one fault put in, and prints the
 // figures; with SURVEY_FAILS, SURVEY_RULE=rule or SURVEY_MISSES set, the
 // poems behind them too; with SURVEY_WAIVE=rule,… the figures as if those
@@ -172,7 +197,8 @@ void Survey(const QList<Poem>& poems, const Forms& forms, const RhymeBooks& book
         return static_cast<qsizetype>(std::uniform_int_distribution<qsizetype>(0, size - 1)(random));
     };
     int fits = 0;
-    int toneInjected = 0, toneCaught = 0, rhymeInjected = 0, rhymeCaught = 0;
+    int toneInjected = 0, toneCaught = 0, rhymeInjected = 0, rhymeCaught = 0, buInjected = 0, buCaught = 0;
+    std::mt19937 buRandom(seed);  // its own draws, so the other injections stay as they were
     QMap<QString, int> faultRules, excusedRules, noteRules;
     QMap<QString, int> failingPoems;  // poems 出律 with at least one fault of the rule
     QStringList misses;
@@ -234,6 +260,14 @@ void Survey(const QList<Poem>& poems, const Forms& forms, const RhymeBooks& book
                 misses.append(QStringLiteral("平仄 %1: %2").arg(poem.label, mutated.join(u'，')));
         }
 
+        if (const std::optional<QStringList> mutated = WithBuInLevelSlot(poem.lines, readings, buRandom)) {
+            ++buInjected;
+            if (!Passes(JudgeBest(*mutated, forms.patterns.value(form), books).verdict))
+                ++buCaught;
+            else
+                misses.append(QStringLiteral("不 %1: %2").arg(poem.label, mutated->join(u'，')));
+        }
+
         // A rhyme replaced by a level character that shares no group with the
         // poem's other rhymes.
         QSet<int> rhymeGroups;
@@ -259,6 +293,7 @@ void Survey(const QList<Poem>& poems, const Forms& forms, const RhymeBooks& book
     Print(QStringLiteral("judged 合律: %1 of %2 (%3%)").arg(fits).arg(poems.size()).arg(share(fits, static_cast<int>(poems.size()))));
     Print(QStringLiteral("tone faults caught: %1 of %2 (%3%)").arg(toneCaught).arg(toneInjected).arg(share(toneCaught, toneInjected)));
     Print(QStringLiteral("rhyme faults caught: %1 of %2 (%3%)").arg(rhymeCaught).arg(rhymeInjected).arg(share(rhymeCaught, rhymeInjected)));
+    Print(QStringLiteral("不 in a level slot caught: %1 of %2 (%3%)").arg(buCaught).arg(buInjected).arg(share(buCaught, buInjected)));
     Print(QStringLiteral("all injected faults caught: %1 of %2 (%3%)")
               .arg(toneCaught + rhymeCaught)
               .arg(toneInjected + rhymeInjected)

@@ -57,6 +57,8 @@ QByteArray LookupAsJson(const RhymeBookShelf& books, const QList<CharacterLookup
             }
             entry.insert(BookKey(book), readings);
         }
+        if (lookup.standing.kind != PolyphoneStanding::Undecided)
+            entry.insert(QStringLiteral("standing"), lookup.standing.name());
         characters.append(entry);
     }
     return QJsonDocument(QJsonObject{{QStringLiteral("characters"), characters}}).toJson(QJsonDocument::Compact)

@@ -32,6 +32,12 @@ CharacterLookup LookUpCharacter(const RhymeBookShelf& books, QStringView charact
             named.prepend({reading, RhymeBookGroupName(book, reading.group), decides});
         }
     }
+    const QList<BookReading>& pingshui = lookup.readingsIn(RhymeBook::Pingshui);
+    const auto hasTone = [&](int tone) {
+        return std::any_of(pingshui.cbegin(), pingshui.cend(), [tone](const BookReading& r) { return r.reading.tone == tone; });
+    };
+    if (hasTone(1) && hasTone(2))
+        lookup.standing = books.standings().standingOf(character);
     for (const BookReading& reading : lookup.readingsIn(RhymeBook::NewRhyme)) {
         for (const QStringView syllable : QStringView(reading.reading.source).split(u' ', Qt::SkipEmptyParts)) {
             const QString marked = PinyinWithToneMark(syllable);
@@ -67,6 +73,15 @@ QString ReadingLabel(RhymeBook book, const Reading& reading)
     return number + RhymeBookGroupName(book, reading.group) + tone;
 }
 
+QString StandingLabel(const PolyphoneStanding& standing)
+{
+    if (standing.kind != PolyphoneStanding::Distinct)
+        return standing.name();
+    const QString rare = standing.gloss.isEmpty() ? QStringLiteral("%1声另为一词").arg(ToneName(standing.rareTone()))
+                                                  : QStringLiteral("%1声为“%2”义").arg(ToneName(standing.rareTone()), standing.gloss);
+    return QStringLiteral("异读（常读%1声，%2）").arg(ToneName(standing.commonTone), rare);
+}
+
 QString LookupAsText(const RhymeBookShelf& books, const QList<CharacterLookup>& lookups)
 {
     QString text;
@@ -86,6 +101,8 @@ QString LookupAsText(const RhymeBookShelf& books, const QList<CharacterLookup>& 
                 const QString reading = ReadingLabel(book, named.reading);
                 text += named.decidesCheck ? QStringLiteral(" [%1]").arg(reading) : u' ' + reading;
             }
+            if (book == RhymeBook::Pingshui && lookup.standing.kind != PolyphoneStanding::Undecided)
+                text += u' ' + StandingLabel(lookup.standing);
             text += u'\n';
         }
     }

@@ -28,6 +28,9 @@ struct CharacterLookup {
     // Mandarin readings with tone marks, each once, in the order the new
     // rhyme book lists them.
     QStringList pinyin;
+    // How its Pingshui readings stand, for a character with a level and an
+    // oblique one.
+    PolyphoneStanding standing;
 
     const QList<BookReading>& readingsIn(RhymeBook book) const
     {
@@ -46,10 +49,13 @@ QList<CharacterLookup> LookUpCharacters(const RhymeBookShelf& books, QStringView
 // number in its name: "第十一部平".
 QString ReadingLabel(RhymeBook book, const Reading& reading);
 
+// "两读", or "异读（常读仄声，平声为“否”义）"; empty for a standing not decided.
+QString StandingLabel(const PolyphoneStanding& standing);
+
 // The look-up as plain text: the character and its pinyin, then a line per
 // book loaded, the reading the literal check takes in brackets:
 //   胜 shēng shèng
-//     平水韵 25青平 26蒸平 [86径仄]
+//     平水韵 25青平 26蒸平 [86径仄] 两读
 QString LookupAsText(const RhymeBookShelf& books, const QList<CharacterLookup>& lookups);
 
 }  // namespace yinjian

@@ -30,6 +30,16 @@ bool InCiSection(const RhymeBookShelf& books, const QString& character, int sect
     });
 }
 
+// A 异读 character whose wanted tone is its rare reading, and whose word
+// for that reading the spot's neighbours do not make.
+bool IsRareReading(const RhymeBookShelf& books, const QString& character, const FaultSpot& spot)
+{
+    const PolyphoneStanding standing = books.standings().standingOf(character);
+    if (spot.tone == 0 || standing.rareTone() != spot.tone)
+        return false;
+    return standing.rareWordAt(spot.left + character + spot.right, spot.left.size()).isEmpty();
+}
+
 }  // namespace
 
 QStringList FaultCandidates(const FaultSpot& spot, const RhymeBookShelf& books, RhymeBook book,
@@ -51,6 +61,9 @@ QStringList FaultCandidates(const FaultSpot& spot, const RhymeBookShelf& books, 
             continue;
         const quint32 use = usage.frequency(character);
         if (use == 0)
+            continue;
+        // The standings are of the Pingshui readings; the Mandarin books have their own tones.
+        if (book == RhymeBook::Pingshui && IsRareReading(books, character, spot))
             continue;
         const RhymeDictionary::Answer answer = loaded.dictionary.answerFor(character);
         if ((spot.tone != 0 && answer.tone != spot.tone)

@@ -22,7 +22,8 @@ struct FaultSpot {
 // Up to `limit` characters that the book (one the literal check uses) reads
 // with the wanted tone and group, as the literal check reads them, so that
 // each would pass there, and that the ci sections list in the wanted
-// section: the ones the Tang and Song poems use most often beside the
+// section; never a 异读 character for its rare reading unless the
+// neighbours make that reading's word. The ones the Tang and Song poems use most often beside the
 // spot's neighbours first (the words the candidate would
 // make), then the most used. One form of each character: the simplified
 // one, unless the line is written in traditional forms.

@@ -11,6 +11,11 @@ bool JudgedCharacter::canBe(int tone) const
     return false;
 }
 
+int JudgedCharacter::usualTone() const
+{
+    return standing.rareTone() != 0 && canBe(standing.commonTone) ? standing.commonTone : literalTone();
+}
+
 void JudgedCharacter::take(int tone)
 {
     for (qsizetype i = readings.size() - 1; i >= 0; --i) {
@@ -90,6 +95,13 @@ QString PositionName(int line, int position)
 QString Quoted(const QString& text)
 {
     return QStringLiteral("“%1”").arg(text);
+}
+
+QString RareReadingFault(const JudgedCharacter& character, int required)
+{
+    return QStringLiteral("%1，此处当读%2声，应%3而%4")
+        .arg(character.rareReading, ToneName(character.standing.commonTone), ToneName(required),
+             ToneName(character.standing.commonTone));
 }
 
 VerdictItem Item(int line, int pos, VerdictItem::Kind kind, const QString& rule, const QString& message)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "judgement/judgement.h"
+#include "rhymebook/polyphone_standing.h"
 
 #include <QList>
 #include <QString>
@@ -16,6 +17,12 @@ struct JudgedCharacter {
     QList<Reading> readings;
     int taken = -1;           // index into readings, -1 while open
     bool rhymeFixed = false;  // the rhyme agreement chose the reading
+    // A polyphone's standing; for a 异读 character the word of the line
+    // that calls for its rare reading (empty when none does) and that
+    // reading as a message names it: 读平声（尤韵）为“否”义.
+    PolyphoneStanding standing;
+    QString rareWord;
+    QString rareReading;
 
     bool listed() const { return !readings.isEmpty(); }
     bool canBe(int tone) const;
@@ -23,6 +30,17 @@ struct JudgedCharacter {
     // 1 or 2 once taken; 0 for a character the dictionary does not list.
     int tone() const { return taken < 0 ? 0 : readings.at(taken).tone; }
     int literalTone() const { return readings.isEmpty() ? 0 : readings.last().tone; }
+    // Away from a rhyme, a 异读 character takes its rare reading where its
+    // word is written, or, when that reading lives in words of its own, as
+    // a deviation to name; one whose rare reading poets never use, never.
+    bool mayTake(int tone) const
+    {
+        return canBe(tone) && (tone != standing.rareTone() || !rareWord.isEmpty() || standing.rareReadingLives());
+    }
+    bool barred(int tone) const { return canBe(tone) && !mayTake(tone); }
+    // The tone taken where the position asks for none: a 异读 character's
+    // common one, else the literal check's.
+    int usualTone() const;
     // Takes the last (commonest) reading of the tone, when there is one.
     void take(int tone);
 };
@@ -45,6 +63,10 @@ QString ChineseNumber(qint64 n);
 QString LineName(int line);                   // 第三句
 QString PositionName(int line, int position); // 第三句第四字
 QString Quoted(const QString& text);          // “家”
+
+// The fault of a 异读 character whose rare reading alone would give the
+// required tone: 读平声（尤韵）为“否”义，此处当读仄声，应平而仄.
+QString RareReadingFault(const JudgedCharacter& character, int required);
 
 VerdictItem Item(int line, int pos, VerdictItem::Kind kind, const QString& rule, const QString& message);
 // The item with what would mend it.

@@ -31,16 +31,47 @@ QString PoemCharacters(const QString& line)
     return text;
 }
 
-QList<JudgedCharacter> CharactersOf(const QString& cleaned, const ReadingIndex& readings)
+QString GroupLabel(RhymeSystem system, int group)
+{
+    const QString name = ClassicalGroupName(system, group);
+    return name.isEmpty() ? QString() : QStringLiteral("（%1韵）").arg(name);
+}
+
+// A polyphone's standing; a 异读 character's rare reading as the messages
+// name it, and the word around `at` in the line that calls for it.
+void AddStanding(JudgedCharacter& character, const QString& cleaned, qsizetype at, const RhymeBooks& books)
+{
+    if (!books.standings || !character.hasBothTones())
+        return;
+    character.standing = books.standings->standingOf(character.text);
+    const int rare = character.standing.rareTone();
+    if (rare == 0)
+        return;
+    character.rareWord = character.standing.rareWordAt(cleaned, at);
+    int group = 0;
+    for (const Reading& reading : character.readings) {
+        if (reading.tone == rare)
+            group = reading.group;
+    }
+    const QString& gloss = character.standing.gloss;
+    character.rareReading = QStringLiteral("读%1声%2%3").arg(ToneName(rare), GroupLabel(books.system, group),
+                                                            gloss.isEmpty() ? QStringLiteral("另为一词")
+                                                                            : QStringLiteral("为“%1”义").arg(gloss));
+}
+
+QList<JudgedCharacter> CharactersOf(const QString& cleaned, const RhymeBooks& books)
 {
     QList<JudgedCharacter> characters;
+    qsizetype at = 0;
     for (const char32_t codePoint : cleaned.toUcs4()) {
         JudgedCharacter character;
         character.text = QString::fromUcs4(&codePoint, 1);
-        for (const Reading& reading : readings.readingsOf(character.text)) {
+        for (const Reading& reading : books.readings.readingsOf(character.text)) {
             if (reading.tone != 0)
                 character.readings.append(reading);
         }
+        AddStanding(character, cleaned, at, books);
+        at += character.text.size();
         characters.append(std::move(character));
     }
     return characters;
@@ -58,7 +89,7 @@ QList<JudgedLine> LayLines(const QStringList& patternRows, const QStringList& li
         line.number = static_cast<int>(i) + 1;
         line.pattern = i < patternRows.size() ? patternRows.at(i) : QString();
         line.raw = i < lines.size() ? lines.at(i) : QString();
-        line.characters = CharactersOf(PoemCharacters(line.raw), books.readings);
+        line.characters = CharactersOf(PoemCharacters(line.raw), books);
         if (line.pattern.isEmpty() && line.characters.isEmpty())
             continue;
         const int rowLength = static_cast<int>(line.pattern.toUcs4().size());
@@ -107,7 +138,7 @@ void JudgeCiTones(QList<JudgedLine>& lines, QList<VerdictItem>& items)
             if (!character.listed() || character.rhymeFixed)
                 continue;
             const int required = RequiredTone(line.symbol(p));
-            character.take(required != 0 && character.canBe(required) ? required : character.readings.last().tone);
+            character.take(required != 0 && character.mayTake(required) ? required : character.usualTone());
         }
         for (int p = 1; p <= line.size(); ++p) {
             const JudgedCharacter& character = line.at(p);
@@ -117,8 +148,11 @@ void JudgeCiTones(QList<JudgedLine>& lines, QList<VerdictItem>& items)
             const QString place = IsRhymeSymbol(line.symbol(p))
                                       ? QStringLiteral("%1韵脚%2").arg(LineName(line.number), Quoted(character.text))
                                       : PositionName(line.number, p) + Quoted(character.text);
-            items.append(Needing(Item(line.number, p, VerdictItem::Fault, QStringLiteral("平仄"),
-                                      place + QStringLiteral("应%1而%2").arg(ToneName(required), ToneName(character.tone()))),
+            const bool rare = character.barred(required);
+            const QString wrong = rare ? RareReadingFault(character, required)
+                                       : QStringLiteral("应%1而%2").arg(ToneName(required), ToneName(character.tone()));
+            items.append(Needing(Item(line.number, p, VerdictItem::Fault, rare ? QStringLiteral("异读") : QStringLiteral("平仄"),
+                                      place + wrong),
                                  required));
         }
     }
@@ -133,12 +167,6 @@ void TakeDecidingReadings(QList<JudgedLine>& lines)
                 character.taken = static_cast<int>(character.readings.size()) - 1;
         }
     }
-}
-
-QString GroupLabel(RhymeSystem system, int group)
-{
-    const QString name = ClassicalGroupName(system, group);
-    return name.isEmpty() ? QString() : QStringLiteral("（%1韵）").arg(name);
 }
 
 // Notes on what the literal check cannot say: characters the dictionary does
@@ -169,17 +197,28 @@ void AddReadingNotes(const QList<JudgedLine>& lines, bool regulated, const Rhyme
             const bool matters = regulated ? IsStrictRegulatedPosition(p, static_cast<int>(line.size()))
                                            : RequiredTone(line.symbol(p)) != 0;
             const Reading& reading = character.readings.at(character.taken);
+            const bool rare = reading.tone == character.standing.rareTone();
             // The literal check reads the last reading; only a different tone needs saying.
-            if (!matters || reading.tone == character.literalTone())
+            if (!matters || (reading.tone == character.literalTone() && !rare))
                 continue;
+            const QString fits = faulted.contains({line.number, p}) ? QString() : QStringLiteral("，合");
+            if (rare) {
+                // Its word is written, or it rhymes in its group; else the
+                // reader must take it in that sense.
+                const bool named = !character.rareWord.isEmpty() || character.rhymeFixed;
+                const QString word = character.rareWord.isEmpty() ? QString() : QStringLiteral("在%1中").arg(Quoted(character.rareWord));
+                items.append(Item(line.number, p, named ? VerdictItem::Note : VerdictItem::Excused, QStringLiteral("异读"),
+                                  Quoted(character.text) + word + character.rareReading
+                                      + (named ? fits : QStringLiteral("，须作此义解") + fits)));
+                continue;
+            }
             const QString sound =
                 MandarinSoundOf(character.text, reading, books.system, books.mandarin, books.mandarinAffinity);
             items.append(Item(line.number, p, VerdictItem::Note, QStringLiteral("多音字"),
                               QStringLiteral("%1为多音字，此处读%2声%3%4%5")
                                   .arg(Quoted(character.text), ToneName(reading.tone),
                                        sound.isEmpty() ? QString() : QStringLiteral(" ") + sound,
-                                       GroupLabel(books.system, reading.group),
-                                       faulted.contains({line.number, p}) ? QString() : QStringLiteral("，合"))));
+                                       GroupLabel(books.system, reading.group), fits)));
         }
     }
 }
@@ -220,6 +259,13 @@ Result<RhymeBooks> LoadRhymeBooks(RhymeSystem system, const QString& dataDir)
                 return Failure(loaded.error());
             books.mandarinAffinity = MandarinRhymeAffinity(books.readings, *loaded);
             books.mandarin = std::move(loaded).value();
+        }
+        const QString standings = DataFilePath(dataDir, kPolyphonesFileName);
+        if (QFileInfo::exists(standings)) {
+            Result<PolyphoneStandings> loaded = LoadPolyphoneStandings(standings);
+            if (!loaded)
+                return Failure(loaded.error());
+            books.standings = std::move(loaded).value();
         }
         const QString sections = DataFilePath(dataDir, kCiSectionsFileName);
         if (QFileInfo::exists(sections)) {

@@ -319,17 +319,104 @@ bool AgreeCiRun(const CiRhymeRun& run, const RhymeBooks& books, const KeysOf& ke
     return true;
 }
 
-}  // namespace
+// The rhyme a regulated poem keeps: its tone and group, named, with the
+// rhyme words for the messages.
+struct RegulatedRhyme {
+    int tone = 1;
+    int group = 0;
+    QString groupName;
+    QString words;
+    KeysOf keys;
+};
 
-RegulatedRhymes AgreeRegulatedRhymes(QList<JudgedLine>& lines, const RhymeBooks& books, QList<VerdictItem>& items)
+// The ends of the even lines laid against a level rhyme.
+QList<RhymeSlot> RegulatedRhymePlaces(QList<JudgedLine>& lines)
 {
-    RegulatedRhymes outcome;
     QList<RhymeSlot> places;
     for (JudgedLine& line : lines) {
         if (line.number > 1 && line.judged && line.symbol(line.size()) == QChar(sym::LevelRhyme)
             && line.at(line.size()).listed())
             places.append(RhymeSlot{&line, static_cast<int>(line.size())});
     }
+    return places;
+}
+
+// Each even line's rhyme in the group; one outside it is a fault.
+void AgreeEvenLineRhymes(const QList<RhymeSlot>& places, const RegulatedRhyme& rhyme, const RhymeBooks& books,
+                         QList<VerdictItem>& items)
+{
+    for (const RhymeSlot& slot : places) {
+        JudgedCharacter& character = slot.character();
+        if (TakeRhyme(character, rhyme.tone, rhyme.group, rhyme.keys) || !character.canBe(rhyme.tone))
+            continue;  // a rhyme of the wrong tone is the tone rules' fault
+        character.take(rhyme.tone);
+        items.append(Needing(Item(slot.line->number, slot.pos, VerdictItem::Fault, QStringLiteral("押韵"),
+                                  QStringLiteral("%1韵脚%2属%3，与%4所押%5不同韵")
+                                      .arg(LineName(slot.line->number), Quoted(character.text),
+                                           GroupName(books.system, character.readings.at(character.taken).group),
+                                           rhyme.words, rhyme.groupName)),
+                             rhyme.tone, rhyme.group));
+    }
+}
+
+// The first line rhymes when it can, whether its row asks for it or not;
+// one that can end on the other tone does not rhyme rather than borrow a
+// rare reading; a neighbour group is borrowed; else a fault. Whether it rhymes.
+bool AgreeFirstLineRhyme(JudgedLine& first, const RegulatedRhyme& rhyme, bool oblique, const RhymeBooks& books,
+                         QList<VerdictItem>& items)
+{
+    const int end = static_cast<int>(first.size());
+    JudgedCharacter& character = first.at(end);
+    const bool rowRhymes = first.symbol(end) == QChar(sym::LevelRhyme) || first.symbol(end) == QChar(sym::ObliqueRhyme);
+    if (TakeRhyme(character, rhyme.tone, rhyme.group, rhyme.keys)) {
+        if (!rowRhymes) {
+            items.append(Item(1, end, VerdictItem::Note, QStringLiteral("首句入韵"),
+                              QStringLiteral("首句%1入韵（%2），格律作不入韵，首句入韵亦可")
+                                  .arg(Quoted(character.text), rhyme.groupName)));
+        }
+        return true;
+    }
+    // A first line that can end on the other tone does not rhyme: that is
+    // likelier than a borrowed rhyme on a rare reading (but not on a 异读
+    // character's rare reading).
+    if (character.mayTake(3 - rhyme.tone)) {
+        character.take(3 - rhyme.tone);
+        if (rowRhymes)
+            items.append(Item(1, end, VerdictItem::Note, QStringLiteral("首句不入韵"),
+                              QStringLiteral("首句末字%1为%2声，不入韵，亦可")
+                                  .arg(Quoted(character.text), ToneName(3 - rhyme.tone))));
+        return false;
+    }
+    if (!oblique && books.system == RhymeSystem::Pingshui) {
+        for (const auto& [candidate, reading] : rhyme.keys(character, rhyme.tone)) {
+            if (!AreNeighbourGroups(candidate, rhyme.group))
+                continue;
+            character.taken = reading;
+            character.rhymeFixed = true;
+            items.append(Item(1, end, VerdictItem::Excused, QStringLiteral("首句借邻韵"),
+                              QStringLiteral("首句韵脚%1属%2，全诗押%3，%2与%3为邻韵，首句借邻韵，可")
+                                  .arg(Quoted(character.text), GroupName(books.system, candidate), rhyme.groupName)));
+            return true;
+        }
+    }
+    if (!rowRhymes || !character.canBe(rhyme.tone))
+        return false;
+    character.take(rhyme.tone);
+    items.append(Needing(Item(1, end, VerdictItem::Fault, QStringLiteral("押韵"),
+                              QStringLiteral("首句韵脚%1属%2，与%3所押%4不同韵")
+                                  .arg(Quoted(character.text),
+                                       GroupName(books.system, character.readings.at(character.taken).group), rhyme.words,
+                                       rhyme.groupName)),
+                         rhyme.tone, rhyme.group));
+    return true;
+}
+
+}  // namespace
+
+RegulatedRhymes AgreeRegulatedRhymes(QList<JudgedLine>& lines, const RhymeBooks& books, QList<VerdictItem>& items)
+{
+    RegulatedRhymes outcome;
+    const QList<RhymeSlot> places = RegulatedRhymePlaces(lines);
     if (places.isEmpty())
         return outcome;
 
@@ -338,80 +425,23 @@ RegulatedRhymes AgreeRegulatedRhymes(QList<JudgedLine>& lines, const RhymeBooks&
     for (const RhymeSlot& slot : places)
         obliqueOnly += slot.character().canBe(1) ? 0 : 1;
     outcome.oblique = obliqueOnly * 2 > places.size();
-    const int tone = outcome.oblique ? 2 : 1;
-    const KeysOf keys = GroupKeys;
+    RegulatedRhyme rhyme;
+    rhyme.tone = outcome.oblique ? 2 : 1;
+    rhyme.keys = GroupKeys;
     const bool firstLineLaid = lines.first().number == 1 && lines.first().judged && lines.first().size() > 0
                                && lines.first().at(lines.first().size()).listed();
-    const int group = ChooseKey(places, tone, keys, firstLineLaid ? &lines.first().at(lines.first().size()) : nullptr);
-    const QString groupName = GroupName(books.system, group);
-    const QString words = RhymeWords(places, group, tone, keys);
+    rhyme.group = ChooseKey(places, rhyme.tone, rhyme.keys,
+                            firstLineLaid ? &lines.first().at(lines.first().size()) : nullptr);
+    rhyme.groupName = GroupName(books.system, rhyme.group);
+    rhyme.words = RhymeWords(places, rhyme.group, rhyme.tone, rhyme.keys);
 
     if (outcome.oblique) {
         items.append(Item(0, 0, VerdictItem::Note, QStringLiteral("仄韵古绝"),
-                          QStringLiteral("全诗押仄声%1，按仄韵古绝论，不拘近体平仄粘对").arg(groupName)));
+                          QStringLiteral("全诗押仄声%1，按仄韵古绝论，不拘近体平仄粘对").arg(rhyme.groupName)));
     }
-    for (const RhymeSlot& slot : places) {
-        JudgedCharacter& character = slot.character();
-        if (TakeRhyme(character, tone, group, keys) || !character.canBe(tone))
-            continue;  // a rhyme of the wrong tone is the tone rules' fault
-        character.take(tone);
-        items.append(Needing(Item(slot.line->number, slot.pos, VerdictItem::Fault, QStringLiteral("押韵"),
-                                  QStringLiteral("%1韵脚%2属%3，与%4所押%5不同韵")
-                                      .arg(LineName(slot.line->number), Quoted(character.text),
-                                           GroupName(books.system, character.readings.at(character.taken).group),
-                                           words, groupName)),
-                             tone, group));
-    }
-
-    // The first line rhymes when it can; whether its row asks for it or not.
-    if (lines.isEmpty() || lines.first().number != 1 || !lines.first().judged || lines.first().size() == 0)
-        return outcome;
-    JudgedLine& first = lines.first();
-    const int end = static_cast<int>(first.size());
-    JudgedCharacter& character = first.at(end);
-    const bool rowRhymes = first.symbol(end) == QChar(sym::LevelRhyme) || first.symbol(end) == QChar(sym::ObliqueRhyme);
-    if (TakeRhyme(character, tone, group, keys)) {
-        outcome.firstLineRhymes = true;
-        if (!rowRhymes) {
-            items.append(Item(1, end, VerdictItem::Note, QStringLiteral("首句入韵"),
-                              QStringLiteral("首句%1入韵（%2），格律作不入韵，首句入韵亦可")
-                                  .arg(Quoted(character.text), groupName)));
-        }
-        return outcome;
-    }
-    // A first line that can end on the other tone does not rhyme: that is
-    // likelier than a borrowed rhyme on a rare reading.
-    if (character.canBe(3 - tone)) {
-        character.take(3 - tone);
-        if (rowRhymes)
-            items.append(Item(1, end, VerdictItem::Note, QStringLiteral("首句不入韵"),
-                              QStringLiteral("首句末字%1为%2声，不入韵，亦可")
-                                  .arg(Quoted(character.text), ToneName(3 - tone))));
-        return outcome;
-    }
-    if (!outcome.oblique && books.system == RhymeSystem::Pingshui) {
-        for (const auto& [candidate, reading] : keys(character, tone)) {
-            if (!AreNeighbourGroups(candidate, group))
-                continue;
-            character.taken = reading;
-            character.rhymeFixed = true;
-            outcome.firstLineRhymes = true;
-            items.append(Item(1, end, VerdictItem::Excused, QStringLiteral("首句借邻韵"),
-                              QStringLiteral("首句韵脚%1属%2，全诗押%3，%2与%3为邻韵，首句借邻韵，可")
-                                  .arg(Quoted(character.text), GroupName(books.system, candidate), groupName)));
-            return outcome;
-        }
-    }
-    if (rowRhymes && character.canBe(tone)) {
-        character.take(tone);
-        outcome.firstLineRhymes = true;
-        items.append(Needing(Item(1, end, VerdictItem::Fault, QStringLiteral("押韵"),
-                                  QStringLiteral("首句韵脚%1属%2，与%3所押%4不同韵")
-                                      .arg(Quoted(character.text),
-                                           GroupName(books.system, character.readings.at(character.taken).group),
-                                           words, groupName)),
-                             tone, group));
-    }
+    AgreeEvenLineRhymes(places, rhyme, books, items);
+    if (!lines.isEmpty() && lines.first().number == 1 && lines.first().judged && lines.first().size() > 0)
+        outcome.firstLineRhymes = AgreeFirstLineRhyme(lines.first(), rhyme, outcome.oblique, books, items);
     return outcome;
 }
 

@@ -141,6 +141,13 @@ Result<RhymeBookShelf> LoadRhymeBookShelf(const QString& dataDir)
             return Failure(loaded.error());
         books.set(book, std::move(loaded).value());
     }
+    const QString standings = DataFilePath(dataDir, kPolyphonesFileName);
+    if (QFileInfo::exists(standings)) {
+        Result<PolyphoneStandings> loaded = LoadPolyphoneStandings(standings);
+        if (!loaded)
+            return Failure(loaded.error());
+        books.setStandings(std::move(loaded).value());
+    }
     return books;
 }
 

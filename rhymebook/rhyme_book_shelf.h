@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/result.h"
+#include "rhymebook/polyphone_standing.h"
 #include "rhymebook/readings.h"
 #include "rhymebook/rhyme_dictionary.h"
 
@@ -62,14 +63,20 @@ public:
     std::optional<Reading> decidingReading(RhymeBook book, QStringView character) const;
 
     void set(RhymeBook book, LoadedRhymeBook loaded) { books_[Index(book)] = std::move(loaded); }
+    // How the Pingshui readings of each polyphone stand (两读, 异读); empty
+    // without polyphones.dat.
+    const PolyphoneStandings& standings() const { return standings_; }
+    void setStandings(PolyphoneStandings standings) { standings_ = std::move(standings); }
 
 private:
     static std::size_t Index(RhymeBook book) { return static_cast<std::size_t>(book); }
     std::array<std::optional<LoadedRhymeBook>, kRhymeBookShelf.size()> books_;
+    PolyphoneStandings standings_;
 };
 
 // Loads the books from the data folder. psy.dat and zhxy.dat must be there
-// and readable; zhty.dat and clzy.dat may be missing, but not unreadable.
+// and readable; zhty.dat, clzy.dat and polyphones.dat may be missing, but not
+// unreadable.
 Result<RhymeBookShelf> LoadRhymeBookShelf(const QString& dataDir);
 
 }  // namespace yinjian

@@ -147,6 +147,31 @@ TEST(Lookup, PlainText)
                              "[ ] 判断正误所取的读音\n"));
 }
 
+TEST(Lookup, ThePingshuiLineSaysHowAPolyphoneStands)
+{
+    TempDataDir dir;
+    WriteDictionary(dir, RhymeSystem::Pingshui, {u"不,27,0,"_s, u"不,56,1,"_s, u"胜,26,0,"_s, u"胜,86,1,"_s, u"东,1,0,"_s});
+    WriteDictionary(dir, RhymeSystem::NewRhyme, {u"一,12,0,yi1"_s});
+    dir.write(kPolyphonesFileName, Gbk(u"不,异读,1,否,,490:13452\r\n胜,两读,1,,,962:1886\r\n东,异读,0,,,1:1\r\n"_s));
+    const Result<RhymeBookShelf> books = LoadRhymeBookShelf(dir.path());
+    ASSERT_TRUE(books.ok()) << books.error().toStdString();
+    EXPECT_EQ(LookupAsText(*books, LookUpCharacters(*books, u"不胜东")),
+              u"不\n  平水韵 27尤平 [56有仄] 异读（常读仄声，平声为“否”义）\n  中华新韵 未收\n"
+              u"胜\n  平水韵 26蒸平 [86径仄] 两读\n  中华新韵 未收\n"
+              u"东\n  平水韵 [1东平]\n  中华新韵 未收\n[ ] 判断正误所取的读音\n"_s);
+}
+
+TEST(Lookup, AnUnreadableStandingsFileIsAnErrorNamingIt)
+{
+    TempDataDir dir;
+    WriteDictionary(dir, RhymeSystem::Pingshui, {u"东,1,0,"_s});
+    WriteDictionary(dir, RhymeSystem::NewRhyme, {u"一,12,0,yi1"_s});
+    dir.write(kPolyphonesFileName, QByteArray("\x81\x20,\xd2\xec\xb6\xc1,1,,,1:1\r\n"));
+    const Result<RhymeBookShelf> books = LoadRhymeBookShelf(dir.path());
+    ASSERT_FALSE(books.ok());
+    EXPECT_TRUE(books.error().contains(kPolyphonesFileName));
+}
+
 TEST(Lookup, WithoutTheCiSectionsTheirColumnIsLeftOut)
 {
     TempDataDir dir;

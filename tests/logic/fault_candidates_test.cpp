@@ -86,4 +86,37 @@ TEST_F(FaultCandidatesTest, ACiRhymeJoinsItsSectionInEitherTone)
               u"春人"_s);
 }
 
+TEST_F(FaultCandidatesTest, AnotherWordsReadingIsNeverOffered)
+{
+    // 净's level reading (凈, cold) is last in the book, but poets write the
+    // oblique one: a level spot gets it only from a book without standings.
+    WriteDictionary(dir, RhymeSystem::Pingshui, {u"净,85,1,"_s, u"净,24,0,"_s, u"春,12,0,"_s});
+    WriteUsage(dir, {}, {{u'净', 900}, {u'春', 20000}}, {});
+    const auto offered = [&] {
+        Result<RhymeBookShelf> shelf = LoadRhymeBookShelf(dir.path());
+        Result<CharacterUsage> counts = LoadCharacterUsage(dir.path());
+        EXPECT_TRUE(shelf.ok() && counts.ok());
+        return FaultCandidates({u"僻"_s, u"色"_s, QString(), 1, 0, 0}, *shelf, RhymeBook::Pingshui, *counts).join(QString());
+    };
+    EXPECT_EQ(offered(), u"春净"_s);
+    dir.write(kPolyphonesFileName, Gbk(u"净,异读,1,,,5:136\r\n"_s));
+    EXPECT_EQ(offered(), u"春"_s);
+}
+
+TEST_F(FaultCandidatesTest, TheStandingsBindOnlyThePingshuiReadings)
+{
+    // 铺 is pū (level) in poetry and pù (设) a word of its own; in Mandarin pù
+    // is a plain oblique, so 中华新韵 offers it where Pingshui does not.
+    WriteDictionary(dir, RhymeSystem::Pingshui, {u"铺,68,1,"_s, u"铺,8,0,"_s, u"月,97,1,"_s});
+    WriteDictionary(dir, RhymeSystem::NewRhyme, {u"铺,14,1,pu4"_s, u"月,13,1,yue4"_s});
+    WriteUsage(dir, {}, {{u'铺', 900}, {u'月', 30000}}, {});
+    dir.write(kPolyphonesFileName, Gbk(u"铺,异读,0,设,,8:120\r\n"_s));
+    Result<RhymeBookShelf> shelf = LoadRhymeBookShelf(dir.path());
+    Result<CharacterUsage> counts = LoadCharacterUsage(dir.path());
+    ASSERT_TRUE(shelf.ok() && counts.ok());
+    const FaultSpot spot{u"风"_s, u"朝"_s, QString(), 2, 0, 0};
+    EXPECT_EQ(FaultCandidates(spot, *shelf, RhymeBook::Pingshui, *counts).join(QString()), u"月"_s);
+    EXPECT_EQ(FaultCandidates(spot, *shelf, RhymeBook::NewRhyme, *counts).join(QString()), u"月铺"_s);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // data/README.md: where the dictionaries come from and what they hold.
 
 const { PINGSHUI, NEW_RHYME, CI_SECTIONS } = require('./group_names');
+const { polyphonesSection } = require('./polyphones_report');
 const { zhtySection } = require('./zhty_report');
 
 const EXAMPLES_PER_GROUP = 12;
@@ -137,12 +138,12 @@ Format (little-endian binary, read in place by \`rhymebook/character_usage.h\` w
 `;
 }
 
-function dataReport({ versions, psy, zhxy, zhty, ci, usage, commonList, overrides, order, reviewCount }) {
+function dataReport({ versions, psy, zhxy, zhty, ci, usage, commonList, overrides, order, reviewCount, standings }) {
   const p = fileSummary(psy, commonList);
   const z = fileSummary(zhxy, commonList);
   return `# 韵书数据 · The rhyme dictionaries
 
-\`psy.dat\` (平水韵, groups 1–108), \`zhxy.dat\` (中华新韵, groups 1–14), \`zhty.dat\` (中华通韵, groups 1–16), \`clzy.dat\` (词林正韵, sections 1–19) and the usage counts \`charfreq.dat\` and \`charpairs.dat\` are generated; do not edit them by hand.
+\`psy.dat\` (平水韵, groups 1–108), \`zhxy.dat\` (中华新韵, groups 1–14), \`zhty.dat\` (中华通韵, groups 1–16), \`clzy.dat\` (词林正韵, sections 1–19), the usage counts \`charfreq.dat\` and \`charpairs.dat\`, and the polyphones' standing \`polyphones.dat\` are generated; do not edit them by hand.
 To rebuild them from the pinned inputs (as root on Debian 12; installs what is missing, runs the generator's tests, and reproduces these files byte for byte):
 
 \`\`\`sh
@@ -217,6 +218,7 @@ ${groupRows(psy, PINGSHUI, commonList).join('\n')}
 
 ${clzySection(ci, commonList)}
 ${usageSection(usage)}
+${polyphonesSection(standings, commonList)}
 ## zhxy.dat groups
 
 | group | name | listed | decided | examples |

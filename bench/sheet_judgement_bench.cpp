@@ -47,7 +47,7 @@ JudgedSheet LaidWithItsPoem(const QString& name, bool reversed)
     }
     if (chosen < 0)
         qFatal("no such pattern");
-    ShowPatternView(state, {chosen});
+    ShowPatternView(state, {FoundPattern{chosen, {}}});
     LayPatternInView(state, 0);
     JudgedSheet judged;
     for (const SheetLine& line : state.sheet.lines) {

@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QFile>
 
@@ -19,10 +21,16 @@ int main(int argc, char* argv[])
         std::fputs("yinjian-check: cannot read standard input\n", stderr);
         return kCheckerCannotRun;
     }
+    // Unbuffered: each write reaches the descriptor at once, so a batch's
+    // reports stream and a failed write is seen where it happens.
+    QFile standardOutput;
+    if (!standardOutput.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        std::fputs("yinjian-check: cannot write standard output\n", stderr);
+        return kCheckerCannotRun;
+    }
     const CheckerOutcome outcome =
         RunChecker(QCoreApplication::arguments().mid(1), QCoreApplication::applicationDirPath(), StandardUserDataDir(),
-                   standardInput);
-    std::fwrite(outcome.standardOutput.constData(), 1, static_cast<std::size_t>(outcome.standardOutput.size()), stdout);
+                   standardInput, standardOutput);
     std::fwrite(outcome.standardError.constData(), 1, static_cast<std::size_t>(outcome.standardError.size()), stderr);
     return outcome.exitCode;
 }

@@ -67,10 +67,12 @@ void RunBatch(benchmark::State& state, bool regulated, bool judge)
         QByteArray input = batch.input;
         QBuffer standardInput(&input);
         standardInput.open(QIODevice::ReadOnly);
-        const CheckerOutcome outcome = CheckBatch(options, standardInput);
+        QBuffer standardOutput;
+        standardOutput.open(QIODevice::WriteOnly);
+        const CheckerOutcome outcome = CheckBatch(options, standardInput, standardOutput);
         if (outcome.exitCode != kCheckerRan)
             state.SkipWithError("a poem could not be checked");
-        benchmark::DoNotOptimize(outcome.standardOutput.size());
+        benchmark::DoNotOptimize(standardOutput.size());
     }
     state.counters["poems_per_second"] =
         benchmark::Counter(double(batch.poems) * double(state.iterations()), benchmark::Counter::kIsRate);

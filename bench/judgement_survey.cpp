@@ -6,6 +6,7 @@
 
 #include "check/pattern_layout.h"
 #include "judgement/judgement.h"
+#include "survey_input.h"
 #include "model/pattern_library.h"
 
 #include <QFile>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <random>
 
 using namespace yinjian;
@@ -141,16 +143,35 @@ bool IsRecentStyle(const ReadingIndex& readings, const QStringList& lines)
     return others <= 1;
 }
 
-void Print(const QString& text)
-{
-    std::fputs(text.toUtf8().constData(), stdout);
-    std::fputc('\n', stdout);
-}
 
 
 struct Forms {
     QMap<QString, QList<Pattern>> patterns;  // 五绝, 五律, 七绝, 七律
 };
+
+// The beginner's fault: 不, whose level reading is another word (否), put at
+// a strict position that a level character holds in a poem that fits, but
+// not at the fourth of the core of a couplet's first line, where an oblique
+// is a 拗 the next line may rescue. Null when the poem has no such position.
+std::optional<QStringList> WithBuInLevelSlot(const QStringList& lines, const ReadingIndex& readings,
+                                             std::mt19937& random)
+{
+    const int length = static_cast<int>(lines.first().size());
+    QList<std::pair<int, int>> places;
+    for (int line = 0; line < lines.size(); ++line) {
+        for (int position = 2; position < length; position += 2) {
+            const bool twistable = line % 2 == 0 && position == length - 1;
+            if (!twistable && TonesOf(readings, At(lines.at(line), position)) == Tone::Level)
+                places.append({line, position});
+        }
+    }
+    if (places.isEmpty())
+        return std::nullopt;
+    const auto [line, position] = places.at(std::uniform_int_distribution<qsizetype>(0, places.size() - 1)(random));
+    QStringList mutated = lines;
+    mutated[line].replace(position - 1, 1, QStringLiteral("不"));
+    return mutated;
+}
 
 // Judges the poems and the same poems with one fault put in, and prints the
 // figures; with SURVEY_FAILS, SURVEY_RULE=rule or SURVEY_MISSES set, the
@@ -181,7 +202,8 @@ void Survey(const QList<Poem>& poems, const Forms& forms, const RhymeBooks& book
         return static_cast<qsizetype>(std::uniform_int_distribution<qsizetype>(0, size - 1)(random));
     };
     int fits = 0;
-    int toneInjected = 0, toneCaught = 0, rhymeInjected = 0, rhymeCaught = 0;
+    int toneInjected = 0, toneCaught = 0, rhymeInjected = 0, rhymeCaught = 0, buInjected = 0, buCaught = 0;
+    std::mt19937 buRandom(seed);  // its own draws, so the other injections stay as they were
     QMap<QString, int> faultRules, excusedRules, noteRules;
     QMap<QString, int> failingPoems;  // poems 出律 with at least one fault of the rule
     QStringList misses;
@@ -243,6 +265,14 @@ void Survey(const QList<Poem>& poems, const Forms& forms, const RhymeBooks& book
                 misses.append(QStringLiteral("平仄 %1: %2").arg(poem.label, mutated.join(u'，')));
         }
 
+        if (const std::optional<QStringList> mutated = WithBuInLevelSlot(poem.lines, readings, buRandom)) {
+            ++buInjected;
+            if (!Passes(JudgeBest(*mutated, forms.patterns.value(form), books).verdict))
+                ++buCaught;
+            else
+                misses.append(QStringLiteral("不 %1: %2").arg(poem.label, mutated->join(u'，')));
+        }
+
         // A rhyme replaced by a level character that shares no group with the
         // poem's other rhymes.
         QSet<int> rhymeGroups;
@@ -268,6 +298,7 @@ void Survey(const QList<Poem>& poems, const Forms& forms, const RhymeBooks& book
     Print(QStringLiteral("judged 合律: %1 of %2 (%3%)").arg(fits).arg(poems.size()).arg(share(fits, static_cast<int>(poems.size()))));
     Print(QStringLiteral("tone faults caught: %1 of %2 (%3%)").arg(toneCaught).arg(toneInjected).arg(share(toneCaught, toneInjected)));
     Print(QStringLiteral("rhyme faults caught: %1 of %2 (%3%)").arg(rhymeCaught).arg(rhymeInjected).arg(share(rhymeCaught, rhymeInjected)));
+    Print(QStringLiteral("不 in a level slot caught: %1 of %2 (%3%)").arg(buCaught).arg(buInjected).arg(share(buCaught, buInjected)));
     Print(QStringLiteral("all injected faults caught: %1 of %2 (%3%)")
               .arg(toneCaught + rhymeCaught)
               .arg(toneInjected + rhymeInjected)
@@ -292,18 +323,12 @@ void Survey(const QList<Poem>& poems, const Forms& forms, const RhymeBooks& book
 
 int main(int argc, char** argv)
 {
-    if (argc < 3) {
-        std::fputs("usage: judgement_survey DATA_DIR SAMPLE_FILE [SEED]\n", stderr);
+    std::optional<SurveyInput> input = ReadSurveyInput(argc, argv, "usage: judgement_survey DATA_DIR SAMPLE_FILE [SEED]\n");
+    if (!input)
         return 2;
-    }
-    const QString dataDir = QString::fromLocal8Bit(argv[1]);
-    const unsigned seed = argc > 3 ? static_cast<unsigned>(std::stoul(argv[3])) : 11u;
-    Result<RhymeBooks> books = LoadRhymeBooks(RhymeSystem::Pingshui, dataDir);
-    PatternLibrary library;
-    if (!books || !LoadPatternLibrary(library, dataDir).ok()) {
-        std::fputs("cannot read the data folder\n", stderr);
-        return 2;
-    }
+    const PatternLibrary& library = input->library;
+    const RhymeBooks* books = &input->books;
+    const unsigned seed = input->seed;
     Forms forms;
     for (const Pattern& pattern : library.patterns) {
         const QString form = pattern.name.left(2);
@@ -312,7 +337,7 @@ int main(int argc, char** argv)
     }
     const ReadingIndex& readings = books->readings;
 
-    QFile file(QString::fromLocal8Bit(argv[2]));
+    QFile file(input->samplePath);
     if (!file.open(QIODevice::ReadOnly)) {
         std::fputs("cannot read the sample\n", stderr);
         return 2;

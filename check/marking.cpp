@@ -62,6 +62,7 @@ QString CleanLine(const QString& line, MarkingPass pass)
     QString text = TrimEndSpaces(line);
     text.remove(annotation::Pause);
     text.remove(annotation::ChangeToLevelRhyme);
+    text.remove(annotation::ChangeToObliqueRhyme);
     text.removeIf([pass](QChar c) { return IsRemoved(c, pass); });
     return text;
 }

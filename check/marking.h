@@ -13,7 +13,7 @@ namespace yinjian {
 enum class MarkingPass { Tone, Rhyme };
 
 // The text a pass marks: spaces and ideographic spaces trimmed at both ends,
-// the annotations "(逗)" and "(换平韵)" removed whole, then punctuation and
+// the annotations "(逗)", "(换平韵)" and "(换仄韵)" removed whole, then punctuation and
 // the annotation characters of the pass removed wherever they stand.
 QString CleanLine(const QString& line, MarkingPass pass);
 

@@ -45,6 +45,7 @@ QStringList CutModelText(const QString& modelText)
 void LayPattern(Sheet& sheet, const Pattern& pattern)
 {
     sheet.patternHeading = pattern.name;
+    sheet.rhythmTable = pattern.rhythmTable;
     for (SheetLine& slot : sheet.lines) {
         slot.pattern.clear();
         slot.modelText.clear();
@@ -55,6 +56,22 @@ void LayPattern(Sheet& sheet, const Pattern& pattern)
     const QStringList texts = CutModelText(pattern.modelText);
     for (qsizetype i = 0; i < texts.size() && i < kSheetLines; ++i)
         sheet.lines[static_cast<std::size_t>(i)].modelText = texts.at(i);
+}
+
+QStringList LaidPatternRows(const Sheet& sheet)
+{
+    QStringList shown;
+    for (const SheetLine& slot : sheet.lines)
+        shown.append(slot.pattern);
+    QStringList rows = CutRhythmTable(sheet.rhythmTable);
+    QStringList firstRows = rows.mid(0, kSheetLines);
+    while (firstRows.size() < kSheetLines)
+        firstRows.append(QString());
+    if (firstRows != shown)
+        rows = shown;
+    while (!rows.isEmpty() && rows.last().isEmpty())
+        rows.removeLast();
+    return rows;
 }
 
 }  // namespace yinjian

@@ -15,7 +15,8 @@ QString MatchWord(const Recognition& recognition)
 }
 
 // "recognised 七绝·平起首句入韵 0.970, runner-up 七绝·仄起首句入韵 0.850",
-// with "(tie)" or "(poor match)" after the first when it is one.
+// with "(tie)" or "(poor match)" after the first when it is one, and the
+// rule that chose the first when its score is not the highest.
 QString RecognitionLine(const Recognition& recognition)
 {
     const auto named = [](const RecognitionCandidate& candidate) {
@@ -28,6 +29,9 @@ QString RecognitionLine(const Recognition& recognition)
         line += u" (poor match)"_s;
     if (recognition.candidates.size() > 1)
         line += u", runner-up "_s + named(recognition.candidates.at(1));
+    const QString reason = RecognitionReason(recognition);
+    if (!reason.isEmpty())
+        line += u", by rule: "_s + reason;
     return line + u'\n';
 }
 
@@ -63,7 +67,7 @@ QByteArray JsonReportLine(const CheckedPoem& poem, const JsonReportTags& tags)
     json.endArray();
     json.key("fits"_L1).number(qint64(check.fits));
     if (tags.id)
-        json.key("id"_L1).value(*tags.id);
+        json.key("id"_L1).raw(*tags.id);
     json.key("judged"_L1).number(qint64(check.judged));
     json.key("lines"_L1).beginArray();
     for (std::size_t i = 0; i < check.sheet.lines.size(); ++i) {
@@ -76,6 +80,8 @@ QByteArray JsonReportLine(const CheckedPoem& poem, const JsonReportTags& tags)
     if (poem.recognition)
         json.key("match"_L1).string(MatchWord(*poem.recognition));
     json.key("pattern"_L1).string(check.sheet.patternHeading);
+    if (poem.recognition && !RecognitionReason(*poem.recognition).isEmpty())
+        json.key("reason"_L1).string(RecognitionReason(*poem.recognition));
     json.key("recognised"_L1).boolean(poem.recognition.has_value());
     if (tags.rhyme)
         json.key("rhyme"_L1).string(*tags.rhyme);
@@ -84,10 +90,10 @@ QByteArray JsonReportLine(const CheckedPoem& poem, const JsonReportTags& tags)
     return json.endObject().line();
 }
 
-QByteArray JsonErrorLine(const QJsonValue& id, const QString& why)
+QByteArray JsonErrorLine(QByteArrayView id, const QString& why)
 {
     JsonWriter json;
-    json.beginObject().key("error"_L1).string(why).key("id"_L1).value(id);
+    json.beginObject().key("error"_L1).string(why).key("id"_L1).raw(id);
     return json.endObject().line();
 }
 

@@ -3,7 +3,6 @@
 #include "cli/check_session.h"
 
 #include <QByteArray>
-#include <QJsonValue>
 #include <QString>
 
 #include <optional>
@@ -15,10 +14,10 @@ namespace yinjian {
 // judgement's verdict and items follow.
 QByteArray TextReport(const CheckedPoem& poem);
 
-// What a run adds to the report of a poem: the batch the poem's "id", a
-// single check the "rhyme" system.
+// What a run adds to the report of a poem: the batch the poem's "id" (its
+// JSON text as given), a single check the "rhyme" system.
 struct JsonReportTags {
-    std::optional<QJsonValue> id;
+    std::optional<QByteArray> id;
     std::optional<QString> rhyme;
 };
 
@@ -28,6 +27,6 @@ struct JsonReportTags {
 QByteArray JsonReportLine(const CheckedPoem& poem, const JsonReportTags& tags);
 
 // {"error", "id"} on one line, for a batch line that could not be checked.
-QByteArray JsonErrorLine(const QJsonValue& id, const QString& why);
+QByteArray JsonErrorLine(QByteArrayView id, const QString& why);
 
 }  // namespace yinjian

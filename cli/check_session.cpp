@@ -1,9 +1,9 @@
 #include "cli/check_session.h"
 
-#include "cli/poem_input.h"
 #include "model/data_files.h"
 #include "model/tune_index.h"
-#include "recognition/form_shape.h"
+#include "check/pattern_layout.h"
+#include "check/rows_of_text.h"
 
 #include <QFileInfo>
 
@@ -33,19 +33,14 @@ Result<std::vector<Pattern>> LoadPatterns(const QString& dataDir)
 Result<CheckSession> CheckSession::Open(const DataFolders& folders, RhymeSystem system, Needs needs)
 {
     CheckSession session;
-    session.patternDir_ = folders.userDir;
     session.system_ = system;
     // The books are read once, and the check, recognition and the judgement
     // all consult the same shelf.
-    QList<RhymeBook> required{BookOf(system)};
-    QList<RhymeBook> optional;
+    ShelfRequest request = needs.judgement ? ShelfForJudgement(system) : ShelfRequest();
+    request.required.append(BookOf(system));
     if (needs.recognition)
-        required.append(RhymeBook::Pingshui);  // forms and tunes are defined in the old tones whatever the marking
-    if (needs.judgement) {
-        required += RequiredForJudgement(system);
-        optional += OptionalForJudgement(system);
-    }
-    const Result<RhymeBookShelf> shelf = LoadRhymeBookShelf(folders.shippedDir, required, optional);
+        request.required.append(RhymeBook::Pingshui);  // forms and tunes are defined in the old tones whatever the marking
+    const Result<RhymeBookShelf> shelf = LoadRhymeBookShelf(folders.shippedDir, request);
     if (!shelf)
         return Failure(shelf.error());
     session.dictionary_ = shelf->book(BookOf(system)).dictionary;
@@ -60,7 +55,9 @@ Result<CheckSession> CheckSession::Open(const DataFolders& folders, RhymeSystem 
     if (needs.recognition) {
         session.tones_ = ToneTable::FromDictionary(shelf->book(RhymeBook::Pingshui).dictionary);
         Result<TuneIndex> tunes = LoadTuneIndex(folders.shippedDir);
-        session.recogniser_.emplace(session.patterns_, tunes ? std::move(*tunes) : TuneIndex());
+        if (!tunes)
+            return Failure(tunes.error());
+        session.recogniser_.emplace(session.patterns_, std::move(*tunes));
     }
     if (needs.judgement)
         session.books_ = RhymeBooksOn(*shelf, system);
@@ -72,18 +69,12 @@ Result<Pattern> CheckSession::patternNamed(const QString& name) const
     // The first of several patterns of one name, as the writing window's list shows them.
     const auto found = firstOfName_.constFind(name);
     if (found == firstOfName_.cend())
-        return Failure(u"格律库文件%1中没有名为“%2”的格律。"_s.arg(PatternFileLabel(patternDir_), name));
+        return Failure(u"格律库文件%1中没有名为“%2”的格律。"_s.arg(FileNameLabel(kPatternFileName), name));
     return patterns_[std::size_t(*found)];
 }
 
 Result<CheckedPoem> CheckSession::checkPoem(const PoemRequest& request) const
 {
-    const auto tooLong = [](qsizetype lines) {
-        return Failure(u"诗有%1行，写作栏只有%2行。"_s.arg(lines).arg(kSheetLines));
-    };
-    QStringList lines = PoemLines(request.text);
-    if (lines.size() > kSheetLines)
-        return tooLong(lines.size());
     CheckedPoem checked;
     Pattern pattern;
     if (!request.patternName.isEmpty()) {
@@ -98,6 +89,8 @@ Result<CheckedPoem> CheckSession::checkPoem(const PoemRequest& request) const
         Recognition recognition = recogniser_->recognise(poem, *tones_);
         if (poem.length() == 0)
             return Failure(u"认不出格律：诗中没有一个字。"_s);
+        if (recognition.noChineseText)
+            return Failure(u"认不出格律：文中没有汉字。"_s);
         if (recognition.candidates.isEmpty())
             return Failure(u"格律库里没有与这首诗相合的格律。"_s);
         const RecognitionCandidate& best = recognition.candidates.front();
@@ -105,25 +98,15 @@ Result<CheckedPoem> CheckSession::checkPoem(const PoemRequest& request) const
         pattern = inLibrary != firstOfName_.cend() && patterns_[std::size_t(*inLibrary)].rhythmTable == best.rhythmTable
                       ? patterns_[std::size_t(*inLibrary)]
                       : Pattern{best.patternName, best.rhythmTable, QString()};
-        // Prose as people paste it is laid along the rows it was recognised by.
-        const FormShape form = ShapeOfPattern(pattern.rhythmTable);
-        if (form.length() == poem.length()) {
-            lines = CutAlongBreaks(request.text, form.breaks);
-            if (lines.size() > kSheetLines)
-                return tooLong(lines.size());
-        }
         checked.recognition = std::move(recognition);
     }
-    checked.check = CheckPoem(pattern, lines, dictionary_, system_);
-    if (books_) {
-        QStringList rows;
-        QStringList written;
-        for (const SheetLine& slot : checked.check.sheet.lines) {
-            rows.append(slot.pattern);
-            written.append(slot.text);
-        }
-        checked.verdict = JudgePoem(rows, written, *books_);
-    }
+    // However the poem was typed, its lines follow the pattern's rows; the
+    // sheet shows the first 28, the judgement takes them all.
+    const QStringList rows = CutRhythmTable(pattern.rhythmTable);
+    const QStringList lines = LayAlongRows(rows, request.text);
+    checked.check = CheckPoem(pattern, lines.mid(0, kSheetLines), dictionary_, system_);
+    if (books_)
+        checked.verdict = JudgePoem(rows, lines, *books_);
     return checked;
 }
 

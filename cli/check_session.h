@@ -48,7 +48,6 @@ public:
 private:
     Result<Pattern> patternNamed(const QString& name) const;
 
-    QString patternDir_;
     RhymeSystem system_ = RhymeSystem::Pingshui;
     RhymeDictionary dictionary_;
     std::vector<Pattern> patterns_;

@@ -13,14 +13,11 @@ namespace yinjian {
 
 namespace {
 
-CheckerOutcome CheckOnePoem(const CheckerOptions& options, QIODevice& standardInput)
+CheckerOutcome CheckOnePoem(const CheckerOptions& options, QIODevice& standardInput, QIODevice& standardOutput)
 {
     const Result<QString> text = ReadInputText(options.file, standardInput);
     if (!text)
         return CannotRun(text.error());
-    const qsizetype lines = PoemLines(*text).size();
-    if (lines > kSheetLines)
-        return CannotRun(u"诗有%1行，写作栏只有%2行。"_s.arg(lines).arg(kSheetLines));
     const bool recognising = options.patternName.isEmpty() && options.rhythmTable.isEmpty();
     const Result<CheckSession> session = CheckSession::Open(
         options.folders, options.system, {!options.patternName.isEmpty(), recognising, options.judge});
@@ -29,9 +26,8 @@ CheckerOutcome CheckOnePoem(const CheckerOptions& options, QIODevice& standardIn
     const Result<CheckedPoem> poem = session->checkPoem({*text, options.patternName, options.rhythmTable});
     if (!poem)
         return CannotRun(poem.error());
-    if (!options.json)
-        return {kCheckerRan, TextReport(*poem), {}};
-    return {kCheckerRan, JsonReportLine(*poem, {std::nullopt, options.rhymeName}), {}};
+    return WriteOutput(standardOutput,
+                       options.json ? JsonReportLine(*poem, {std::nullopt, options.rhymeName}) : TextReport(*poem));
 }
 
 }  // namespace
@@ -46,25 +42,32 @@ CheckerOutcome CannotRun(const QString& why)
     return outcome;
 }
 
+CheckerOutcome WriteOutput(QIODevice& standardOutput, const QByteArray& bytes)
+{
+    if (standardOutput.write(bytes) != bytes.size())
+        return CannotRun(u"写不出结果（标准输出）：%1"_s.arg(standardOutput.errorString()));
+    return {};
+}
+
 CheckerOutcome RunChecker(const QStringList& arguments, const QString& executableDir, const QString& userDataDir,
-                          QIODevice& standardInput)
+                          QIODevice& standardInput, QIODevice& standardOutput)
 {
     Result<CheckerOptions> options = ParseCheckerArguments(arguments);
     if (!options)
         return CannotRun(options.error() + u' ' + CheckerUsage());
     if (options->help)
-        return {kCheckerRan, CheckerHelp().toUtf8(), {}};
+        return WriteOutput(standardOutput, CheckerHelp().toUtf8());
     if (options->usualFolders) {
-        const Result<DataFolders> folders = LocateDataFolders(executableDir, userDataDir);
+        const Result<DataFolders> folders = LocateDataFoldersToRead(executableDir, userDataDir);
         if (!folders)
             return CannotRun(folders.error());
         options->folders = *folders;
     }
     if (options->batch)
-        return CheckBatch(*options, standardInput);
+        return CheckBatch(*options, standardInput, standardOutput);
     if (!options->lookup.isEmpty())
-        return RunLookup(*options);
-    return CheckOnePoem(*options, standardInput);
+        return RunLookup(*options, standardOutput);
+    return CheckOnePoem(*options, standardInput, standardOutput);
 }
 
 }  // namespace yinjian

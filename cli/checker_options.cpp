@@ -4,11 +4,25 @@
 #include "cli/judge_option.h"
 #include "cli/lookup_option.h"
 
+#include <optional>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace yinjian {
 
 namespace {
+
+// The rhyme books as --rhyme names them.
+std::optional<RhymeSystem> RhymeSystemNamed(const QString& name)
+{
+    if (name == u"pingshui")
+        return RhymeSystem::Pingshui;
+    if (name == u"xinyun")
+        return RhymeSystem::NewRhyme;
+    if (name == u"tongyun")
+        return RhymeSystem::CommonRhyme;
+    return std::nullopt;
+}
 
 void DeclareCoreOptions(QCommandLineParser& parser)
 {
@@ -16,7 +30,7 @@ void DeclareCoreOptions(QCommandLineParser& parser)
         {{u"h"_s, u"help"_s}, QString()},
         {u"json"_s, QString()},
         {u"data-dir"_s, QString(), u"目录"_s},
-        {u"rhyme"_s, QString(), u"pingshui|xinyun"_s},
+        {u"rhyme"_s, QString(), u"pingshui|xinyun|tongyun"_s},
         {u"pattern"_s, QString(), u"格律名"_s},
         {u"rhythm"_s, QString(), u"韵律表"_s},
     });
@@ -37,10 +51,11 @@ QString ReadCoreOptions(const QCommandLineParser& parser, CheckerOptions& option
     }
     if (parser.isSet(u"rhyme"_s)) {
         const QString name = parser.value(u"rhyme"_s);
-        if (name != u"pingshui" && name != u"xinyun")
-            return u"--rhyme 只能是 pingshui 或 xinyun，不能是“%1”。"_s.arg(name);
+        const std::optional<RhymeSystem> system = RhymeSystemNamed(name);
+        if (!system)
+            return u"--rhyme 只能是 pingshui、xinyun 或 tongyun，不能是“%1”。"_s.arg(name);
         options.rhymeName = name;
-        options.system = name == u"pingshui" ? RhymeSystem::Pingshui : RhymeSystem::NewRhyme;
+        options.system = *system;
     }
     if (parser.isSet(u"pattern"_s) && parser.isSet(u"rhythm"_s))
         return u"--pattern 与 --rhythm 只能给出一个。"_s;
@@ -51,10 +66,11 @@ QString ReadCoreOptions(const QCommandLineParser& parser, CheckerOptions& option
 
 const CheckerOptionGroup kCoreOptions = {
     DeclareCoreOptions, ReadCoreOptions,
-    u"[--data-dir 目录] [--rhyme pingshui|xinyun] [--pattern 格律名 | --rhythm 韵律表] [--json]",
+    u"[--data-dir 目录] [--rhyme pingshui|xinyun|tongyun] [--pattern 格律名 | --rhythm 韵律表] [--json]",
     u"  -h, --help               显示本说明\n"
     u"  --data-dir 目录          韵书与格律库都从此目录读取（不给时与程序读同样的地方）\n"
-    u"  --rhyme pingshui|xinyun  韵书：平水韵（默认）或中华新韵\n"
+    u"  --rhyme pingshui|xinyun|tongyun\n"
+    u"                           韵书：平水韵（默认）、中华新韵或中华通韵\n"
     u"  --pattern 格律名         按格律库中此名的格律判断；与 --rhythm 都不给时自动识别\n"
     u"  --rhythm 韵律表          按给出的韵律表判断，各句之间用“-”隔开\n"
     u"  --json                   以 JSON 输出\n"};

@@ -1,7 +1,6 @@
 #include "cli/json_writer.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
+#include <QLocale>
 
 #include <cmath>
 
@@ -169,11 +168,10 @@ JsonWriter& JsonWriter::number(double value)
     return *this;
 }
 
-JsonWriter& JsonWriter::value(const QJsonValue& value)
+JsonWriter& JsonWriter::raw(QByteArrayView json)
 {
     separate();
-    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-    bytes_ += QByteArrayView(array).sliced(1, array.size() - 2);
+    bytes_ += json;
     return *this;
 }
 

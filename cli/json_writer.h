@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QByteArray>
-#include <QJsonValue>
+#include <QByteArrayView>
 #include <QLatin1StringView>
 #include <QStringView>
 
@@ -22,8 +22,8 @@ public:
     JsonWriter& boolean(bool value);
     JsonWriter& number(qint64 value);
     JsonWriter& number(double value);
-    // Any value as it came, written by QJsonDocument itself.
-    JsonWriter& value(const QJsonValue& value);
+    // A value's JSON text as it came, valid and on one line.
+    JsonWriter& raw(QByteArrayView json);
 
     // The text written so far, ended by a line break.
     QByteArray line() const { return bytes_ + '\n'; }

@@ -18,6 +18,8 @@ QString BookKey(RhymeBook book)
         return QStringLiteral("pingshui");
     case RhymeBook::NewRhyme:
         return QStringLiteral("xinyun");
+    case RhymeBook::CommonRhyme:
+        return QStringLiteral("tongyun");
     case RhymeBook::CiLin:
         break;
     }
@@ -55,6 +57,8 @@ QByteArray LookupAsJson(const RhymeBookShelf& books, const QList<CharacterLookup
             }
             entry.insert(BookKey(book), readings);
         }
+        if (lookup.standing.kind != PolyphoneStanding::Undecided)
+            entry.insert(QStringLiteral("standing"), lookup.standing.name());
         characters.append(entry);
     }
     return QJsonDocument(QJsonObject{{QStringLiteral("characters"), characters}}).toJson(QJsonDocument::Compact)
@@ -80,15 +84,16 @@ QString ReadLookupOptions(const QCommandLineParser& parser, CheckerOptions& opti
 
 const CheckerOptionGroup kLookupOptions = {
     DeclareLookupOptions, ReadLookupOptions, u"[--lookup 字]",
-    u"  --lookup 字              查字：列出每个字在三部韵书中的读音与韵部，不判断诗\n"};
+    u"  --lookup 字              查字：列出每个字在四部韵书中的读音与韵部，不判断诗\n"};
 
-CheckerOutcome RunLookup(const CheckerOptions& options)
+CheckerOutcome RunLookup(const CheckerOptions& options, QIODevice& standardOutput)
 {
     const Result<RhymeBookShelf> books = LoadRhymeBookShelf(options.folders.shippedDir);
     if (!books)
         return CannotRun(books.error());
     const QList<CharacterLookup> lookups = LookUpCharacters(*books, options.lookup);
-    return {kCheckerRan, options.json ? LookupAsJson(*books, lookups) : LookupAsText(*books, lookups).toUtf8(), {}};
+    return WriteOutput(standardOutput,
+                       options.json ? LookupAsJson(*books, lookups) : LookupAsText(*books, lookups).toUtf8());
 }
 
 }  // namespace yinjian

@@ -11,10 +11,11 @@ namespace yinjian {
 //   {"characters": [{"character": "胜", "pinyin": ["shēng", "shèng"],
 //     "pingshui": [{"group": 25, "name": "青", "tone": "level",
 //                   "source": "seng 青平", "decides": false}, …],
-//     "xinyun": […], "cilin": […]}]}   ("cilin" when clzy.dat is there)
+//     "xinyun": […], "tongyun": […], "cilin": […]}]}
+//   ("tongyun" when zhty.dat is there, "cilin" when clzy.dat is)
 // Exit 0 when the books could be read, 2 otherwise.
 extern const CheckerOptionGroup kLookupOptions;
 
-CheckerOutcome RunLookup(const CheckerOptions& options);
+CheckerOutcome RunLookup(const CheckerOptions& options, QIODevice& standardOutput);
 
 }  // namespace yinjian

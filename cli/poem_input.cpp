@@ -30,16 +30,4 @@ Result<QString> ReadInputText(const QString& file, QIODevice& standardInput)
     return text;
 }
 
-QStringList PoemLines(const QString& text)
-{
-    QStringList lines = text.split(u'\n');
-    for (QString& line : lines) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-    }
-    while (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
 }  // namespace yinjian

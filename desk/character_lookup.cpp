@@ -32,6 +32,12 @@ CharacterLookup LookUpCharacter(const RhymeBookShelf& books, QStringView charact
             named.prepend({reading, RhymeBookGroupName(book, reading.group), decides});
         }
     }
+    const QList<BookReading>& pingshui = lookup.readingsIn(RhymeBook::Pingshui);
+    const auto hasTone = [&](Tone tone) {
+        return std::any_of(pingshui.cbegin(), pingshui.cend(), [tone](const BookReading& r) { return r.reading.tone == tone; });
+    };
+    if (hasTone(Tone::Level) && hasTone(Tone::Oblique))
+        lookup.standing = books.standings().standingOf(character);
     for (const BookReading& reading : lookup.readingsIn(RhymeBook::NewRhyme)) {
         for (const QStringView syllable : QStringView(reading.reading.source).split(u' ', Qt::SkipEmptyParts)) {
             const QString marked = PinyinWithToneMark(syllable);
@@ -47,7 +53,9 @@ QList<CharacterLookup> LookUpCharacters(const RhymeBookShelf& books, QStringView
     QList<CharacterLookup> lookups;
     QSet<char32_t> seen;
     for (const char32_t codePoint : text.toUcs4()) {
-        if (QChar::isSpace(codePoint) || QChar::isPunct(codePoint) || QChar::isSymbol(codePoint))
+        // An emoji or a symbol is asked about like a character: it gets its
+        // 未收 lines rather than no answer at all.
+        if (QChar::isSpace(codePoint) || QChar::isPunct(codePoint))
             continue;
         if (seen.contains(codePoint))
             continue;
@@ -63,6 +71,15 @@ QString ReadingLabel(RhymeBook book, const Reading& reading)
     const QString number = book == RhymeBook::CiLin ? QString() : QString::number(reading.group);
     const QString tone = reading.tone == Tone::None ? QString() : ToneName(reading.tone);
     return number + RhymeBookGroupName(book, reading.group) + tone;
+}
+
+QString StandingLabel(const PolyphoneStanding& standing)
+{
+    if (standing.kind != PolyphoneStanding::Distinct)
+        return standing.name();
+    const QString rare = standing.gloss.isEmpty() ? QStringLiteral("%1声另为一词").arg(ToneName(standing.rareTone()))
+                                                  : QStringLiteral("%1声为“%2”义").arg(ToneName(standing.rareTone()), standing.gloss);
+    return QStringLiteral("异读（常读%1声，%2）").arg(ToneName(standing.commonTone), rare);
 }
 
 QString LookupAsText(const RhymeBookShelf& books, const QList<CharacterLookup>& lookups)
@@ -84,6 +101,8 @@ QString LookupAsText(const RhymeBookShelf& books, const QList<CharacterLookup>& 
                 const QString reading = ReadingLabel(book, named.reading);
                 text += named.decidesCheck ? QStringLiteral(" [%1]").arg(reading) : u' ' + reading;
             }
+            if (book == RhymeBook::Pingshui && lookup.standing.kind != PolyphoneStanding::Undecided)
+                text += u' ' + StandingLabel(lookup.standing);
             text += u'\n';
         }
     }

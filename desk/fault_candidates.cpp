@@ -8,11 +8,6 @@ namespace yinjian {
 
 namespace {
 
-int DecidingGroup(const RhymeDictionary::Answer& answer, RhymeBook book)
-{
-    return book == RhymeBook::Pingshui ? answer.pingshuiGroup : answer.newRhymeGroup;
-}
-
 // A spot written in traditional forms holds a character that folds to
 // another (simplified) one.
 bool WrittenInTraditional(const FaultSpot& spot, const CharacterUsage& usage)
@@ -33,6 +28,16 @@ bool InCiSection(const RhymeBookShelf& books, const QString& character, int sect
     return std::any_of(readings.cbegin(), readings.cend(), [&](const Reading& reading) {
         return reading.group == section && (tone == Tone::Either || reading.tone == tone);
     });
+}
+
+// A 异读 character whose wanted tone is its rare reading, and whose word
+// for that reading the spot's neighbours do not make.
+bool IsRareReading(const RhymeBookShelf& books, const QString& character, const FaultSpot& spot)
+{
+    const PolyphoneStanding standing = books.standings().standingOf(character);
+    if (spot.tone == Tone::Either || standing.rareTone() != spot.tone)
+        return false;
+    return standing.rareWordAt(spot.left + character + spot.right, spot.left.size()).isEmpty();
 }
 
 }  // namespace
@@ -57,9 +62,12 @@ QStringList FaultCandidates(const FaultSpot& spot, const RhymeBookShelf& books, 
         const quint32 use = usage.frequency(character);
         if (use == 0)
             continue;
+        // The standings are of the Pingshui readings; the Mandarin books have their own tones.
+        if (book == RhymeBook::Pingshui && IsRareReading(books, character, spot))
+            continue;
         const RhymeDictionary::Answer answer = loaded.dictionary.answerFor(character);
         if ((spot.tone != Tone::Either && answer.tone != spot.tone)
-            || (spot.rhymeGroup != 0 && DecidingGroup(answer, book) != spot.rhymeGroup)
+            || (spot.rhymeGroup != 0 && answer.groupIn(SystemOf(book)) != spot.rhymeGroup)
             || (spot.ciSection != 0 && !InCiSection(books, character, spot.ciSection, spot.tone))) {
             continue;
         }

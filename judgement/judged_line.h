@@ -1,6 +1,7 @@
 #pragma once
 
 #include "judgement/judgement.h"
+#include "rhymebook/polyphone_standing.h"
 
 #include <QList>
 #include <QString>
@@ -16,6 +17,12 @@ struct JudgedCharacter {
     QList<Reading> readings;
     int taken = -1;           // index into readings, -1 while open
     bool rhymeFixed = false;  // the rhyme agreement chose the reading
+    // A polyphone's standing; for a 异读 character the word of the line
+    // that calls for its rare reading (empty when none does) and that
+    // reading as a message names it: 读平声（尤韵）为“否”义.
+    PolyphoneStanding standing;
+    QString rareWord;
+    QString rareReading;
 
     bool listed() const { return !readings.isEmpty(); }
     bool canBe(Tone tone) const;
@@ -23,6 +30,17 @@ struct JudgedCharacter {
     // Level or Oblique once taken; None for a character the dictionary does not list.
     Tone tone() const { return taken < 0 ? Tone::None : readings.at(taken).tone; }
     Tone literalTone() const { return readings.isEmpty() ? Tone::None : readings.last().tone; }
+    // Away from a rhyme, a 异读 character takes its rare reading where its
+    // word is written, or, when that reading lives in words of its own, as
+    // a deviation to name; one whose rare reading poets never use, never.
+    bool mayTake(Tone tone) const
+    {
+        return canBe(tone) && (tone != standing.rareTone() || !rareWord.isEmpty() || standing.rareReadingLives());
+    }
+    bool barred(Tone tone) const { return canBe(tone) && !mayTake(tone); }
+    // The tone taken where the position asks for none: a 异读 character's
+    // common one, else the literal check's.
+    Tone usualTone() const;
     // Takes the last (commonest) reading of the tone, when there is one.
     void take(Tone tone);
 };
@@ -40,11 +58,15 @@ struct JudgedLine {
     QChar symbol(int position) const { return position <= pattern.size() ? pattern.at(position - 1) : QChar(); }
 };
 
-// 一 … 九十九, for 第三句, 第十二字.
-QString ChineseNumber(int n);
+// 一, 十二, 一百零五, 一千, 三十万: for 第三句, 第十二字, 写了一百零五字.
+QString ChineseNumber(qint64 n);
 QString LineName(int line);                   // 第三句
 QString PositionName(int line, int position); // 第三句第四字
 QString Quoted(const QString& text);          // “家”
+
+// The fault of a 异读 character whose rare reading alone would give the
+// required tone: 读平声（尤韵）为“否”义，此处当读仄声，应平而仄.
+QString RareReadingFault(const JudgedCharacter& character, Tone required);
 
 VerdictItem Item(int line, int pos, VerdictItem::Kind kind, const QString& rule, const QString& message);
 // The item with what would mend it.

@@ -28,16 +28,47 @@ QString PoemCharacters(const QString& line)
     return text;
 }
 
-QList<JudgedCharacter> CharactersOf(const QString& cleaned, const ReadingIndex& readings)
+QString GroupLabel(RhymeSystem system, int group)
+{
+    const QString name = ClassicalGroupName(system, group);
+    return name.isEmpty() ? QString() : QStringLiteral("（%1韵）").arg(name);
+}
+
+// A polyphone's standing; a 异读 character's rare reading as the messages
+// name it, and the word around `at` in the line that calls for it.
+void AddStanding(JudgedCharacter& character, const QString& cleaned, qsizetype at, const RhymeBooks& books)
+{
+    if (!books.standings || !character.hasBothTones())
+        return;
+    character.standing = books.standings->standingOf(character.text);
+    const Tone rare = character.standing.rareTone();
+    if (rare == Tone::None)
+        return;
+    character.rareWord = character.standing.rareWordAt(cleaned, at);
+    int group = 0;
+    for (const Reading& reading : character.readings) {
+        if (reading.tone == rare)
+            group = reading.group;
+    }
+    const QString& gloss = character.standing.gloss;
+    character.rareReading = QStringLiteral("读%1声%2%3").arg(ToneName(rare), GroupLabel(books.system, group),
+                                                            gloss.isEmpty() ? QStringLiteral("另为一词")
+                                                                            : QStringLiteral("为“%1”义").arg(gloss));
+}
+
+QList<JudgedCharacter> CharactersOf(const QString& cleaned, const RhymeBooks& books)
 {
     QList<JudgedCharacter> characters;
+    qsizetype at = 0;
     for (const char32_t codePoint : cleaned.toUcs4()) {
         JudgedCharacter character;
         character.text = QString::fromUcs4(&codePoint, 1);
-        for (const Reading& reading : readings.readingsOf(character.text)) {
+        for (const Reading& reading : books.readings.readingsOf(character.text)) {
             if (reading.tone != Tone::None)
                 character.readings.append(reading);
         }
+        AddStanding(character, cleaned, at, books);
+        at += character.text.size();
         characters.append(std::move(character));
     }
     return characters;
@@ -55,7 +86,7 @@ QList<JudgedLine> LayLines(const QStringList& patternRows, const QStringList& li
         line.number = static_cast<int>(i) + 1;
         line.pattern = i < patternRows.size() ? patternRows.at(i) : QString();
         line.raw = i < lines.size() ? lines.at(i) : QString();
-        line.characters = CharactersOf(PoemCharacters(line.raw), books.readings);
+        line.characters = CharactersOf(PoemCharacters(line.raw), books);
         if (line.pattern.isEmpty() && line.characters.isEmpty())
             continue;
         const int rowLength = static_cast<int>(line.pattern.toUcs4().size());
@@ -104,7 +135,7 @@ void JudgeCiTones(QList<JudgedLine>& lines, QList<VerdictItem>& items)
             if (!character.listed() || character.rhymeFixed)
                 continue;
             const Tone required = RequiredTone(line.symbol(p));
-            character.take(required != Tone::Either && character.canBe(required) ? required : character.readings.last().tone);
+            character.take(required != Tone::Either && character.mayTake(required) ? required : character.usualTone());
         }
         for (int p = 1; p <= line.size(); ++p) {
             const JudgedCharacter& character = line.at(p);
@@ -114,8 +145,11 @@ void JudgeCiTones(QList<JudgedLine>& lines, QList<VerdictItem>& items)
             const QString place = IsRhymeSymbol(line.symbol(p))
                                       ? QStringLiteral("%1韵脚%2").arg(LineName(line.number), Quoted(character.text))
                                       : PositionName(line.number, p) + Quoted(character.text);
-            items.append(Needing(Item(line.number, p, VerdictItem::Fault, QStringLiteral("平仄"),
-                                      place + QStringLiteral("应%1而%2").arg(ToneName(required), ToneName(character.tone()))),
+            const bool rare = character.barred(required);
+            const QString wrong = rare ? RareReadingFault(character, required)
+                                       : QStringLiteral("应%1而%2").arg(ToneName(required), ToneName(character.tone()));
+            items.append(Needing(Item(line.number, p, VerdictItem::Fault, rare ? QStringLiteral("异读") : QStringLiteral("平仄"),
+                                      place + wrong),
                                  required));
         }
     }
@@ -130,17 +164,6 @@ void TakeDecidingReadings(QList<JudgedLine>& lines)
                 character.taken = static_cast<int>(character.readings.size()) - 1;
         }
     }
-}
-
-QString SystemName(RhymeSystem system)
-{
-    return system == RhymeSystem::Pingshui ? QStringLiteral("平水韵") : QStringLiteral("中华新韵");
-}
-
-QString GroupLabel(RhymeSystem system, int group)
-{
-    const QString name = ClassicalGroupName(system, group);
-    return name.isEmpty() ? QString() : QStringLiteral("（%1韵）").arg(name);
 }
 
 // Notes on what the literal check cannot say: characters the dictionary does
@@ -163,7 +186,7 @@ void AddReadingNotes(const QList<JudgedLine>& lines, bool regulated, const Rhyme
                 items.append(Item(line.number, p, VerdictItem::Note, QStringLiteral("未收字"),
                                   QStringLiteral("%1%2未收于%3，平仄不论")
                                       .arg(PositionName(line.number, p), Quoted(character.text),
-                                           SystemName(books.system))));
+                                           RhymeSystemTitle(books.system))));
                 continue;
             }
             if (!line.judged || character.taken < 0 || !character.hasBothTones())
@@ -171,16 +194,28 @@ void AddReadingNotes(const QList<JudgedLine>& lines, bool regulated, const Rhyme
             const bool matters = regulated ? IsStrictRegulatedPosition(p, static_cast<int>(line.size()))
                                            : RequiredTone(line.symbol(p)) != Tone::Either;
             const Reading& reading = character.readings.at(character.taken);
+            const bool rare = reading.tone == character.standing.rareTone();
             // The literal check reads the last reading; only a different tone needs saying.
-            if (!matters || reading.tone == character.literalTone())
+            if (!matters || (reading.tone == character.literalTone() && !rare))
                 continue;
-            const QString sound = MandarinSoundOf(character.text, reading, books.system, books.mandarin);
+            const QString fits = faulted.contains({line.number, p}) ? QString() : QStringLiteral("，合");
+            if (rare) {
+                // Its word is written, or it rhymes in its group; else the
+                // reader must take it in that sense.
+                const bool named = !character.rareWord.isEmpty() || character.rhymeFixed;
+                const QString word = character.rareWord.isEmpty() ? QString() : QStringLiteral("在%1中").arg(Quoted(character.rareWord));
+                items.append(Item(line.number, p, named ? VerdictItem::Note : VerdictItem::Excused, QStringLiteral("异读"),
+                                  Quoted(character.text) + word + character.rareReading
+                                      + (named ? fits : QStringLiteral("，须作此义解") + fits)));
+                continue;
+            }
+            const QString sound =
+                MandarinSoundOf(character.text, reading, books.system, books.mandarin, books.mandarinAffinity);
             items.append(Item(line.number, p, VerdictItem::Note, QStringLiteral("多音字"),
                               QStringLiteral("%1为多音字，此处读%2声%3%4%5")
                                   .arg(Quoted(character.text), ToneName(reading.tone),
                                        sound.isEmpty() ? QString() : QStringLiteral(" ") + sound,
-                                       GroupLabel(books.system, reading.group),
-                                       faulted.contains({line.number, p}) ? QString() : QStringLiteral("，合"))));
+                                       GroupLabel(books.system, reading.group), fits)));
         }
     }
 }
@@ -205,16 +240,11 @@ QString VerdictSummary(const Verdict& verdict)
     return verdict.ok ? QStringLiteral("合律") : QStringLiteral("出律");
 }
 
-QList<RhymeBook> RequiredForJudgement(RhymeSystem system)
+ShelfRequest ShelfForJudgement(RhymeSystem system)
 {
-    return {BookOf(system)};
-}
-
-QList<RhymeBook> OptionalForJudgement(RhymeSystem system)
-{
-    if (system == RhymeSystem::Pingshui)
-        return {RhymeBook::NewRhyme, RhymeBook::CiLin};
-    return {};
+    if (system != RhymeSystem::Pingshui)
+        return {.required = {BookOf(system)}};
+    return {.required = {RhymeBook::Pingshui}, .optional = {RhymeBook::NewRhyme, RhymeBook::CiLin}, .standings = true};
 }
 
 RhymeBooks RhymeBooksOn(const RhymeBookShelf& shelf, RhymeSystem system)
@@ -223,8 +253,11 @@ RhymeBooks RhymeBooksOn(const RhymeBookShelf& shelf, RhymeSystem system)
     books.system = system;
     books.readings = shelf.book(BookOf(system)).readings;
     if (system == RhymeSystem::Pingshui) {
-        if (shelf.has(RhymeBook::NewRhyme))
+        if (shelf.has(RhymeBook::NewRhyme)) {
             books.mandarin = shelf.book(RhymeBook::NewRhyme).readings;
+            books.mandarinAffinity = MandarinRhymeAffinity(books.readings, *books.mandarin);
+        }
+        books.standings = shelf.standings();
         if (shelf.has(RhymeBook::CiLin))
             books.ciSections = shelf.book(RhymeBook::CiLin).readings;
     }
@@ -233,8 +266,7 @@ RhymeBooks RhymeBooksOn(const RhymeBookShelf& shelf, RhymeSystem system)
 
 Result<RhymeBooks> LoadRhymeBooks(RhymeSystem system, const QString& dataDir)
 {
-    const Result<RhymeBookShelf> shelf =
-        LoadRhymeBookShelf(dataDir, RequiredForJudgement(system), OptionalForJudgement(system));
+    const Result<RhymeBookShelf> shelf = LoadRhymeBookShelf(dataDir, ShelfForJudgement(system));
     if (!shelf)
         return Failure(shelf.error());
     return RhymeBooksOn(*shelf, system);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "model/result.h"
+#include "rhymebook/mandarin_rhyme_affinity.h"
+#include "rhymebook/polyphone_standing.h"
 #include "rhymebook/readings.h"
 #include "rhymebook/rhyme_book_shelf.h"
 #include "rhymebook/rhyme_dictionary.h"
@@ -45,19 +47,21 @@ QString VerdictKindName(VerdictItem::Kind kind);
 QString VerdictSummary(const Verdict& verdict);
 
 // What the judgement reads: every reading of the system's dictionary; for
-// Pingshui the Mandarin readings, to name a polyphone's sound; the ci rhyme
-// sections (词林正韵) when the data folder has them.
+// Pingshui the Mandarin readings, to name a polyphone's sound, the ci rhyme
+// sections (词林正韵) and the standing of the polyphones' readings when the
+// data folder has them.
 struct RhymeBooks {
     RhymeSystem system = RhymeSystem::Pingshui;
     ReadingIndex readings;
     std::optional<ReadingIndex> mandarin;
+    MandarinRhymeAffinity mandarinAffinity;  // with the Mandarin readings
     std::optional<ReadingIndex> ciSections;
+    std::optional<PolyphoneStandings> standings;
 };
 
-// The books of the shelf the judgement reads for the system: the system's
-// own must be there, the other two are used when present.
-QList<RhymeBook> RequiredForJudgement(RhymeSystem system);
-QList<RhymeBook> OptionalForJudgement(RhymeSystem system);
+// What the judgement reads of the shelf for the system: the system's own
+// book must be there, the others are used when present.
+ShelfRequest ShelfForJudgement(RhymeSystem system);
 // The judgement's books, shared with the shelf (nothing is copied).
 RhymeBooks RhymeBooksOn(const RhymeBookShelf& shelf, RhymeSystem system);
 Result<RhymeBooks> LoadRhymeBooks(RhymeSystem system, const QString& dataDir);
@@ -68,7 +72,8 @@ Result<RhymeBooks> LoadRhymeBooks(RhymeSystem system, const QString& dataDir);
 int CharacterColumn(const QString& line, int position);
 
 // Judges the lines against the pattern rows as a teacher of 格律 would:
-// every reading of a character counts, regulated verse by its classical
+// every reading of a character counts (the rare one of a 异读 polyphone only
+// where its word is written), regulated verse by its classical
 // rules (一三五不论, 孤平, 三平尾, 拗救, 粘对), rhymes by group. Slot i of
 // either list is line i + 1; lines are cleaned as the marking cleans them.
 Verdict JudgePoem(const QStringList& patternRows, const QStringList& lines, const RhymeBooks& books);

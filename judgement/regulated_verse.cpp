@@ -113,101 +113,150 @@ bool CanRescue(const LineContext& context, int length)
     if (context.next == nullptr)
         return false;
     const JudgedCharacter& third = context.next->at(length - 5 + 3);
-    return !third.listed() || third.canBe(kLevel);
+    return !third.listed() || third.mayTake(kLevel);
 }
 
-LineFindings JudgeLine(const LineContext& context, const LineShape& shape, const QList<Tone>& t)
-{
-    LineFindings findings;
-    const JudgedLine& line = *context.line;
-    const int n = line.number;
-    const int length = shape.length;
-    const QList<Tone> base = shape.tones();
-    const auto tone = [&](int p) { return t.at(p - 1); };
-    const auto deviates = [&](int p) { return tone(p) != Tone::None && tone(p) != base.at(p - 1); };
-    const auto chr = [&](int p) { return Quoted(line.at(p).text); };
-    const auto c = [&](int k) { return shape.core(k); };
-    const QString tones = Quoted(ToneString(t, base));
-    QSet<int> covered;
-
-    switch (shape.coreType()) {
-    case 'B':
-        if (tone(c(1)) == kOblique) {
-            covered << c(1);
-            if (tone(c(3)) != kOblique) {
-                covered << c(3);
-                findings.add(Item(n, c(1), VerdictItem::Excused, QStringLiteral("孤平拗救"),
-                                  QStringLiteral("%1%2第%3字%4用仄，第%5字%6用平相救，为孤平拗救，可")
-                                      .arg(LineName(n), tones, ChineseNumber(c(1)), chr(c(1)),
-                                           ChineseNumber(c(3)), chr(c(3)))));
-            } else {
-                // In a seven-character line the first position is free, so
-                // the lone level of the core may have company there.
-                const QString lone = length == 7 && tone(1) == kLevel
-                                         ? QStringLiteral("第%1字%2前后皆仄").arg(ChineseNumber(c(2)), chr(c(2)))
-                                         : QStringLiteral("韵脚外只剩一个平声");
-                findings.add(Needing(Item(n, c(1), VerdictItem::Fault, QStringLiteral("孤平"),
-                                          QStringLiteral("%1%2犯孤平：第%3字%4应平而仄，%5")
-                                              .arg(LineName(n), tones, ChineseNumber(c(1)), chr(c(1)), lone)),
-                                     kLevel));
-            }
-        }
-        break;
-    case 'D':
-        // Only a tail of three levels: an oblique fourth is a fault of its own.
-        if (tone(c(3)) == kLevel && tone(c(4)) != kOblique && tone(c(5)) != kOblique) {
-            covered << c(3);
-            findings.add(Needing(Item(n, c(3), VerdictItem::Fault, QStringLiteral("三平尾"),
-                                      QStringLiteral("%1%2末三字皆平，犯三平尾：第%3字%4应仄而平")
-                                          .arg(LineName(n), tones, ChineseNumber(c(3)), chr(c(3)))),
-                                 kOblique));
-        }
-        break;
-    case 'C':
-        if (deviates(c(4)) && tone(c(3)) == kOblique && tone(c(1)) != kOblique) {
-            covered << c(3) << c(4);
-            findings.add(Item(n, c(4), VerdictItem::Excused, QStringLiteral("特拗"),
-                              QStringLiteral("%1%2第%3、%4两字平仄互换，为特拗（“平平仄平仄”），可")
-                                  .arg(LineName(n), tones, ChineseNumber(c(3)), ChineseNumber(c(4)))));
-        }
-        break;
-    case 'A':
-        if (deviates(c(4))) {
-            covered << c(4) << c(3);
-            const QString opening = QStringLiteral("%1%2第%3字拗").arg(LineName(n), tones, ChineseNumber(c(4)));
-            if (CanRescue(context, length)) {
-                findings.usesRescue = true;
-                findings.add(Item(n, c(4), VerdictItem::Excused, QStringLiteral("对句相救"),
-                                  QStringLiteral("%1，%2第%3字%4用平声相救，可")
-                                      .arg(opening, LineName(n + 1), ChineseNumber(c(3)),
-                                           Quoted(context.next->at(c(3)).text))));
-            } else {
-                findings.add(Needing(Item(n, c(4), VerdictItem::Fault, QStringLiteral("拗而未救"),
-                                          QStringLiteral("%1，对句第%2字未用平声相救").arg(opening, ChineseNumber(c(3)))),
-                                     kLevel));
-            }
-        }
-        break;
-    default:
-        break;
+// One tone assignment of one line against one shape, judged in steps: the
+// rule of the line's type first, then each position it leaves.
+class LineJudging {
+public:
+    LineJudging(const LineContext& context, const LineShape& shape, const QList<Tone>& tones)
+        : context_(context), line_(*context.line), shape_(shape), tones_(tones), base_(shape.tones()),
+          n_(line_.number), tonesText_(Quoted(ToneString(tones, base_)))
+    {
     }
 
-    for (int p = 1; p <= length; ++p) {
-        if (covered.contains(p) || !deviates(p))
-            continue;
-        const QString wrong = QStringLiteral("应%1而%2").arg(ToneName(base.at(p - 1)), ToneName(tone(p)));
-        if (IsStrictRegulatedPosition(p, length)) {
-            const QString place = p == length && context.rhymeEnd
-                                      ? QStringLiteral("%1韵脚%2").arg(LineName(n), chr(p))
-                                      : PositionName(n, p) + chr(p);
-            findings.add(Needing(Item(n, p, VerdictItem::Fault, QStringLiteral("平仄"), place + wrong), base.at(p - 1)));
-        } else if (SymbolTone(line.symbol(p)) != Tone::None) {
-            findings.add(Item(n, p, VerdictItem::Excused, QStringLiteral("一三五不论"),
-                              QStringLiteral("%1%2%3，一三五不论，可").arg(PositionName(n, p), chr(p), wrong)));
+    LineFindings judge()
+    {
+        switch (shape_.coreType()) {
+        case 'B':
+            judgeLoneLevel();
+            break;
+        case 'D':
+            judgeThreeLevelTail();
+            break;
+        case 'C':
+            judgeSpecialInversion();
+            break;
+        case 'A':
+            judgeTwist();
+            break;
+        default:
+            break;
+        }
+        judgePositions();
+        return findings_;
+    }
+
+private:
+    Tone tone(int p) const { return tones_.at(p - 1); }
+    bool deviates(int p) const { return tone(p) != Tone::None && tone(p) != base_.at(p - 1); }
+    QString chr(int p) const { return Quoted(line_.at(p).text); }
+    int c(int k) const { return shape_.core(k); }
+
+    // 平平仄仄平 with its first (of the core) oblique: 孤平, unless the
+    // third turns level to rescue it.
+    void judgeLoneLevel()
+    {
+        if (tone(c(1)) != kOblique)
+            return;
+        covered_ << c(1);
+        if (tone(c(3)) != kOblique) {
+            covered_ << c(3);
+            findings_.add(Item(n_, c(1), VerdictItem::Excused, QStringLiteral("孤平拗救"),
+                               QStringLiteral("%1%2第%3字%4用仄，第%5字%6用平相救，为孤平拗救，可")
+                                   .arg(LineName(n_), tonesText_, ChineseNumber(c(1)), chr(c(1)), ChineseNumber(c(3)),
+                                        chr(c(3)))));
+            return;
+        }
+        // In a seven-character line the first position is free, so the lone
+        // level of the core may have company there.
+        const QString lone = shape_.length == 7 && tone(1) == kLevel
+                                 ? QStringLiteral("第%1字%2前后皆仄").arg(ChineseNumber(c(2)), chr(c(2)))
+                                 : QStringLiteral("韵脚外只剩一个平声");
+        findings_.add(Needing(Item(n_, c(1), VerdictItem::Fault, QStringLiteral("孤平"),
+                                   QStringLiteral("%1%2犯孤平：第%3字%4应平而仄，%5")
+                                       .arg(LineName(n_), tonesText_, ChineseNumber(c(1)), chr(c(1)), lone)),
+                              kLevel));
+    }
+
+    // Only a tail of three levels: an oblique fourth is a fault of its own.
+    void judgeThreeLevelTail()
+    {
+        if (tone(c(3)) != kLevel || tone(c(4)) == kOblique || tone(c(5)) == kOblique)
+            return;
+        covered_ << c(3);
+        findings_.add(Needing(Item(n_, c(3), VerdictItem::Fault, QStringLiteral("三平尾"),
+                                   QStringLiteral("%1%2末三字皆平，犯三平尾：第%3字%4应仄而平")
+                                       .arg(LineName(n_), tonesText_, ChineseNumber(c(3)), chr(c(3)))),
+                              kOblique));
+    }
+
+    void judgeSpecialInversion()
+    {
+        if (!deviates(c(4)) || tone(c(3)) != kOblique || tone(c(1)) == kOblique)
+            return;
+        covered_ << c(3) << c(4);
+        findings_.add(Item(n_, c(4), VerdictItem::Excused, QStringLiteral("特拗"),
+                           QStringLiteral("%1%2第%3、%4两字平仄互换，为特拗（“平平仄平仄”），可")
+                               .arg(LineName(n_), tonesText_, ChineseNumber(c(3)), ChineseNumber(c(4)))));
+    }
+
+    // 仄仄平平仄 with its fourth oblique: rescued by the next line's third.
+    void judgeTwist()
+    {
+        if (!deviates(c(4)))
+            return;
+        covered_ << c(4) << c(3);
+        const QString opening = QStringLiteral("%1%2第%3字拗").arg(LineName(n_), tonesText_, ChineseNumber(c(4)));
+        if (CanRescue(context_, shape_.length)) {
+            findings_.usesRescue = true;
+            findings_.add(Item(n_, c(4), VerdictItem::Excused, QStringLiteral("对句相救"),
+                               QStringLiteral("%1，%2第%3字%4用平声相救，可")
+                                   .arg(opening, LineName(n_ + 1), ChineseNumber(c(3)),
+                                        Quoted(context_.next->at(c(3)).text))));
+        } else {
+            findings_.add(Needing(Item(n_, c(4), VerdictItem::Fault, QStringLiteral("拗而未救"),
+                                       QStringLiteral("%1，对句第%2字未用平声相救").arg(opening, ChineseNumber(c(3)))),
+                                  kLevel));
         }
     }
-    return findings;
-}
+
+    // Strict positions off their tone are faults (a 异读 character's named
+    // as such); the others are free (一三五不论).
+    void judgePositions()
+    {
+        for (int p = 1; p <= shape_.length; ++p) {
+            if (covered_.contains(p) || !deviates(p))
+                continue;
+            const Tone wanted = base_.at(p - 1);
+            const QString wrong = QStringLiteral("应%1而%2").arg(ToneName(wanted), ToneName(tone(p)));
+            if (!IsStrictRegulatedPosition(p, shape_.length)) {
+                if (SymbolTone(line_.symbol(p)) != Tone::None)
+                    findings_.add(Item(n_, p, VerdictItem::Excused, QStringLiteral("一三五不论"),
+                                       QStringLiteral("%1%2%3，一三五不论，可").arg(PositionName(n_, p), chr(p), wrong)));
+                continue;
+            }
+            const QString place = p == shape_.length && context_.rhymeEnd
+                                      ? QStringLiteral("%1韵脚%2").arg(LineName(n_), chr(p))
+                                      : PositionName(n_, p) + chr(p);
+            const bool rare = line_.at(p).barred(wanted);
+            findings_.add(Needing(Item(n_, p, VerdictItem::Fault, rare ? QStringLiteral("异读") : QStringLiteral("平仄"),
+                                       place + (rare ? RareReadingFault(line_.at(p), wanted) : wrong)),
+                                  wanted));
+        }
+    }
+
+    const LineContext& context_;
+    const JudgedLine& line_;
+    const LineShape& shape_;
+    const QList<Tone>& tones_;
+    const QList<Tone> base_;
+    const int n_;
+    const QString tonesText_;
+    QSet<int> covered_;
+    LineFindings findings_;
+};
 
 struct LineChoice {
     LineFindings findings;
@@ -216,15 +265,22 @@ struct LineChoice {
     bool flipped = false;
 };
 
-// Tries every reading of the line's polyphones against the expected shape
-// and the shape with the other 平起/仄起; the fewest faults win, then the
-// fewest polyphones off their common tone (a rare reading is taken to save a
-// fault, not to spare an excused deviation), then the fewest excused
-// deviations, then the expected shape.
-LineChoice ChooseLine(const LineContext& context, const LineShape& expected, bool thirdMustBeLevel)
+// What choosing a reading of a line costs: a fault (a shape flipped to the
+// other 平起/仄起 is one: 起式, 失粘 or 失对) outweighs everything else; a
+// polyphone off its common tone is taken to save a fault, not to spare an
+// excused deviation; then the fewest excused deviations; then the expected
+// shape.
+constexpr int kFaultCost = 100;
+constexpr int kRareReadingCost = 20;
+constexpr int kExcusedCost = 2;
+constexpr int kFlippedShapeCost = 1;
+
+// The tones each position may take: none for a character the dictionary
+// does not list, the rhyme's, the level a rescue asks of the third, or those
+// of its readings that the line allows (a 异读 character's rare one only in
+// its word).
+QList<QList<Tone>> ToneOptions(const JudgedLine& line, int length, bool thirdMustBeLevel)
 {
-    const JudgedLine& line = *context.line;
-    const int length = expected.length;
     QList<QList<Tone>> options;
     for (int p = 1; p <= length; ++p) {
         const JudgedCharacter& character = line.at(p);
@@ -232,13 +288,23 @@ LineChoice ChooseLine(const LineContext& context, const LineShape& expected, boo
             options.append(QList<Tone>{Tone::None});
         else if (character.rhymeFixed)
             options.append(QList<Tone>{character.tone()});
-        else if (thirdMustBeLevel && p == length - 5 + 3 && character.canBe(kLevel))
+        else if (thirdMustBeLevel && p == length - 5 + 3 && character.mayTake(kLevel))
             options.append(QList<Tone>{kLevel});
-        else if (character.hasBothTones())
+        else if (character.mayTake(kLevel) && character.mayTake(kOblique))
             options.append(QList<Tone>{kLevel, kOblique});
         else
-            options.append(QList<Tone>{character.canBe(kLevel) ? kLevel : kOblique});
+            options.append(QList<Tone>{character.mayTake(kLevel) ? kLevel : kOblique});
     }
+    return options;
+}
+
+// Tries every reading the line allows its polyphones against the expected
+// shape and the shape with the other 平起/仄起, and keeps the cheapest.
+LineChoice ChooseLine(const LineContext& context, const LineShape& expected, bool thirdMustBeLevel)
+{
+    const JudgedLine& line = *context.line;
+    const int length = expected.length;
+    const QList<QList<Tone>> options = ToneOptions(line, length, thirdMustBeLevel);
 
     LineChoice best;
     int bestCost = -1;
@@ -255,9 +321,9 @@ LineChoice ChooseLine(const LineContext& context, const LineShape& expected, boo
                 LineShape shape = expected;
                 if (flipped)
                     shape.key = Opposite(shape.key);
-                LineFindings findings = JudgeLine(context, shape, tones);
-                const int cost = (findings.faults + (flipped ? 1 : 0)) * 100 + rareReadings * 20 + findings.excused * 2
-                                 + (flipped ? 1 : 0);
+                LineFindings findings = LineJudging(context, shape, tones).judge();
+                const int cost = (findings.faults + (flipped ? 1 : 0)) * kFaultCost + rareReadings * kRareReadingCost
+                                 + findings.excused * kExcusedCost + (flipped ? kFlippedShapeCost : 0);
                 if (bestCost < 0 || cost < bestCost) {
                     bestCost = cost;
                     best = {std::move(findings), shape, tones, flipped};

@@ -162,132 +162,57 @@ bool StartsNewRun(const JudgedLine& line)
     return line.raw.contains(QStringLiteral("(换")) || line.raw.contains(QStringLiteral("（换"));
 }
 
-}  // namespace
-
-RegulatedRhymes AgreeRegulatedRhymes(QList<JudgedLine>& lines, const RhymeBooks& books, QList<VerdictItem>& items)
+// Sections the Song poets rhymed together though 词林正韵 parts them: the
+// endings -n, -ng and -m after a close vowel (真文, 庚青, 侵), and -an with
+// -am (寒先, 覃盐). A teacher names the mix and warns against it.
+bool AreSongMixedSections(int a, int b)
 {
-    RegulatedRhymes outcome;
-    QList<RhymeSlot> places;
-    for (JudgedLine& line : lines) {
-        if (line.number > 1 && line.judged && line.symbol(line.size()) == QChar(sym::LevelRhyme)
-            && line.at(line.size()).listed())
-            places.append(RhymeSlot{&line, static_cast<int>(line.size())});
-    }
-    if (places.isEmpty())
-        return outcome;
-
-    // Rhymes that cannot be level in most lines make a poem on oblique rhymes.
-    int obliqueOnly = 0;
-    for (const RhymeSlot& slot : places)
-        obliqueOnly += slot.character().canBe(Tone::Level) ? 0 : 1;
-    outcome.oblique = obliqueOnly * 2 > places.size();
-    const Tone tone = outcome.oblique ? Tone::Oblique : Tone::Level;
-    const KeysOf keys = GroupKeys;
-    const bool firstLineLaid = lines.first().number == 1 && lines.first().judged && lines.first().size() > 0
-                               && lines.first().at(lines.first().size()).listed();
-    const int group = ChooseKey(places, tone, keys, firstLineLaid ? &lines.first().at(lines.first().size()) : nullptr);
-    const QString groupName = GroupName(books.system, group);
-    const QString words = RhymeWords(places, group, tone, keys);
-
-    if (outcome.oblique) {
-        items.append(Item(0, 0, VerdictItem::Note, QStringLiteral("仄韵古绝"),
-                          QStringLiteral("全诗押仄声%1，按仄韵古绝论，不拘近体平仄粘对").arg(groupName)));
-    }
-    for (const RhymeSlot& slot : places) {
-        JudgedCharacter& character = slot.character();
-        if (TakeRhyme(character, tone, group, keys) || !character.canBe(tone))
-            continue;  // a rhyme of the wrong tone is the tone rules' fault
-        character.take(tone);
-        items.append(Needing(Item(slot.line->number, slot.pos, VerdictItem::Fault, QStringLiteral("押韵"),
-                                  QStringLiteral("%1韵脚%2属%3，与%4所押%5不同韵")
-                                      .arg(LineName(slot.line->number), Quoted(character.text),
-                                           GroupName(books.system, character.readings.at(character.taken).group),
-                                           words, groupName)),
-                             tone, group));
-    }
-
-    // The first line rhymes when it can; whether its row asks for it or not.
-    if (lines.isEmpty() || lines.first().number != 1 || !lines.first().judged || lines.first().size() == 0)
-        return outcome;
-    JudgedLine& first = lines.first();
-    const int end = static_cast<int>(first.size());
-    JudgedCharacter& character = first.at(end);
-    const bool rowRhymes = first.symbol(end) == QChar(sym::LevelRhyme) || first.symbol(end) == QChar(sym::ObliqueRhyme);
-    if (TakeRhyme(character, tone, group, keys)) {
-        outcome.firstLineRhymes = true;
-        if (!rowRhymes) {
-            items.append(Item(1, end, VerdictItem::Note, QStringLiteral("首句入韵"),
-                              QStringLiteral("首句%1入韵（%2），格律作不入韵，首句入韵亦可")
-                                  .arg(Quoted(character.text), groupName)));
-        }
-        return outcome;
-    }
-    // A first line that can end on the other tone does not rhyme: that is
-    // likelier than a borrowed rhyme on a rare reading.
-    if (character.canBe(Opposite(tone))) {
-        character.take(Opposite(tone));
-        if (rowRhymes)
-            items.append(Item(1, end, VerdictItem::Note, QStringLiteral("首句不入韵"),
-                              QStringLiteral("首句末字%1为%2声，不入韵，亦可")
-                                  .arg(Quoted(character.text), ToneName(Opposite(tone)))));
-        return outcome;
-    }
-    if (!outcome.oblique && books.system == RhymeSystem::Pingshui) {
-        for (const auto& [candidate, reading] : keys(character, tone)) {
-            if (!AreNeighbourGroups(candidate, group))
-                continue;
-            character.taken = reading;
-            character.rhymeFixed = true;
-            outcome.firstLineRhymes = true;
-            items.append(Item(1, end, VerdictItem::Excused, QStringLiteral("首句借邻韵"),
-                              QStringLiteral("首句韵脚%1属%2，全诗押%3，%2与%3为邻韵，首句借邻韵，可")
-                                  .arg(Quoted(character.text), GroupName(books.system, candidate), groupName)));
-            return outcome;
-        }
-    }
-    if (rowRhymes && character.canBe(tone)) {
-        character.take(tone);
-        outcome.firstLineRhymes = true;
-        items.append(Needing(Item(1, end, VerdictItem::Fault, QStringLiteral("押韵"),
-                                  QStringLiteral("首句韵脚%1属%2，与%3所押%4不同韵")
-                                      .arg(Quoted(character.text),
-                                           GroupName(books.system, character.readings.at(character.taken).group),
-                                           words, groupName)),
-                             tone, group));
-    }
-    return outcome;
+    static const QList<QSet<int>> families = {{6, 11, 13}, {7, 14}};
+    return a != b && std::any_of(families.cbegin(), families.cend(), [a, b](const QSet<int>& family) {
+        return family.contains(a) && family.contains(b);
+    });
 }
 
-void AgreeCiRhymes(QList<JudgedLine>& lines, const RhymeBooks& books, QList<VerdictItem>& items)
+struct CiRhymeRun {
+    Tone tone = Tone::None;
+    QList<RhymeSlot> places;
+};
+
+// The keys of the ci rhymes: 词林正韵 sections from its own data when there,
+// else from the Pingshui groups; 中华新韵 rhymes by its own groups.
+KeysOf CiRhymeKeys(const RhymeBooks& books)
 {
-    // 词林正韵 sections from its own data when there, else from the
-    // Pingshui groups; 中华新韵 rhymes by its own groups.
-    const bool bySections = books.system == RhymeSystem::Pingshui;
-    const ReadingIndex* sectionBook = books.ciSections ? &*books.ciSections : nullptr;
-    const KeysOf keys = [&](const JudgedCharacter& character, Tone tone) {
-        QList<std::pair<int, int>> found;
-        if (!bySections)
-            return GroupKeys(character, tone);
-        if (sectionBook != nullptr) {
-            const int reading = CommonestReadingOfTone(character, tone);
-            if (reading < 0)
-                return found;
-            for (const Reading& entry : sectionBook->readingsOf(character.text)) {
-                if (entry.tone == tone && entry.group != 0)
-                    found.append({entry.group, reading});
+    if (books.system != RhymeSystem::Pingshui)
+        return GroupKeys;
+    if (!books.ciSections) {
+        return [](const JudgedCharacter& character, Tone tone) {
+            QList<std::pair<int, int>> found;
+            for (const auto& [group, reading] : GroupKeys(character, tone)) {
+                for (const int section : CiSectionsOfPingshuiGroup(group))
+                    found.append({section, reading});
             }
             return found;
-        }
-        for (const auto& [group, reading] : GroupKeys(character, tone)) {
-            for (const int section : CiSectionsOfPingshuiGroup(group))
-                found.append({section, reading});
+        };
+    }
+    const ReadingIndex* sectionBook = &*books.ciSections;
+    return [sectionBook](const JudgedCharacter& character, Tone tone) {
+        QList<std::pair<int, int>> found;
+        const int reading = CommonestReadingOfTone(character, tone);
+        if (reading < 0)
+            return found;
+        for (const Reading& entry : sectionBook->readingsOf(character.text)) {
+            if (entry.tone == tone && entry.group != 0)
+                found.append({entry.group, reading});
         }
         return found;
     };
-    const auto keyName = [&](int key) { return bySections ? SectionName(key) : GroupName(books.system, key); };
+}
 
-    QList<QList<RhymeSlot>> runs;
-    QList<Tone> runTones;
+// The rhyme positions ("△", "▲" anywhere in a row) of the judged lines in
+// runs: a change of rhyme tone or a line marked "(换…)" starts a new run.
+QList<CiRhymeRun> CiRhymeRuns(QList<JudgedLine>& lines)
+{
+    QList<CiRhymeRun> runs;
     for (JudgedLine& line : lines) {
         if (!line.judged)
             continue;
@@ -297,67 +222,236 @@ void AgreeCiRhymes(QList<JudgedLine>& lines, const RhymeBooks& books, QList<Verd
             if (symbol != QChar(sym::LevelRhyme) && symbol != QChar(sym::ObliqueRhyme))
                 continue;
             const Tone tone = symbol == QChar(sym::LevelRhyme) ? Tone::Level : Tone::Oblique;
-            if (runs.isEmpty() || runTones.last() != tone || lineStarts) {
-                runs.append(QList<RhymeSlot>());
-                runTones.append(tone);
+            if (runs.isEmpty() || runs.last().tone != tone || lineStarts) {
+                runs.append(CiRhymeRun{tone, {}});
                 lineStarts = false;
             }
             if (line.at(pos).listed())
-                runs.last().append(RhymeSlot{&line, pos});
+                runs.last().places.append(RhymeSlot{&line, pos});
         }
     }
+    return runs;
+}
 
-    bool anyRhyme = false;
-    for (qsizetype r = 0; r < runs.size(); ++r) {
-        const QList<RhymeSlot>& run = runs.at(r);
-        const Tone tone = runTones.at(r);
-        const int key = ChooseKey(run, tone, keys);
-        if (key == 0)
+// A rhyme outside the run's section that the ci tradition allows: the
+// reading it rhymes by, the name of what it belongs to, the rule, and what
+// to say after "…与同段韵脚…（section）".
+struct CiExcusal {
+    int reading = -1;
+    QString belongs;
+    QString rule;
+    QString why;
+};
+
+// How the rhymes of one run are told apart and named.
+struct CiRunContext {
+    const RhymeBooks& books;
+    const KeysOf& keys;
+    const CiRhymeRun& run;
+    int key = 0;
+};
+
+std::optional<CiExcusal> ExcuseCiRhyme(const JudgedCharacter& character, const CiRunContext& context,
+                                      std::optional<QSet<int>>& runGroups)
+{
+    const Tone tone = context.run.tone;
+    const QList<std::pair<int, int>> own = context.keys(character, tone);
+    if (!runGroups)
+        runGroups = PingshuiGroupsUnder(context.run.places, context.key, tone, context.keys);
+    // 词林正韵 is the stricter book here: it parts what the Pingshui group holds together.
+    if (const int shared = SharedPingshuiReading(character, tone, *runGroups); shared >= 0) {
+        return CiExcusal{shared, own.isEmpty() ? QStringLiteral("别部") : SectionName(own.first().first),
+                         QStringLiteral("诗韵同部"),
+                         QStringLiteral("同在平水韵%1，词林正韵分部而诗韵同部，可")
+                             .arg(GroupName(context.books.system, character.readings.at(shared).group))};
+    }
+    const auto excusedBy = [&](const std::function<bool(int, int)>& related) {
+        return std::find_if(own.cbegin(), own.cend(),
+                            [&](const std::pair<int, int>& k) { return related(k.first, context.key); });
+    };
+    if (const auto neighbour = excusedBy(AreNeighbourEnteringSections); neighbour != own.cend()) {
+        return CiExcusal{neighbour->second, SectionName(neighbour->first), QStringLiteral("入声通押"),
+                         QStringLiteral("为相邻入声韵部，宋词常通押，可")};
+    }
+    if (const auto mixed = excusedBy(AreSongMixedSections); mixed != own.cend()) {
+        return CiExcusal{mixed->second, SectionName(mixed->first), QStringLiteral("宋词混押"),
+                         QStringLiteral("不同部；宋词常混押，词林正韵分部，今作宜避")};
+    }
+    return std::nullopt;
+}
+
+// One run shares the key most of its rhymes can take; the others are
+// excused or faulted.
+bool AgreeCiRun(const CiRhymeRun& run, const RhymeBooks& books, const KeysOf& keys, QList<VerdictItem>& items)
+{
+    const bool bySections = books.system == RhymeSystem::Pingshui;
+    const Tone tone = run.tone;
+    const int key = ChooseKey(run.places, tone, keys);
+    if (key == 0)
+        return false;
+    const auto keyName = [&](int k) { return bySections ? SectionName(k) : GroupName(books.system, k); };
+    const QString words = RhymeWords(run.places, key, tone, keys);
+    const CiRunContext context{books, keys, run, key};
+    std::optional<QSet<int>> runGroups;  // only when a rhyme is out of the section
+    for (const RhymeSlot& slot : run.places) {
+        JudgedCharacter& character = slot.character();
+        if (TakeRhyme(character, tone, key, keys) || !character.canBe(tone))
             continue;
-        anyRhyme = true;
-        const QString words = RhymeWords(run, key, tone, keys);
-        std::optional<QSet<int>> runGroups;  // only when a rhyme is out of the section
-        for (const RhymeSlot& slot : run) {
-            JudgedCharacter& character = slot.character();
-            if (TakeRhyme(character, tone, key, keys) || !character.canBe(tone))
-                continue;
-            const QList<std::pair<int, int>> own = keys(character, tone);
-            const QString ownName = own.isEmpty() ? QStringLiteral("别部") : keyName(own.first().first);
-            const auto excuse = [&](int reading, const QString& belongs, const QString& rule, const QString& why) {
-                character.taken = reading;
+        const QString head = QStringLiteral("%1韵脚%2属").arg(LineName(slot.line->number), Quoted(character.text));
+        if (bySections) {
+            if (const std::optional<CiExcusal> excusal = ExcuseCiRhyme(character, context, runGroups)) {
+                character.taken = excusal->reading;
                 character.rhymeFixed = true;
-                items.append(Item(slot.line->number, slot.pos, VerdictItem::Excused, rule,
-                                  QStringLiteral("%1韵脚%2属%3，与同段韵脚%4（%5）%6，可")
-                                      .arg(LineName(slot.line->number), Quoted(character.text), belongs, words,
-                                           keyName(key), why)));
-            };
-            if (bySections) {
-                if (!runGroups)
-                    runGroups = PingshuiGroupsUnder(run, key, tone, keys);
-                if (const int shared = SharedPingshuiReading(character, tone, *runGroups); shared >= 0) {
-                    excuse(shared, ownName, QStringLiteral("诗韵同部"),
-                           QStringLiteral("同在平水韵%1，词韵宽于诗韵")
-                               .arg(GroupName(books.system, character.readings.at(shared).group)));
-                    continue;
-                }
-                const auto neighbour = std::find_if(own.cbegin(), own.cend(), [key](const std::pair<int, int>& k) {
-                    return AreNeighbourEnteringSections(k.first, key);
-                });
-                if (neighbour != own.cend()) {
-                    excuse(neighbour->second, keyName(neighbour->first), QStringLiteral("入声通押"),
-                           QStringLiteral("为相邻入声韵部，宋词常通押"));
-                    continue;
-                }
+                items.append(Item(slot.line->number, slot.pos, VerdictItem::Excused, excusal->rule,
+                                  head + QStringLiteral("%1，与同段韵脚%2（%3）%4")
+                                             .arg(excusal->belongs, words, keyName(key), excusal->why)));
+                continue;
             }
-            character.take(tone);
-            items.append(Needing(Item(slot.line->number, slot.pos, VerdictItem::Fault, QStringLiteral("押韵"),
-                                      QStringLiteral("%1韵脚%2属%3，与同段韵脚%4（%5）不同韵")
-                                          .arg(LineName(slot.line->number), Quoted(character.text), ownName, words,
-                                               keyName(key))),
-                                 tone, bySections ? 0 : key, bySections ? key : 0));
+        }
+        const QList<std::pair<int, int>> own = keys(character, tone);
+        character.take(tone);
+        items.append(Needing(Item(slot.line->number, slot.pos, VerdictItem::Fault, QStringLiteral("押韵"),
+                                  head + QStringLiteral("%1，与同段韵脚%2（%3）不同韵")
+                                             .arg(own.isEmpty() ? QStringLiteral("别部") : keyName(own.first().first),
+                                                  words, keyName(key))),
+                             tone, bySections ? 0 : key, bySections ? key : 0));
+    }
+    return true;
+}
+
+// The rhyme a regulated poem keeps: its tone and group, named, with the
+// rhyme words for the messages.
+struct RegulatedRhyme {
+    Tone tone = Tone::Level;
+    int group = 0;
+    QString groupName;
+    QString words;
+    KeysOf keys;
+};
+
+// The ends of the even lines laid against a level rhyme.
+QList<RhymeSlot> RegulatedRhymePlaces(QList<JudgedLine>& lines)
+{
+    QList<RhymeSlot> places;
+    for (JudgedLine& line : lines) {
+        if (line.number > 1 && line.judged && line.symbol(line.size()) == QChar(sym::LevelRhyme)
+            && line.at(line.size()).listed())
+            places.append(RhymeSlot{&line, static_cast<int>(line.size())});
+    }
+    return places;
+}
+
+// Each even line's rhyme in the group; one outside it is a fault.
+void AgreeEvenLineRhymes(const QList<RhymeSlot>& places, const RegulatedRhyme& rhyme, const RhymeBooks& books,
+                         QList<VerdictItem>& items)
+{
+    for (const RhymeSlot& slot : places) {
+        JudgedCharacter& character = slot.character();
+        if (TakeRhyme(character, rhyme.tone, rhyme.group, rhyme.keys) || !character.canBe(rhyme.tone))
+            continue;  // a rhyme of the wrong tone is the tone rules' fault
+        character.take(rhyme.tone);
+        items.append(Needing(Item(slot.line->number, slot.pos, VerdictItem::Fault, QStringLiteral("押韵"),
+                                  QStringLiteral("%1韵脚%2属%3，与%4所押%5不同韵")
+                                      .arg(LineName(slot.line->number), Quoted(character.text),
+                                           GroupName(books.system, character.readings.at(character.taken).group),
+                                           rhyme.words, rhyme.groupName)),
+                             rhyme.tone, rhyme.group));
+    }
+}
+
+// The first line rhymes when it can, whether its row asks for it or not;
+// one that can end on the other tone does not rhyme rather than borrow a
+// rare reading; a neighbour group is borrowed; else a fault. Whether it rhymes.
+bool AgreeFirstLineRhyme(JudgedLine& first, const RegulatedRhyme& rhyme, bool oblique, const RhymeBooks& books,
+                         QList<VerdictItem>& items)
+{
+    const int end = static_cast<int>(first.size());
+    JudgedCharacter& character = first.at(end);
+    const bool rowRhymes = first.symbol(end) == QChar(sym::LevelRhyme) || first.symbol(end) == QChar(sym::ObliqueRhyme);
+    if (TakeRhyme(character, rhyme.tone, rhyme.group, rhyme.keys)) {
+        if (!rowRhymes) {
+            items.append(Item(1, end, VerdictItem::Note, QStringLiteral("首句入韵"),
+                              QStringLiteral("首句%1入韵（%2），格律作不入韵，首句入韵亦可")
+                                  .arg(Quoted(character.text), rhyme.groupName)));
+        }
+        return true;
+    }
+    // A first line that can end on the other tone does not rhyme: that is
+    // likelier than a borrowed rhyme on a rare reading (but not on a 异读
+    // character's rare reading).
+    if (character.mayTake(Opposite(rhyme.tone))) {
+        character.take(Opposite(rhyme.tone));
+        if (rowRhymes)
+            items.append(Item(1, end, VerdictItem::Note, QStringLiteral("首句不入韵"),
+                              QStringLiteral("首句末字%1为%2声，不入韵，亦可")
+                                  .arg(Quoted(character.text), ToneName(Opposite(rhyme.tone)))));
+        return false;
+    }
+    if (!oblique && books.system == RhymeSystem::Pingshui) {
+        for (const auto& [candidate, reading] : rhyme.keys(character, rhyme.tone)) {
+            if (!AreNeighbourGroups(candidate, rhyme.group))
+                continue;
+            character.taken = reading;
+            character.rhymeFixed = true;
+            items.append(Item(1, end, VerdictItem::Excused, QStringLiteral("首句借邻韵"),
+                              QStringLiteral("首句韵脚%1属%2，全诗押%3，%2与%3为邻韵，首句借邻韵，可")
+                                  .arg(Quoted(character.text), GroupName(books.system, candidate), rhyme.groupName)));
+            return true;
         }
     }
-    if (anyRhyme && bySections && sectionBook == nullptr) {
+    if (!rowRhymes || !character.canBe(rhyme.tone))
+        return false;
+    character.take(rhyme.tone);
+    items.append(Needing(Item(1, end, VerdictItem::Fault, QStringLiteral("押韵"),
+                              QStringLiteral("首句韵脚%1属%2，与%3所押%4不同韵")
+                                  .arg(Quoted(character.text),
+                                       GroupName(books.system, character.readings.at(character.taken).group), rhyme.words,
+                                       rhyme.groupName)),
+                         rhyme.tone, rhyme.group));
+    return true;
+}
+
+}  // namespace
+
+RegulatedRhymes AgreeRegulatedRhymes(QList<JudgedLine>& lines, const RhymeBooks& books, QList<VerdictItem>& items)
+{
+    RegulatedRhymes outcome;
+    const QList<RhymeSlot> places = RegulatedRhymePlaces(lines);
+    if (places.isEmpty())
+        return outcome;
+
+    // Rhymes that cannot be level in most lines make a poem on oblique rhymes.
+    int obliqueOnly = 0;
+    for (const RhymeSlot& slot : places)
+        obliqueOnly += slot.character().canBe(Tone::Level) ? 0 : 1;
+    outcome.oblique = obliqueOnly * 2 > places.size();
+    RegulatedRhyme rhyme;
+    rhyme.tone = outcome.oblique ? Tone::Oblique : Tone::Level;
+    rhyme.keys = GroupKeys;
+    const bool firstLineLaid = lines.first().number == 1 && lines.first().judged && lines.first().size() > 0
+                               && lines.first().at(lines.first().size()).listed();
+    rhyme.group = ChooseKey(places, rhyme.tone, rhyme.keys,
+                            firstLineLaid ? &lines.first().at(lines.first().size()) : nullptr);
+    rhyme.groupName = GroupName(books.system, rhyme.group);
+    rhyme.words = RhymeWords(places, rhyme.group, rhyme.tone, rhyme.keys);
+
+    if (outcome.oblique) {
+        items.append(Item(0, 0, VerdictItem::Note, QStringLiteral("仄韵古绝"),
+                          QStringLiteral("全诗押仄声%1，按仄韵古绝论，不拘近体平仄粘对").arg(rhyme.groupName)));
+    }
+    AgreeEvenLineRhymes(places, rhyme, books, items);
+    if (!lines.isEmpty() && lines.first().number == 1 && lines.first().judged && lines.first().size() > 0)
+        outcome.firstLineRhymes = AgreeFirstLineRhyme(lines.first(), rhyme, outcome.oblique, books, items);
+    return outcome;
+}
+
+void AgreeCiRhymes(QList<JudgedLine>& lines, const RhymeBooks& books, QList<VerdictItem>& items)
+{
+    const KeysOf keys = CiRhymeKeys(books);
+    bool anyRhyme = false;
+    for (const CiRhymeRun& run : CiRhymeRuns(lines))
+        anyRhyme = AgreeCiRun(run, books, keys, items) || anyRhyme;
+    if (anyRhyme && books.system == RhymeSystem::Pingshui && !books.ciSections) {
         items.append(Item(0, 0, VerdictItem::Note, QStringLiteral("词韵"),
                           QStringLiteral("未见词林正韵数据（%1），词韵按平水韵部归入词林正韵十九部判断")
                               .arg(kCiSectionsFileName)));

@@ -10,6 +10,7 @@ inline const QString kPatternFileName = QStringLiteral("gl.dat");
 inline const QString kWorksFileName = QStringLiteral("sc.dat");
 inline const QString kPingshuiFileName = QStringLiteral("psy.dat");
 inline const QString kNewRhymeFileName = QStringLiteral("zhxy.dat");
+inline const QString kCommonRhymeFileName = QStringLiteral("zhty.dat");
 
 QString DataFilePath(const QString& dataDir, const QString& fileName);
 

@@ -65,7 +65,10 @@ QString StandardUserDataDir()
         .filePath(QStringLiteral("yinjian"));
 }
 
-Result<DataFolders> LocateDataFolders(const QString& executableDir, const QString& userDataDir)
+namespace {
+
+// Where the files are, nothing created yet.
+Result<DataFolders> FindDataFolders(const QString& executableDir, const QString& userDataDir)
 {
     const QString programDir = QDir(executableDir).absolutePath();
     const bool dataBesideProgram = HoldsData(programDir);
@@ -81,11 +84,32 @@ Result<DataFolders> LocateDataFolders(const QString& executableDir, const QStrin
                            .arg(kPatternFileName, kPingshuiFileName, kNewRhymeFileName,
                                 QDir::toNativeSeparators(programDir), QDir::toNativeSeparators(shippedDir)));
     }
-    const QString userDir = QDir(userDataDir).absolutePath();
-    if (Result<void> prepared = PrepareUserDir(userDir, shippedDir); !prepared)
+    return DataFolders{shippedDir, QDir(userDataDir).absolutePath()};
+}
+
+}  // namespace
+
+Result<DataFolders> LocateDataFolders(const QString& executableDir, const QString& userDataDir)
+{
+    const Result<DataFolders> folders = FindDataFolders(executableDir, userDataDir);
+    if (!folders || folders->besideProgram())
+        return folders;
+    if (Result<void> prepared = PrepareUserDir(folders->userDir, folders->shippedDir); !prepared)
         return Failure(prepared.error());
-    qCInfo(lcDataFolders) << "shipped data in" << shippedDir << "and the poet's files in" << userDir;
-    return DataFolders{shippedDir, userDir};
+    qCInfo(lcDataFolders) << "shipped data in" << folders->shippedDir << "and the poet's files in" << folders->userDir;
+    return folders;
+}
+
+Result<DataFolders> LocateDataFoldersToRead(const QString& executableDir, const QString& userDataDir)
+{
+    Result<DataFolders> folders = FindDataFolders(executableDir, userDataDir);
+    if (!folders || folders->besideProgram())
+        return folders;
+    if (!PrepareUserDir(folders->userDir, folders->shippedDir)
+        && !QFileInfo::exists(DataFilePath(folders->userDir, kPatternFileName)))
+        folders->userDir = folders->shippedDir;
+    qCInfo(lcDataFolders) << "shipped data in" << folders->shippedDir << "and the poet's files read from" << folders->userDir;
+    return folders;
 }
 
 }  // namespace yinjian

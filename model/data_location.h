@@ -38,4 +38,9 @@ QString StandardUserDataDir();
 // there are never touched, whatever the shipped ones are.
 Result<DataFolders> LocateDataFolders(const QString& executableDir, const QString& userDataDir);
 
+// The same for a reader that changes nothing (yinjian-check): a per-user
+// folder that cannot be made (a read-only home) is no failure; the poet's
+// pattern library is read where it is, the shipped one when there is none.
+Result<DataFolders> LocateDataFoldersToRead(const QString& executableDir, const QString& userDataDir);
+
 }  // namespace yinjian

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/record_file.h"
+
 #include <QString>
 
 #include <algorithm>
@@ -34,10 +36,14 @@ struct Sheet {
     std::array<SheetLine, kSheetLines> lines;
     QString title = kUntitled;  // the title box
     QString patternHeading;     // heads the pattern rows, also names the model-text option
+    QString rhythmTable;        // the laid pattern's whole table: rows past the 28th are judged too
     QString toneHeading;        // heads the tone rows
     QString resultHeading;      // heads the result rows
     TextSource source = TextSource::Lines;
     int currentWork = -1;       // position of the work the sheet was opened from
+    // That work's title, text and rhythm table as read when it was opened,
+    // stored or modified: 修改 and 删除 act on this record and no other.
+    Record currentWorkAsRead;
 };
 
 // Whether any line has a pattern row: a pattern has been laid.

@@ -41,6 +41,9 @@ inline const QString Sentence = QStringLiteral("(句)");
 inline const QString Pause = QStringLiteral("(逗)");
 inline const QString Repeat = QStringLiteral("(叠)");
 inline const QString ChangeToLevelRhyme = QStringLiteral("(换平韵)");
+// The books' 换仄韵: a change to another oblique rhyme, which no change of
+// tone shows.
+inline const QString ChangeToObliqueRhyme = QStringLiteral("(换仄韵)");
 
 }  // namespace annotation
 

@@ -91,12 +91,18 @@ QStringList TuneIndex::patternsForName(const QString& nameOrAlias) const
 Result<TuneIndex> LoadTuneIndex(const QString& dataDir)
 {
     const QString path = DataFilePath(dataDir, kTuneIndexFileName);
-    const Result<std::optional<QString>> read = ReadWholeGbkFile(path, QStringLiteral("词牌索引 %1 ").arg(path));
+    const QString called = QStringLiteral("词牌索引文件") + FilePathLabel(path);
+    const Result<std::optional<QString>> read = ReadWholeGbkFile(path, called);
     if (!read)
         return Failure(read.error());
     if (!read->has_value())
         return TuneIndex();
-    return TuneIndex::FromText(**read);
+    Result<TuneIndex> index = TuneIndex::FromText(**read);
+    if (!index)
+        return Failure(QStringLiteral("%1已损坏，%2").arg(called, index.error()));
+    if (index->isEmpty())
+        return Failure(QStringLiteral("%1已损坏，没有一条记录。").arg(called));
+    return index;
 }
 
 }  // namespace yinjian

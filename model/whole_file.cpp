@@ -3,6 +3,7 @@
 #include "model/gbk.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace yinjian {
@@ -47,11 +48,22 @@ Result<void> ReplaceWholeFile(const QString& path, const QByteArray& bytes)
     return {};
 }
 
+Result<void> RefuseIrregularFile(const QString& path, const QString& fileCalled)
+{
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return Failure(QStringLiteral("%1不是普通文件（而是%2），不读取它。")
+                           .arg(fileCalled, info.isDir() ? QStringLiteral("文件夹") : QStringLiteral("命名管道或设备")));
+    return {};
+}
+
 Result<std::optional<QString>> ReadWholeGbkFile(const QString& path, const QString& fileCalled)
 {
     QFile file(path);
     if (!file.exists())
         return std::optional<QString>();
+    if (Result<void> regular = RefuseIrregularFile(path, fileCalled); !regular)
+        return Failure(regular.error());
     const auto unreadable = [&] {
         return Failure(QStringLiteral("无法读取%1：%2").arg(fileCalled, file.errorString()));
     };

@@ -1,6 +1,7 @@
 #include "patterns/pattern_manager.h"
 
 #include "model/characters.h"
+#include "model/opened_record.h"
 
 #include <utility>
 
@@ -10,8 +11,8 @@ PatternManager::PatternManager(QString dataDir) : dataDir_(std::move(dataDir)) {
 
 Result<void> PatternManager::Open()
 {
-    currentPatternIndex_ = -1;
     library_ = {};
+    TakePattern(-1);
     Result<void> loaded = LoadPatternLibrary(library_, dataDir_);
     RedrawNameList();
     return loaded;
@@ -57,9 +58,24 @@ PatternBoxes PatternManager::ShowPattern(int slot)
 
 PatternBoxes PatternManager::ShowPatternAt(qsizetype position)
 {
-    currentPatternIndex_ = position;
-    const Pattern pattern = library_.at(currentPatternIndex_);
+    TakePattern(position);
+    const Pattern& pattern = currentAsRead_;
     return {pattern.name, BoxTextOf(pattern.rhythmTable), BoxTextOf(pattern.modelText)};
+}
+
+void PatternManager::TakePattern(qsizetype position)
+{
+    currentPatternIndex_ = position;
+    currentAsRead_ = library_.at(position);
+}
+
+Result<std::size_t> PatternManager::FindCurrentPattern(const std::vector<Pattern>& patterns,
+                                                       const QString& notDone) const
+{
+    const std::optional<std::size_t> found = FindOpenedRecord(patterns, currentPatternIndex_, currentAsRead_);
+    if (!found)
+        return Failure(ChangedMeanwhile(QStringLiteral("格律库第%1个格律").arg(currentPatternIndex_ + 1), notDone));
+    return *found;
 }
 
 bool PatternManager::HoldsCurrentPattern() const
@@ -90,14 +106,16 @@ Result<void> PatternManager::AddPattern(const PatternBoxes& boxes)
     qsizetype currentAfter = -1;
     Result<void> added = RewritePatterns([&](std::vector<Pattern>& patterns) -> Result<void> {
         // Records without a name are dropped; the current pattern keeps being
-        // the same pattern at its new position, or none if it was dropped.
+        // the same pattern at its new position, or none if it was dropped or
+        // changed meanwhile.
+        const std::optional<std::size_t> current = FindOpenedRecord(patterns, currentPatternIndex_, currentAsRead_);
         std::vector<Pattern> kept;
-        for (qsizetype position = 0; position < static_cast<qsizetype>(patterns.size()); ++position) {
-            const Pattern& pattern = patterns[static_cast<std::size_t>(position)];
+        for (std::size_t position = 0; position < patterns.size(); ++position) {
+            const Pattern& pattern = patterns[position];
             const QString name = TrimSpaces(pattern.name);
             if (name.isEmpty())
                 continue;
-            if (position == currentPatternIndex_)
+            if (current == position)
                 currentAfter = static_cast<qsizetype>(kept.size());
             kept.push_back({name, TrimSpaces(pattern.rhythmTable), TrimSpaces(pattern.modelText)});
         }
@@ -106,7 +124,7 @@ Result<void> PatternManager::AddPattern(const PatternBoxes& boxes)
         return {};
     });
     if (added)
-        currentPatternIndex_ = currentAfter;
+        TakePattern(currentAfter);
     return added;
 }
 
@@ -114,13 +132,36 @@ Result<void> PatternManager::ModifyPattern(const PatternBoxes& boxes)
 {
     if (!HoldsCurrentPattern())
         return Failure(pattern_messages::NothingChosen);
-    return RewritePatterns([&](std::vector<Pattern>& patterns) -> Result<void> {
-        // gl.dat may have changed since the window last read it.
-        if (currentPatternIndex_ >= static_cast<qsizetype>(patterns.size()))
-            return Failure(pattern_messages::NothingChosen);
-        patterns[static_cast<std::size_t>(currentPatternIndex_)] = PatternFromBoxes(boxes);
+    std::size_t modified = 0;
+    Result<void> written = RewritePatterns([&](std::vector<Pattern>& patterns) -> Result<void> {
+        const Result<std::size_t> found = FindCurrentPattern(patterns, QStringLiteral("未修改"));
+        if (!found)
+            return Failure(found.error());
+        modified = *found;
+        patterns[modified] = PatternFromBoxes(boxes);
         return {};
     });
+    if (written)
+        TakePattern(static_cast<qsizetype>(modified));
+    return written;
+}
+
+QString PatternManager::ModifyQuestion(const PatternBoxes& boxes) const
+{
+    const QString& stored = currentAsRead_.name;
+    QString question = pattern_messages::ConfirmModify
+                       + QStringLiteral("\n将改写格律库第%1个格律“%2”").arg(currentPatternIndex_ + 1).arg(stored);
+    if (boxes.name != stored)
+        question += QStringLiteral("，改名为“%1”").arg(boxes.name);
+    return question + QStringLiteral("。");
+}
+
+QString PatternManager::DeleteQuestion() const
+{
+    return pattern_messages::ConfirmDelete
+           + QStringLiteral("\n将删除格律库第%1个格律“%2”。")
+                 .arg(currentPatternIndex_ + 1)
+                 .arg(currentAsRead_.name);
 }
 
 QString PatternManager::DeleteRefusal() const
@@ -133,13 +174,14 @@ Result<void> PatternManager::DeletePattern()
     if (!HoldsCurrentPattern())
         return Failure(pattern_messages::NothingChosen);
     Result<void> deleted = RewritePatterns([&](std::vector<Pattern>& patterns) -> Result<void> {
-        if (currentPatternIndex_ >= static_cast<qsizetype>(patterns.size()))
-            return Failure(pattern_messages::NothingChosen);
-        patterns.erase(patterns.begin() + currentPatternIndex_);
+        const Result<std::size_t> found = FindCurrentPattern(patterns, QStringLiteral("未删除"));
+        if (!found)
+            return Failure(found.error());
+        patterns.erase(patterns.begin() + static_cast<std::ptrdiff_t>(*found));
         return {};
     });
     if (deleted)
-        currentPatternIndex_ = -1;
+        TakePattern(-1);
     return deleted;
 }
 

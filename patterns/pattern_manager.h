@@ -17,6 +17,7 @@ namespace pattern_messages {
 inline const QString Added = QStringLiteral("存储完毕!");
 inline const QString Modified = QStringLiteral("修改存储完毕!");
 inline const QString NothingChosen = QStringLiteral("未指定数据！");
+inline const QString ConfirmModify = QStringLiteral("真的要修改当前数据吗？");
 inline const QString ConfirmDelete = QStringLiteral("真要删除当前数据吗？");
 inline const QString Deleted = QStringLiteral("数据成功删除！");
 
@@ -75,17 +76,31 @@ public:
     // "加入": the file rewritten without empty-named records, the boxes'
     // pattern appended. The current index follows its pattern.
     Result<void> AddPattern(const PatternBoxes& boxes);
+    // "修改" and "删除" act on the current pattern as it was read, wherever
+    // gl.dat holds it now; when it has been changed or removed since (by
+    // another window or program), they refuse with
+    // "格律库第3个格律已被改动或删除，未修改" (未删除) and change nothing.
+
     // "修改": the current pattern replaced by the boxes' pattern.
     Result<void> ModifyPattern(const PatternBoxes& boxes);
-    // "删除" asks pattern_messages::ConfirmDelete first unless this refuses
-    // (pattern_messages::NothingChosen); empty when it may ask.
+    // "修改" and "删除" ask first unless this refuses
+    // (pattern_messages::NothingChosen); empty when they may ask.
     QString DeleteRefusal() const;
+    QString ModifyRefusal() const { return DeleteRefusal(); }
+    // The questions, naming the pattern they replace or remove: the one the
+    // boxes were filled from, at its place in the library.
+    QString ModifyQuestion(const PatternBoxes& boxes) const;
+    QString DeleteQuestion() const;
     // "删除" after a Yes: the current pattern removed; no pattern is current
     // afterwards.
     Result<void> DeletePattern();
 
 private:
     bool HoldsCurrentPattern() const;
+    // The pattern at that position becomes current, as the library holds it.
+    void TakePattern(qsizetype position);
+    // Where the current pattern is in gl.dat as read now, or why the command leaves it.
+    Result<std::size_t> FindCurrentPattern(const std::vector<Pattern>& patterns, const QString& notDone) const;
     // Reads gl.dat, lets change edit its patterns, writes them and reads the
     // file back into the library.
     Result<void> RewritePatterns(const std::function<Result<void>(std::vector<Pattern>&)>& change);
@@ -93,6 +108,7 @@ private:
     QString dataDir_;
     PatternLibrary library_;
     qsizetype currentPatternIndex_ = -1;
+    Pattern currentAsRead_;
     qsizetype firstShownIndex_ = 0;
     NameListThumb thumb_;
 };

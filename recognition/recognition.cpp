@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <functional>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace yinjian {
 
 namespace {
@@ -19,21 +21,10 @@ constexpr double kTieMargin = 1e-9;
 // those whose shape cannot fit at all.
 constexpr double kAlignedReach = 0.15;
 constexpr double kAlignedFloor = 0.6;
-// A poem in the very shape of a regulated form is that form unless a ci tune
-// fits this many positions more: one or two tones off the rules are what a
-// poet's 拗 or an edition's variant make of regulated verse.
-constexpr int kClearlyMoreFits = 3;
 
 bool IsEightLineRegulatedName(const QString& name)
 {
     return !LongRegulatedName(name).isEmpty();
-}
-
-// Any of the regulated forms, 绝句 and 排律 included.
-bool IsRegulatedVerse(const QString& name)
-{
-    return IsEightLineRegulatedName(name) || name.startsWith(u"五绝·") || name.startsWith(u"七绝·")
-        || name.startsWith(u"五言排律") || name.startsWith(u"七言排律");
 }
 
 // Line lengths alike, 5 or 7, and more than eight lines, an even count.
@@ -52,7 +43,37 @@ int LongRegulatedLineLength(const PoemShape& poem)
     return lineLength;
 }
 
+bool HasChineseText(const PoemShape& poem)
+{
+    return std::any_of(poem.characters.begin(), poem.characters.end(), [](char32_t c) {
+        return c == U'□' || QChar::script(c) == QChar::Script_Han;
+    });
+}
+
 }  // namespace
+
+QString RecognitionReason(const Recognition& recognition)
+{
+    if (recognition.candidates.isEmpty())
+        return QString();
+    const QString form = RegulatedClass(recognition.candidates.front().patternName);
+    switch (recognition.chosenBy) {
+    case RecognitionRule::BestScore:
+        return QString();
+    case RecognitionRule::ObliqueQuatrain:
+        return u"形同%1而押仄韵，按仄韵古绝论"_s.arg(form)
+               + (recognition.outweighedTune.isEmpty() ? QString() : u"，不取词调“%1”"_s.arg(recognition.outweighedTune));
+    case RecognitionRule::RegulatedShape:
+        break;
+    }
+    const int moreFits = recognition.regulatedMisfits - recognition.tuneMisfits;
+    QString reason = u"形同%1，词调须多合三处方取词调（“%2”"_s.arg(form, recognition.outweighedTune)
+                     + (moreFits > 0 ? u"只多合 %1 处"_s.arg(moreFits) : u"并不多合"_s);
+    if (recognition.unjoinedCouplets > 0)
+        reason += u"，失粘只算一处"_s;
+    reason += u"，一三五不论"_s;
+    return reason + u"）"_s;
+}
 
 PatternRecogniser::PatternRecogniser(const std::vector<Pattern>& patterns, TuneIndex tunes)
     : tunes_(std::move(tunes))
@@ -63,8 +84,10 @@ PatternRecogniser::PatternRecogniser(const std::vector<Pattern>& patterns, TuneI
             continue;
         const int index = static_cast<int>(forms_.size());
         formsByLength_[shape.length()].push_back(index);
-        if (IsEightLineRegulatedName(pattern.name) && shape.breaks.size() == std::size_t(kRegulatedLines))
+        if (IsEightLineRegulatedName(pattern.name) && shape.breaks.size() == std::size_t(kRegulatedLines)) {
             regulatedForms_.push_back(index);
+            couplets_.insert(shape.breaks.front(), CoupletChartOf(shape));
+        }
         forms_.push_back({pattern.name, pattern.rhythmTable, std::move(shape)});
     }
 }
@@ -73,6 +96,9 @@ bool PatternRecogniser::sameTune(const QString& a, const QString& b) const
 {
     if (a == b)
         return true;
+    const QString form = RegulatedClass(a);
+    if (!form.isEmpty())
+        return form == RegulatedClass(b);
     const QString tune = tunes_.tuneOf(a);
     return !tune.isEmpty() && tune == tunes_.tuneOf(b);
 }
@@ -92,75 +118,133 @@ void PatternRecogniser::addLongRegulated(const PoemShape& poem, std::vector<Form
     }
 }
 
-Recognition PatternRecogniser::recognise(const PoemShape& poem, const ToneTable& tones) const
+void PatternRecogniser::scoreSameLength(const PoemShape& poem, const ToneTable& tones,
+                                        const std::vector<Form>& longRegulated, std::vector<Scored>& scored) const
 {
-    Recognition recognition;
-    if (poem.length() == 0) {
-        recognition.poor = true;
-        return recognition;
-    }
-    struct Scored {
-        const Form* form;
-        double score;
-        int misfits;
-    };
-    std::vector<Scored> scored;
-    std::vector<Form> longRegulated;
-    addLongRegulated(poem, longRegulated);
-    const auto matchSameLength = [&](const Form& form) {
-        const ShapeMatch match = MatchSameLength(poem, form.shape, tones);
-        scored.push_back({&form, match.score(), match.misfits});
+    const auto match = [&](const Form& form) {
+        const ShapeMatch matched = MatchSameLength(poem, form.shape, tones);
+        scored.push_back({&form, matched.score(), matched.misfits});
     };
     for (const Form& form : longRegulated)
-        matchSameLength(form);
+        match(form);
     const auto sameLength = formsByLength_.constFind(poem.length());
     if (sameLength != formsByLength_.cend()) {
         for (const int index : *sameLength)
-            matchSameLength(forms_[std::size_t(index)]);
+            match(forms_[std::size_t(index)]);
     }
-    const auto best = [&scored] {
-        double top = 0;
-        for (const Scored& s : scored)
-            top = std::max(top, s.score);
-        return top;
+}
+
+// Nearest lengths first; a form that cannot beat the scores already kept
+// for the candidates is not aligned at all.
+void PatternRecogniser::scoreNearLengths(const PoemShape& poem, const ToneTable& tones,
+                                         std::vector<Scored>& scored) const
+{
+    std::vector<double> kept;
+    for (const Scored& s : scored)
+        kept.push_back(s.score);
+    const auto bar = [&kept] {
+        const std::size_t keep = 2 * kRecognitionCandidates;
+        if (kept.empty())
+            return kAlignedFloor;
+        std::nth_element(kept.begin(), kept.begin() + long(std::min(keep, kept.size()) - 1), kept.end(),
+                         std::greater<>());
+        if (kept.size() > keep)
+            kept.resize(keep);
+        const double best = *std::max_element(kept.begin(), kept.end());
+        return std::max({kAlignedFloor, kept.size() < keep ? 0.0 : kept.back(), best - kAlignedReach});
     };
-    if (best() < kSameLengthEnough) {
-        // Nearest lengths first; a form that cannot beat the scores already
-        // kept for the candidates is not aligned at all.
-        std::vector<double> kept;
-        for (const Scored& s : scored)
-            kept.push_back(s.score);
-        const auto bar = [&kept] {
-            const std::size_t keep = 2 * kRecognitionCandidates;
-            if (kept.empty())
-                return kAlignedFloor;
-            std::nth_element(kept.begin(), kept.begin() + long(std::min(keep, kept.size()) - 1), kept.end(),
-                             std::greater<>());
-            if (kept.size() > keep)
-                kept.resize(keep);
-            const double best = *std::max_element(kept.begin(), kept.end());
-            return std::max({kAlignedFloor, kept.size() < keep ? 0.0 : kept.back(), best - kAlignedReach});
-        };
-        const int range = int(poem.length() * kAlignedLengthRange);
-        for (int distance = 1; distance <= range; ++distance) {
-            for (const int length : {poem.length() - distance, poem.length() + distance}) {
-                const auto forms = formsByLength_.constFind(length);
-                if (forms == formsByLength_.cend())
+    const int range = int(poem.length() * kAlignedLengthRange);
+    for (int distance = 1; distance <= range; ++distance) {
+        for (const int length : {poem.length() - distance, poem.length() + distance}) {
+            const auto forms = formsByLength_.constFind(length);
+            if (forms == formsByLength_.cend())
+                continue;
+            for (const int index : *forms) {
+                const Form& form = forms_[std::size_t(index)];
+                if (AlignedScoreBound(poem, form.shape) <= bar())
                     continue;
-                for (const int index : *forms) {
-                    const Form& form = forms_[std::size_t(index)];
-                    if (AlignedScoreBound(poem, form.shape) <= bar())
-                        continue;
-                    const ShapeMatch match = MatchAligned(poem, form.shape, tones);
-                    scored.push_back({&form, match.score(), match.misfits});
-                    kept.push_back(match.score());
-                }
+                const ShapeMatch match = MatchAligned(poem, form.shape, tones);
+                scored.push_back({&form, match.score(), match.misfits});
+                kept.push_back(match.score());
             }
         }
     }
+}
 
-    // Regulated verse is written far more often than the few ci tunes cut in
-    // its very shape (阳关曲, 怨回纥 …): at an equal score it is the reading.
+// Regulated verse is written far more often than the few ci tunes cut in
+// its very shape (阳关曲, 瑞鹧鸪, 竹枝, 浪淘沙 …): such a poem is the
+// regulated form, read as its reader would (a 失粘 one fault, a 仄韵 绝句 a
+// 古绝), unless a tune fits clearly more of its positions.
+void PatternRecogniser::preferRegulatedForm(const PoemShape& poem, const ToneTable& tones,
+                                            std::vector<Scored>& scored, Recognition& recognition) const
+{
+    const CoupletChart chart = couplets_.value(poem.breaks.front());
+    auto regulated = scored.end();
+    RegulatedReading reading;
+    for (auto it = scored.begin(); it != scored.end(); ++it) {
+        if (!IsRegulatedVerse(it->form->name) || it->form->shape.breaks != poem.breaks)
+            continue;
+        const RegulatedReading read = ReadAsRegulated(poem, it->form->shape, chart, tones);
+        if (regulated == scored.end() || read.misfits < reading.misfits) {
+            regulated = it;
+            reading = read;
+        }
+    }
+    if (regulated == scored.end())
+        return;
+    if (reading.oblique)
+        recognition.chosenBy = RecognitionRule::ObliqueQuatrain;
+    auto tune = scored.end();
+    for (auto it = scored.begin(); it != regulated; ++it) {
+        if (!IsRegulatedVerse(it->form->name) && (tune == scored.end() || it->misfits < tune->misfits))
+            tune = it;
+    }
+    if (tune != scored.end()) {
+        if (reading.misfits - tune->misfits >= kClearlyMoreFits) {
+            recognition.chosenBy = RecognitionRule::BestScore;
+            return;
+        }
+        if (!reading.oblique)
+            recognition.chosenBy = RecognitionRule::RegulatedShape;
+        recognition.outweighedTune = tune->form->name;
+        recognition.regulatedMisfits = reading.misfits;
+        recognition.tuneMisfits = tune->misfits;
+        recognition.unjoinedCouplets = reading.unjoinedCouplets;
+    }
+    std::rotate(scored.begin(), regulated, regulated + 1);
+}
+
+void PatternRecogniser::decideTie(Recognition& recognition) const
+{
+    const double top = recognition.candidates.front().score;
+    const QString& front = recognition.candidates.front().patternName;
+    for (qsizetype i = 1; i < recognition.candidates.size(); ++i) {
+        const RecognitionCandidate& other = recognition.candidates.at(i);
+        if (top - other.score > kTieMargin)
+            break;
+        if (!sameTune(front, other.patternName) && !(IsRegulatedVerse(front) && !IsRegulatedVerse(other.patternName)))
+            recognition.tie = true;
+    }
+}
+
+Recognition PatternRecogniser::recognise(const PoemShape& poem, const ToneTable& tones) const
+{
+    Recognition recognition;
+    recognition.noChineseText = !HasChineseText(poem);
+    if (recognition.noChineseText) {
+        recognition.poor = true;
+        return recognition;
+    }
+    std::vector<Scored> scored;
+    std::vector<Form> longRegulated;
+    addLongRegulated(poem, longRegulated);
+    scoreSameLength(poem, tones, longRegulated, scored);
+    const bool sameLengthEnough = std::any_of(scored.begin(), scored.end(), [](const Scored& s) {
+        return s.score >= kSameLengthEnough;
+    });
+    if (!sameLengthEnough)
+        scoreNearLengths(poem, tones, scored);
+    // At an equal score the regulated form is the reading, for the same reason.
     std::stable_sort(scored.begin(), scored.end(), [](const Scored& x, const Scored& y) {
         if (x.score != y.score)
             return x.score > y.score;
@@ -169,25 +253,7 @@ Recognition PatternRecogniser::recognise(const PoemShape& poem, const ToneTable&
             return xRegulated;
         return x.form->name < y.form->name;
     });
-    // The ci tunes cut in a regulated form's shape (竹枝, 浪淘沙, 阳关曲,
-    // 瑞鹧鸪 …) take the poem only by fitting clearly better; fitting it
-    // somewhat better, they leave it undecided, the regulated form first.
-    bool regulatedOrTune = false;
-    const auto regulated = std::find_if(scored.begin(), scored.end(), [&poem](const Scored& s) {
-        return IsRegulatedVerse(s.form->name) && s.form->shape.breaks == poem.breaks;
-    });
-    if (regulated != scored.end() && regulated != scored.begin()) {
-        const int misfits = regulated->misfits;
-        const bool clearlyBetter = std::any_of(scored.begin(), regulated, [misfits](const Scored& s) {
-            return misfits - s.misfits >= kClearlyMoreFits;
-        });
-        if (!clearlyBetter) {
-            regulatedOrTune = std::any_of(scored.begin(), regulated, [misfits](const Scored& s) {
-                return s.misfits < misfits && !IsRegulatedVerse(s.form->name);
-            });
-            std::rotate(scored.begin(), regulated, regulated + 1);
-        }
-    }
+    preferRegulatedForm(poem, tones, scored, recognition);
 
     QList<QString> named;
     for (const Scored& s : scored) {
@@ -202,17 +268,9 @@ Recognition PatternRecogniser::recognise(const PoemShape& poem, const ToneTable&
         recognition.poor = true;
         return recognition;
     }
-    recognition.tie = regulatedOrTune;
-    const double top = recognition.candidates.front().score;
-    for (qsizetype i = 1; i < recognition.candidates.size(); ++i) {
-        const RecognitionCandidate& other = recognition.candidates.at(i);
-        if (top - other.score > kTieMargin)
-            break;
-        const QString& front = recognition.candidates.front().patternName;
-        if (!sameTune(front, other.patternName) && !(IsRegulatedVerse(front) && !IsRegulatedVerse(other.patternName)))
-            recognition.tie = true;
-    }
-    recognition.poor = top < kPoorScore;
+    decideTie(recognition);
+    // A regulated form chosen by its rule is judged by that rule, not by a score the tune's freedoms raise.
+    recognition.poor = recognition.candidates.front().score < kPoorScore && recognition.chosenBy == RecognitionRule::BestScore;
     return recognition;
 }
 

@@ -20,13 +20,12 @@ struct ToneCount {
     int judged = 0;
     int fits = 0;
 
-    void judge(std::uint8_t asked, Tone read)
+    void judge(Tone asked, Tone read)
     {
-        const Tone tone = static_cast<Tone>(asked & (FormShape::kLevel | FormShape::kOblique));
-        if (read == Tone::None || tone == Tone::Either)
+        if (read == Tone::None || asked == Tone::Either)
             return;
         ++judged;
-        fits += Overlaps(tone, read);
+        fits += Overlaps(asked, read);
     }
     double share() const { return judged == 0 ? kUnknownShape : double(fits) / judged; }
 };

@@ -1,6 +1,7 @@
 #include "rhymebook/character_usage.h"
 
 #include "model/data_files.h"
+#include "model/whole_file.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -54,6 +55,8 @@ Result<QByteArray> ReadUsageFile(const QString& path, const char* magic)
     QFile file(path);
     if (!file.exists())
         return Failure(QStringLiteral("找不到用字数据文件%1。").arg(label));
+    if (Result<void> regular = RefuseIrregularFile(path, QStringLiteral("用字数据文件") + label); !regular)
+        return Failure(regular.error());
     if (!file.open(QIODevice::ReadOnly))
         return Failure(QStringLiteral("无法读取用字数据文件%1：%2").arg(label, file.errorString()));
     QByteArray bytes = file.readAll();

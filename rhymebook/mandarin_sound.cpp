@@ -6,6 +6,9 @@ namespace yinjian {
 
 namespace {
 
+// A share of a group's characters below this is chance, not how it sounds.
+constexpr double kHeardIn = 0.1;
+
 // Tone digits 1, 2 are level, 3, 4 oblique.
 Tone ToneClassOfDigit(QChar digit)
 {
@@ -28,20 +31,34 @@ QString SyllableOfTone(const QString& source, Tone tone)
 }  // namespace
 
 QString MandarinSoundOf(const QString& character, const Reading& reading, RhymeSystem system,
-                        const std::optional<ReadingIndex>& mandarin)
+                        const std::optional<ReadingIndex>& mandarin, const MandarinRhymeAffinity& affinity)
 {
-    if (system == RhymeSystem::NewRhyme)
+    // The modern books' records carry their pinyin.
+    if (system != RhymeSystem::Pingshui)
         return SyllableOfTone(reading.source, reading.tone);
     if (!mandarin)
         return QString();
-    for (const Reading& mandarin : mandarin->readingsOf(character)) {
-        if (mandarin.tone == reading.tone) {
-            const QString sound = SyllableOfTone(mandarin.source, reading.tone);
-            if (!sound.isEmpty())
-                return sound;
+    // The Mandarin readings in a group the old one's rhymes are heard in;
+    // of them one of the same tone, else the likeliest (著 of 鱼 is zhù).
+    const Reading* best = nullptr;
+    double bestAffinity = 0;
+    bool bestSameTone = false;
+    const QList<Reading> mandarinReadings = mandarin->readingsOf(character);
+    for (const Reading& candidate : mandarinReadings) {
+        const double heard = affinity.of(reading.group, candidate.group);
+        const bool sameTone = candidate.tone == reading.tone;
+        if (heard < kHeardIn || (best && (bestSameTone && !sameTone)))
+            continue;
+        if (!best || (sameTone && !bestSameTone) || heard > bestAffinity) {
+            best = &candidate;
+            bestAffinity = heard;
+            bestSameTone = sameTone;
         }
     }
-    return QString();
+    if (!best)
+        return QString();
+    const QString sound = SyllableOfTone(best->source, reading.tone);
+    return sound.isEmpty() ? PinyinWithToneMark(best->source.section(u' ', 0, 0)) : sound;
 }
 
 }  // namespace yinjian

@@ -1,6 +1,7 @@
 #include "rhymebook/readings.h"
 
 #include "model/whole_file.h"
+#include "rhymebook/rhyme_book_file.h"
 #include "rhymebook/rhyme_fields.h"
 
 #include <QDir>
@@ -66,7 +67,7 @@ ReadingIndex ParseReadings(QStringView text)
 Result<ReadingIndex> LoadReadings(const QString& filePath)
 {
     const QString label = QStringLiteral("“%1”").arg(QDir::toNativeSeparators(filePath));
-    const Result<std::optional<QString>> file = ReadWholeGbkFile(filePath, QStringLiteral("韵书文件") + label);
+    const Result<std::optional<QString>> file = ReadRhymeBookFile(filePath, QStringLiteral("韵书文件") + label);
     if (!file)
         return Failure(file.error());
     if (!file->has_value())

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 namespace yinjian {
@@ -28,6 +29,7 @@ public:
     QList<Reading> readingsOf(QStringView character) const;
     bool contains(QStringView character) const;
     qsizetype characterCount() const { return readings_.size(); }
+    QStringList characters() const { return readings_.keys(); }
 
 private:
     friend ReadingIndex ParseReadings(QStringView text);

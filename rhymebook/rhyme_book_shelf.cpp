@@ -2,6 +2,7 @@
 
 #include "model/data_files.h"
 #include "model/whole_file.h"
+#include "rhymebook/rhyme_book_file.h"
 #include "rhymebook/ci_rhyme_sections.h"
 #include "rhymebook/rhyme_fields.h"
 
@@ -35,16 +36,10 @@ QStringList ListedCharacters(QStringView text, const RhymeDictionary& dictionary
     return characters;
 }
 
-// Only for the books the literal check knows.
-RhymeSystem SystemOf(RhymeBook book)
-{
-    return book == RhymeBook::Pingshui ? RhymeSystem::Pingshui : RhymeSystem::NewRhyme;
-}
-
 Result<LoadedRhymeBook> LoadBook(const QString& path)
 {
     const QString called = QStringLiteral("韵书文件“%1”").arg(QDir::toNativeSeparators(path));
-    const Result<std::optional<QString>> file = ReadWholeGbkFile(path, called);
+    const Result<std::optional<QString>> file = ReadRhymeBookFile(path, called);
     if (!file)
         return Failure(file.error());
     if (!file->has_value())
@@ -59,27 +54,41 @@ Result<LoadedRhymeBook> LoadBook(const QString& path)
 
 }  // namespace
 
-RhymeBook BookOf(RhymeSystem system)
-{
-    return system == RhymeSystem::Pingshui ? RhymeBook::Pingshui : RhymeBook::NewRhyme;
-}
-
 QString RhymeBookFileName(RhymeBook book)
 {
     return book == RhymeBook::CiLin ? kCiSectionsFileName : RhymeFileName(SystemOf(book));
 }
 
-QString RhymeBookTitle(RhymeBook book)
+RhymeBook BookOf(RhymeSystem system)
+{
+    switch (system) {
+    case RhymeSystem::Pingshui:
+        return RhymeBook::Pingshui;
+    case RhymeSystem::NewRhyme:
+        return RhymeBook::NewRhyme;
+    case RhymeSystem::CommonRhyme:
+        break;
+    }
+    return RhymeBook::CommonRhyme;
+}
+
+RhymeSystem SystemOf(RhymeBook book)
 {
     switch (book) {
     case RhymeBook::Pingshui:
-        return QStringLiteral("平水韵");
+        return RhymeSystem::Pingshui;
     case RhymeBook::NewRhyme:
-        return QStringLiteral("中华新韵");
+        return RhymeSystem::NewRhyme;
+    case RhymeBook::CommonRhyme:
     case RhymeBook::CiLin:
         break;
     }
-    return QStringLiteral("词林正韵");
+    return RhymeSystem::CommonRhyme;
+}
+
+QString RhymeBookTitle(RhymeBook book)
+{
+    return book == RhymeBook::CiLin ? QStringLiteral("词林正韵") : RhymeSystemTitle(SystemOf(book));
 }
 
 int RhymeBookGroupCount(RhymeBook book)
@@ -105,7 +114,7 @@ std::optional<Reading> RhymeBookShelf::decidingReading(RhymeBook book, QStringVi
         return std::nullopt;
     const LoadedRhymeBook& loaded = this->book(book);
     const RhymeDictionary::Answer answer = loaded.dictionary.answerFor(character);
-    const int group = book == RhymeBook::Pingshui ? answer.pingshuiGroup : answer.newRhymeGroup;
+    const int group = answer.groupIn(SystemOf(book));
     const QList<Reading> readings = loaded.readings.readingsOf(character);
     for (auto reading = readings.crbegin(); reading != readings.crend(); ++reading) {
         if (reading->tone == answer.tone && reading->group == group)
@@ -114,27 +123,36 @@ std::optional<Reading> RhymeBookShelf::decidingReading(RhymeBook book, QStringVi
     return std::nullopt;
 }
 
-Result<RhymeBookShelf> LoadRhymeBookShelf(const QString& dataDir, const QList<RhymeBook>& required,
-                                          const QList<RhymeBook>& optional)
+Result<RhymeBookShelf> LoadRhymeBookShelf(const QString& dataDir, const ShelfRequest& request)
 {
     RhymeBookShelf books;
     for (const RhymeBook book : kRhymeBookShelf) {
-        if (!required.contains(book) && !optional.contains(book))
+        const bool required = request.required.contains(book);
+        if (!required && !request.optional.contains(book))
             continue;
         const QString path = DataFilePath(dataDir, RhymeBookFileName(book));
-        if (!required.contains(book) && !QFileInfo::exists(path))
+        if (!required && !QFileInfo::exists(path))
             continue;
         Result<LoadedRhymeBook> loaded = LoadBook(path);
         if (!loaded)
             return Failure(loaded.error());
         books.set(book, std::move(loaded).value());
     }
+    const QString standings = DataFilePath(dataDir, kPolyphonesFileName);
+    if (request.standings && QFileInfo::exists(standings)) {
+        Result<PolyphoneStandings> loaded = LoadPolyphoneStandings(standings);
+        if (!loaded)
+            return Failure(loaded.error());
+        books.setStandings(std::move(loaded).value());
+    }
     return books;
 }
 
 Result<RhymeBookShelf> LoadRhymeBookShelf(const QString& dataDir)
 {
-    return LoadRhymeBookShelf(dataDir, {RhymeBook::Pingshui, RhymeBook::NewRhyme}, {RhymeBook::CiLin});
+    return LoadRhymeBookShelf(dataDir, {.required = {RhymeBook::Pingshui, RhymeBook::NewRhyme},
+                                        .optional = {RhymeBook::CommonRhyme, RhymeBook::CiLin},
+                                        .standings = true});
 }
 
 }  // namespace yinjian

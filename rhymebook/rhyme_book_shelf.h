@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/result.h"
+#include "rhymebook/polyphone_standing.h"
 #include "rhymebook/readings.h"
 #include "rhymebook/rhyme_dictionary.h"
 
@@ -14,23 +15,27 @@
 
 namespace yinjian {
 
-// The rhyme books a poet consults: the two the literal check knows, and the
-// sections of ci rhymes.
+// The rhyme books a poet consults: the three the literal check knows, and
+// the sections of ci rhymes.
 enum class RhymeBook {
-    Pingshui,  // psy.dat
-    NewRhyme,  // zhxy.dat
-    CiLin,     // clzy.dat, 词林正韵
+    Pingshui,     // psy.dat
+    NewRhyme,     // zhxy.dat
+    CommonRhyme,  // zhty.dat, 中华通韵
+    CiLin,        // clzy.dat, 词林正韵
 };
 
-inline constexpr std::array kRhymeBookShelf{RhymeBook::Pingshui, RhymeBook::NewRhyme, RhymeBook::CiLin};
+inline constexpr std::array kRhymeBookShelf{RhymeBook::Pingshui, RhymeBook::NewRhyme, RhymeBook::CommonRhyme,
+                                            RhymeBook::CiLin};
 
-// The book of a rhyme system the literal check uses.
+// The book of a rhyme system, and the system of a book the literal check
+// knows (not the ci sections).
 RhymeBook BookOf(RhymeSystem system);
+RhymeSystem SystemOf(RhymeBook book);
 
 QString RhymeBookFileName(RhymeBook book);
-// "平水韵", "中华新韵", "词林正韵".
+// "平水韵", "中华新韵", "中华通韵", "词林正韵".
 QString RhymeBookTitle(RhymeBook book);
-// 108, 14 and 19.
+// 108, 14, 16 and 19.
 int RhymeBookGroupCount(RhymeBook book);
 // "东", "麻", "第一部"; empty for a number outside the book.
 QString RhymeBookGroupName(RhymeBook book, int group);
@@ -46,8 +51,8 @@ struct LoadedRhymeBook {
 
 class RhymeBookShelf {
 public:
-    // Whether the book was loaded: the ci sections are left out when their
-    // file is not there.
+    // Whether the book was loaded: 中华通韵 and the ci sections are left out
+    // when their file is not there.
     bool has(RhymeBook book) const { return books_[Index(book)].has_value(); }
     // Only for a book that has().
     const LoadedRhymeBook& book(RhymeBook book) const { return *books_[Index(book)]; }
@@ -58,20 +63,30 @@ public:
     std::optional<Reading> decidingReading(RhymeBook book, QStringView character) const;
 
     void set(RhymeBook book, LoadedRhymeBook loaded) { books_[Index(book)] = std::move(loaded); }
+    // How the Pingshui readings of each polyphone stand (两读, 异读); empty
+    // without polyphones.dat.
+    const PolyphoneStandings& standings() const { return standings_; }
+    void setStandings(PolyphoneStandings standings) { standings_ = std::move(standings); }
 
 private:
     static std::size_t Index(RhymeBook book) { return static_cast<std::size_t>(book); }
     std::array<std::optional<LoadedRhymeBook>, kRhymeBookShelf.size()> books_;
+    PolyphoneStandings standings_;
 };
 
-// Reads the books from the data folder once, for everything that consults
-// them: the required ones must be there and readable, the optional ones may
-// be missing, but not unreadable; the others are left on the shelf's floor.
-Result<RhymeBookShelf> LoadRhymeBookShelf(const QString& dataDir, const QList<RhymeBook>& required,
-                                          const QList<RhymeBook>& optional);
+// Which files a loading reads; the rest stay unread.
+struct ShelfRequest {
+    QList<RhymeBook> required;  // must be there and readable
+    QList<RhymeBook> optional;  // may be missing, but not unreadable
+    bool standings = false;     // polyphones.dat, optional as well
+};
 
-// The whole shelf, as the rhyme desk consults it: psy.dat and zhxy.dat
-// required, clzy.dat optional.
+// Reads the books asked for from the data folder once, for everything that
+// consults them.
+Result<RhymeBookShelf> LoadRhymeBookShelf(const QString& dataDir, const ShelfRequest& request);
+
+// The whole shelf, as the rhyme desk consults it: psy.dat and zhxy.dat must
+// be there; zhty.dat, clzy.dat and polyphones.dat may be missing.
 Result<RhymeBookShelf> LoadRhymeBookShelf(const QString& dataDir);
 
 }  // namespace yinjian

@@ -3,6 +3,7 @@
 #include "model/data_files.h"
 #include "model/symbols.h"
 #include "model/whole_file.h"
+#include "rhymebook/rhyme_book_file.h"
 #include "rhymebook/rhyme_fields.h"
 
 
@@ -21,6 +22,7 @@ std::vector<RhymeGroup> GroupTable(const QString& names)
 
 constexpr int kPingshuiGroups = 108;
 constexpr int kNewRhymeGroups = 14;
+constexpr int kCommonRhymeGroups = 16;
 
 // Group numbers are plain numerals: "7" names group 7; "07", "7.0" and "+7"
 // name none. Returns 0 for no Pingshui group.
@@ -56,33 +58,58 @@ Tone ToneCode(QStringView text)
     return text.front() == u'0' ? Tone::Level : text.front() == u'1' ? Tone::Oblique : Tone::None;
 }
 
-// Answer packed into 16 bits: tone in bits 0-1, Pingshui group in bits 2-8,
-// new-rhyme group in bits 9-12.
+// Answer packed into 32 bits: tone in bits 0-1, Pingshui group in bits 2-8,
+// new-rhyme group in bits 9-12, 通韵 group in bits 13-17.
 constexpr unsigned kToneBits = 0x3;
 constexpr unsigned kPingshuiBits = 0x7f << 2;
 constexpr unsigned kNewRhymeBits = 0xf << 9;
+constexpr unsigned kCommonRhymeBits = 0x1f << 13;
 
-RhymeDictionary::Answer Unpack(std::uint16_t packed)
+RhymeDictionary::Answer Unpack(std::uint32_t packed)
 {
-    return {static_cast<Tone>(packed & kToneBits), packed >> 2 & 0x7f, packed >> 9 & 0xf};
+    return {static_cast<Tone>(packed & kToneBits), int(packed >> 2 & 0x7f), int(packed >> 9 & 0xf),
+            int(packed >> 13 & 0x1f)};
 }
 
 // Lets a later record override an earlier one only where it has a
 // recognised code, as the file-order scan does.
-std::uint16_t Overlay(std::uint16_t packed, Tone tone, int group)
+std::uint32_t Overlay(std::uint32_t packed, Tone tone, int group)
 {
     const int newRhymeGroup = group <= kNewRhymeGroups ? group : 0;
+    const int commonRhymeGroup = group <= kCommonRhymeGroups ? group : 0;
     const unsigned kept = (tone != Tone::None ? 0 : kToneBits) | (group != 0 ? 0 : kPingshuiBits)
-                          | (newRhymeGroup != 0 ? 0 : kNewRhymeBits);
-    return static_cast<std::uint16_t>((packed & kept) | unsigned(tone) | unsigned(group) << 2
-                                      | unsigned(newRhymeGroup) << 9);
+                          | (newRhymeGroup != 0 ? 0 : kNewRhymeBits)
+                          | (commonRhymeGroup != 0 ? 0 : kCommonRhymeBits);
+    return (packed & kept) | unsigned(tone) | unsigned(group) << 2 | unsigned(newRhymeGroup) << 9
+           | unsigned(commonRhymeGroup) << 13;
 }
 
 }  // namespace
 
 QString RhymeFileName(RhymeSystem system)
 {
-    return system == RhymeSystem::Pingshui ? kPingshuiFileName : kNewRhymeFileName;
+    switch (system) {
+    case RhymeSystem::Pingshui:
+        return kPingshuiFileName;
+    case RhymeSystem::NewRhyme:
+        return kNewRhymeFileName;
+    case RhymeSystem::CommonRhyme:
+        break;
+    }
+    return kCommonRhymeFileName;
+}
+
+QString RhymeSystemTitle(RhymeSystem system)
+{
+    switch (system) {
+    case RhymeSystem::Pingshui:
+        return QStringLiteral("平水韵");
+    case RhymeSystem::NewRhyme:
+        return QStringLiteral("中华新韵");
+    case RhymeSystem::CommonRhyme:
+        break;
+    }
+    return QStringLiteral("中华通韵");
 }
 
 const std::vector<RhymeGroup>& RhymeGroups(RhymeSystem system)
@@ -93,7 +120,17 @@ const std::vector<RhymeGroup>& RhymeGroups(RhymeSystem system)
         "送宋绛置邃未御遇霁泰卦队震问愿翰谏霰啸效号个驾漾敬径宥沁勘艳陷"
         "屋沃觉质物月曷黠屑药陌锡职缉合叶洽"));
     static const std::vector<RhymeGroup> newRhyme = GroupTable(QStringLiteral("麻波皆开微豪尤寒文唐庚齐支姑"));
-    return system == RhymeSystem::Pingshui ? pingshui : newRhyme;
+    // The standard names a group by its ordinal and this character: 一啊 … 十六儿.
+    static const std::vector<RhymeGroup> commonRhyme = GroupTable(QStringLiteral("啊喔鹅衣乌迂哀欸熬欧安恩昂英雍儿"));
+    switch (system) {
+    case RhymeSystem::Pingshui:
+        return pingshui;
+    case RhymeSystem::NewRhyme:
+        return newRhyme;
+    case RhymeSystem::CommonRhyme:
+        break;
+    }
+    return commonRhyme;
 }
 
 QString ClassicalGroupName(RhymeSystem system, int group)
@@ -101,6 +138,10 @@ QString ClassicalGroupName(RhymeSystem system, int group)
     const auto& groups = RhymeGroups(system);
     if (group < 1 || group > static_cast<int>(groups.size()))
         return {};
+    if (system == RhymeSystem::CommonRhyme) {
+        static const QStringList ordinals = QStringLiteral("一 二 三 四 五 六 七 八 九 十 十一 十二 十三 十四 十五 十六").split(u' ');
+        return ordinals.at(group - 1) + groups[static_cast<std::size_t>(group - 1)].name;
+    }
     if (system == RhymeSystem::Pingshui) {
         switch (group) {
         case 24: return QStringLiteral("庚");
@@ -118,6 +159,19 @@ RhymeRecord RhymeDictionary::record(qsizetype index) const
     scanner.seek(recordStarts_.at(static_cast<std::size_t>(index)));
     const RhymeFieldScanner::Record record = scanner.nextRecord();
     return {record.character.toString(), record.groupNumber.toString(), record.toneCode.toString()};
+}
+
+int RhymeDictionary::Answer::groupIn(RhymeSystem system) const
+{
+    switch (system) {
+    case RhymeSystem::Pingshui:
+        return pingshuiGroup;
+    case RhymeSystem::NewRhyme:
+        return newRhymeGroup;
+    case RhymeSystem::CommonRhyme:
+        break;
+    }
+    return commonRhymeGroup;
 }
 
 RhymeDictionary::Answer RhymeDictionary::answerFor(QStringView character) const
@@ -140,14 +194,14 @@ void RhymeDictionary::addToIndex(QStringView character, QStringView groupNumber,
     const int group = GroupNumber(groupNumber);
     if (character.isEmpty() || (tone == Tone::None && group == 0))
         return;
-    std::uint16_t& answer = character.size() == 1 ? singleUnitAnswers_[character.front().unicode()]
+    std::uint32_t& answer = character.size() == 1 ? singleUnitAnswers_[character.front().unicode()]
                                                   : longerAnswers_[character.toString()];
     answer = Overlay(answer, tone, group);
 }
 
 RhymeDictionary::Answer RhymeDictionary::scanFor(QStringView character) const
 {
-    std::uint16_t answer = 0;
+    std::uint32_t answer = 0;
     RhymeFieldScanner scanner(text_);
     while (!scanner.atEnd()) {
         const RhymeFieldScanner::Record record = scanner.nextRecord();
@@ -203,7 +257,7 @@ RhymeDictionary ParseRhymeDictionary(const QString& text, const QStringList* tex
 Result<RhymeDictionary> LoadRhymeDictionary(RhymeSystem system, const QString& dataDir, const QStringList* texts)
 {
     const QString path = DataFilePath(dataDir, RhymeFileName(system));
-    const Result<std::optional<QString>> file = ReadWholeGbkFile(path, QStringLiteral("韵书文件") + FilePathLabel(path));
+    const Result<std::optional<QString>> file = ReadRhymeBookFile(path, QStringLiteral("韵书文件") + FilePathLabel(path));
     if (!file)
         return Failure(file.error());
     if (!file->has_value())
@@ -230,8 +284,7 @@ QString ToneMarkOf(const RhymeDictionary& dictionary, QStringView character)
 QString GroupNameOf(const RhymeDictionary& dictionary, RhymeSystem system, QStringView character)
 {
     static const QString unlisted(sym::Unlisted);
-    const RhymeDictionary::Answer answer = dictionary.answerFor(character);
-    const int group = system == RhymeSystem::Pingshui ? answer.pingshuiGroup : answer.newRhymeGroup;
+    const int group = dictionary.answerFor(character).groupIn(system);
     if (group == 0)
         return unlisted;
     return RhymeGroups(system)[static_cast<std::size_t>(group - 1)].name;

@@ -13,13 +13,17 @@
 
 namespace yinjian {
 
-// The two rhyme systems, each with a dictionary file of its own.
+// The rhyme systems a poem can be marked and judged by, each with a
+// dictionary file of its own.
 enum class RhymeSystem {
-    Pingshui,  // psy.dat, 108 groups
-    NewRhyme,  // zhxy.dat, 14 groups
+    Pingshui,     // psy.dat, 108 groups
+    NewRhyme,     // zhxy.dat, 14 groups
+    CommonRhyme,  // zhty.dat, 16 groups: 中华通韵, the standard of 2019
 };
 
 QString RhymeFileName(RhymeSystem system);
+// "平水韵", "中华新韵", "中华通韵".
+QString RhymeSystemTitle(RhymeSystem system);
 
 // One row of a group-name table: the group number as its plain numeral, and
 // the group's one-character name.
@@ -30,7 +34,8 @@ struct RhymeGroup {
 
 const std::vector<RhymeGroup>& RhymeGroups(RhymeSystem system);
 // A group's name as the rhyme books print it, for prose: the table above
-// files 庚 as 筐, 寘 as 置 and 祃 as 驾. Empty for a number outside the book.
+// files 庚 as 筐, 寘 as 置 and 祃 as 驾; 中华通韵 writes the ordinal before
+// the name (四衣). Empty for a number outside the book.
 QString ClassicalGroupName(RhymeSystem system, int group);
 
 // The first three fields of a dictionary record; the fourth is dropped.
@@ -52,11 +57,15 @@ public:
     qsizetype count() const { return static_cast<qsizetype>(recordStarts_.size()); }
     RhymeRecord record(qsizetype index) const;
 
-    // Groups: 0 none, else the group number.
+    // Groups: 0 none, else the group number, each as the system's own
+    // table reads the file.
     struct Answer {
         Tone tone = Tone::None;
         int pingshuiGroup = 0;
         int newRhymeGroup = 0;
+        int commonRhymeGroup = 0;
+
+        int groupIn(RhymeSystem system) const;
     };
     Answer answerFor(QStringView character) const;
 
@@ -80,8 +89,8 @@ private:
     std::vector<std::int32_t> recordStarts_;  // where each record begins in it
     // Packed answers, by UTF-16 code unit for one-unit characters (nearly
     // all of them), by text for any longer character field.
-    QHash<char16_t, std::uint16_t> singleUnitAnswers_;
-    QHash<QString, std::uint16_t> longerAnswers_;
+    QHash<char16_t, std::uint32_t> singleUnitAnswers_;
+    QHash<QString, std::uint32_t> longerAnswers_;
     // When the index was built for some characters only: which ones. Other
     // characters are answered by going through the records.
     bool indexesAll_ = true;

@@ -10,12 +10,14 @@ namespace yinjian {
 
 namespace {
 
+const QString kProgramName = QStringLiteral("吟笺");
+
 class MessageBoxDialogs final : public Dialogs {
 public:
     using Dialogs::Ask;
     bool Ask(QWidget* parent, const QString& question, Preselect preselected) override
     {
-        QMessageBox box(QMessageBox::NoIcon, QString(), question,
+        QMessageBox box(QMessageBox::NoIcon, kProgramName, question,
                         QMessageBox::Yes | QMessageBox::No, parent);
         box.setDefaultButton(preselected == Preselect::Yes ? QMessageBox::Yes : QMessageBox::No);
         return box.exec() == QMessageBox::Yes;
@@ -23,7 +25,7 @@ public:
 
     void Report(QWidget* parent, const QString& text) override
     {
-        QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, parent);
+        QMessageBox box(QMessageBox::NoIcon, kProgramName, text, QMessageBox::Ok, parent);
         box.exec();
     }
 

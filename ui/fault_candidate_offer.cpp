@@ -83,7 +83,7 @@ QStringList FaultCandidateOffer::candidates(const FaultWish& wish)
     spot.tone = wish.requiredTone;
     spot.rhymeGroup = wish.rhymeGroup;
     spot.ciSection = wish.ciSection;
-    const RhymeBook book = wish.system == RhymeSystem::NewRhyme ? RhymeBook::NewRhyme : RhymeBook::Pingshui;
+    const RhymeBook book = BookOf(wish.system);
     if (!loaded->books.has(book))
         return {};
     return FaultCandidates(spot, loaded->books, book, loaded->usage);

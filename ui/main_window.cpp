@@ -5,24 +5,57 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace yinjian {
 
 namespace {
 
-// Repaints its picture to fit whenever the frame changes size.
+// What a frame of this child would be to show the child at the size it asks for.
+QSize FrameSizeWanted(const QMdiSubWindow* frame)
+{
+    return (frame->widget()->sizeHint() + (frame->size() - frame->widget()->size())).expandedTo(frame->minimumSize());
+}
+
+// Moves and, where it can, shrinks a frame to lie inside the area.
+void KeepInside(QMdiSubWindow* frame, const QSize& area)
+{
+    if (frame->isMaximized() || frame->isMinimized())
+        return;
+    const QSize size = frame->size().boundedTo(area).expandedTo(frame->minimumSize());
+    if (size != frame->size())
+        frame->resize(size);
+    frame->move(std::clamp(frame->x(), 0, std::max(0, area.width() - size.width())),
+                std::clamp(frame->y(), 0, std::max(0, area.height() - size.height())));
+}
+
+// Repaints its picture to fit whenever the frame changes size, and keeps its
+// children inside it: on a small screen they scroll their own contents.
 class Workspace final : public QMdiArea {
 public:
     using QMdiArea::QMdiArea;
+
+    // QMdiArea leaves its scrollbars as they were when a child closes.
+    void RecountScrollBars()
+    {
+        QResizeEvent same(size(), size());
+        resizeEvent(&same);
+    }
 
 protected:
     void resizeEvent(QResizeEvent* event) override
     {
         setBackground(WorkspaceBackground(event->size()));
+        for (QMdiSubWindow* frame : subWindowList())
+            KeepInside(frame, maximumViewportSize());
         QMdiArea::resizeEvent(event);
     }
 };
@@ -61,6 +94,7 @@ QWidget* MainWindow::FindChildWindow(const QString& childName) const
 
 void MainWindow::FitChildrenWithin(const QRect& available)
 {
+    available_ = available;
     QRect children;
     for (QMdiSubWindow* frame : area_->subWindowList())
         children |= frame->geometry();
@@ -71,6 +105,9 @@ void MainWindow::FitChildrenWithin(const QRect& available)
     if (wanted.width() + decoration.width() > available.width()
         || wanted.height() + decoration.height() > available.height()) {
         showMaximized();
+        layout()->activate();
+        for (QMdiSubWindow* frame : area_->subWindowList())
+            KeepInside(frame, area_->maximumViewportSize());
         return;
     }
     resize(wanted.expandedTo(size()).boundedTo(available.size() - decoration));
@@ -104,11 +141,41 @@ QWidget* MainWindow::OpenChild(const QString& childName, const std::function<QWi
     QMdiSubWindow* frame = area_->addSubWindow(child);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setWindowTitle(child->windowTitle());
+    frame->setWindowIcon(child->windowIcon());
     frame->adjustSize();
     frame->move(0, 0);
+    connect(frame, &QObject::destroyed, area_, [area = static_cast<Workspace*>(area_)] {
+        QTimer::singleShot(0, area, &Workspace::RecountScrollBars);
+    });
     frame->show();
     area_->setActiveSubWindow(frame);
     return child;
+}
+
+void MainWindow::FitChild(QWidget* child)
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(child->parentWidget());
+    if (frame == nullptr)
+        return;
+    const QSize wanted = FrameSizeWanted(frame) + QSize(frame->x(), frame->y());
+    const QSize room = area_->maximumViewportSize();
+    if (!isMaximized() && !isFullScreen() && screen() != nullptr
+        && (wanted.width() > room.width() || wanted.height() > room.height())) {
+        const QRect available = available_.value_or(screen()->availableGeometry());
+        const QSize decoration = frameGeometry().size() - size();
+        resize((size() + (wanted - room).expandedTo(QSize(0, 0))).boundedTo(available.size() - decoration));
+        const QSize outer = size() + decoration;
+        move(std::clamp(x(), available.left(), std::max(available.left(), available.right() + 1 - outer.width())),
+             std::clamp(y(), available.top(), std::max(available.top(), available.bottom() + 1 - outer.height())));
+        layout()->activate();
+    }
+    frame->resize(FrameSizeWanted(frame));
+    KeepInside(frame, area_->maximumViewportSize());
+    // The child takes its new size now, not at the next turn of the event loop.
+    if (frame->layout() != nullptr)
+        frame->layout()->activate();
+    frame->raise();
+    area_->setActiveSubWindow(frame);
 }
 
 void CloseChild(QWidget* child)

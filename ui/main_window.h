@@ -3,9 +3,11 @@
 #include "model/data_location.h"
 
 #include <QMainWindow>
+#include <QRect>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QAction;
 class QMdiArea;
@@ -35,6 +37,11 @@ public:
     // the screen's available area, and maximised where that is too small.
     void FitChildrenWithin(const QRect& available);
 
+    // Gives a child's frame the size the child asks for, within the inner
+    // area; a main window that is not maximised first grows within the
+    // screen to make room.
+    void FitChild(QWidget* child);
+
     QAction* patternManagerAction = nullptr;  // "古典诗词格律": the pattern manager
     QAction* writingAction = nullptr;  // "古典诗词写作": the writing window
     QAction* rhymeDeskAction = nullptr;    // "韵书查询": the rhyme desk
@@ -47,6 +54,7 @@ protected:
 private:
     DataFolders folders_;
     QMdiArea* area_ = nullptr;
+    std::optional<QRect> available_;  // the screen's area the window was fitted within
 };
 
 // Closes a child window (its frame inside the main window, if it has one).

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include <QFrame>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -92,7 +93,8 @@ PatternManagerWindow::PatternManagerWindow(DataFolders folders, QWidget* parent)
     : PaperWindow(parent), shippedDir_(std::move(folders.shippedDir)), manager_(std::move(folders.userDir))
 {
     setObjectName(QStringLiteral("Form4"));
-    setWindowTitle(QStringLiteral("Form4"));
+    setWindowTitle(QStringLiteral("古典诗词格律"));
+    setWindowIcon(QIcon(SealPicture(QSize(32, 32))));
     setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
     BuildControls();
     BuildButtons();
@@ -234,9 +236,11 @@ void PatternManagerWindow::ShowNames()
 {
     QStringList names = manager_.SlotNames();
     if (Searching()) {
+        const QStringList found = FoundPatternNames(
+            *matches_, [this](qsizetype position) { return manager_.library().at(position).name; });
         for (int slot = 0; slot < PatternManager::kSlotCount; ++slot) {
             const qsizetype shown = firstMatchShown_ + slot;
-            names[slot] = shown < matches_->size() ? manager_.library().at(matches_->at(shown)).name : QString();
+            names[slot] = shown < found.size() ? found.at(shown) : QString();
         }
     }
     const int chosenSlot =
@@ -418,11 +422,12 @@ void PatternManagerWindow::ShowPattern(int slot)
 {
     const qsizetype shown = firstMatchShown_ + slot;
     const PatternBoxes boxes = !Searching()                ? manager_.ShowPattern(slot)
-                               : shown < matches_->size() ? manager_.ShowPatternAt(matches_->at(shown))
+                               : shown < matches_->size() ? manager_.ShowPatternAt(matches_->at(shown).position)
                                                           : manager_.ShowPatternAt(-1);
     SetBoxText(rhythmTableBox_, boxes.rhythmTable);
     SetBoxText(modelTextBox_, boxes.modelText);
-    nameBox_->setText(nameSlots_[static_cast<std::size_t>(slot)]->text());
+    // A pattern found by an alias is listed with it, but its name is its own.
+    nameBox_->setText(Searching() ? boxes.name : nameSlots_[static_cast<std::size_t>(slot)]->text());
 }
 
 PatternBoxes PatternManagerWindow::Boxes() const
@@ -467,6 +472,12 @@ void PatternManagerWindow::Add()
 
 void PatternManagerWindow::Modify()
 {
+    if (const QString refusal = manager_.ModifyRefusal(); !refusal.isEmpty()) {
+        CurrentDialogs().Report(this, refusal);
+        return;
+    }
+    if (!CurrentDialogs().Ask(this, manager_.ModifyQuestion(Boxes()), Dialogs::Preselect::No))
+        return;
     Finish(manager_.ModifyPattern(Boxes()), pattern_messages::Modified);
 }
 
@@ -476,7 +487,7 @@ void PatternManagerWindow::Delete()
         CurrentDialogs().Report(this, refusal);
         return;
     }
-    if (!CurrentDialogs().Ask(this, pattern_messages::ConfirmDelete, Dialogs::Preselect::No))
+    if (!CurrentDialogs().Ask(this, manager_.DeleteQuestion(), Dialogs::Preselect::No))
         return;
     const Result<void> deleted = manager_.DeletePattern();
     if (deleted) {

@@ -72,7 +72,7 @@ private:
     QString shippedDir_;
     PatternManager manager_;
     std::optional<PatternSearch> search_;
-    std::optional<QList<qsizetype>> matches_;  // positions found, when searching
+    std::optional<QList<FoundPattern>> matches_;  // what a search found, when searching
     qsizetype firstMatchShown_ = 0;
     qsizetype chosen_ = -1;  // the entry of the list chosen from the keyboard
     WheelNotches wheel_;

@@ -43,12 +43,16 @@ QString LookupHtml(const RhymeBookShelf& books, const QList<CharacterLookup>& lo
         html += QStringLiteral("<tr><td style='font-size:x-large'>%1</td><td>%2</td>")
                     .arg(lookup.character.toHtmlEscaped(), lookup.pinyin.join(QStringLiteral("<br>")));
         for (const RhymeBook book : kRhymeBookShelf) {
-            if (books.has(book))
-                html += QStringLiteral("<td>%1</td>").arg(ReadingsHtml(book, lookup.readingsIn(book)));
+            if (!books.has(book))
+                continue;
+            QString cell = ReadingsHtml(book, lookup.readingsIn(book));
+            if (book == RhymeBook::Pingshui && lookup.standing.kind != PolyphoneStanding::Undecided)
+                cell += QStringLiteral("<br><i>%1</i>").arg(StandingLabel(lookup.standing).toHtmlEscaped());
+            html += QStringLiteral("<td>%1</td>").arg(cell);
         }
         html += QStringLiteral("</tr>");
     }
-    html += QStringLiteral("</table><p>（判）：“判断正误”所取的读音</p>");
+    html += QStringLiteral("</table><p>（判）：“判断正误”所取的读音；两读：平仄两读皆可；异读：另一读为另一词，详评只在其词中取它</p>");
     return html;
 }
 

@@ -4,10 +4,14 @@
 #include "ui/pattern_manager_window.h"
 #include "ui/text_window.h"
 #include "ui/look.h"
+#include "ui/pictures.h"
 #include "ui/main_window.h"
 #include "ui/rhyme_desk.h"
 
+#include <functional>
+
 #include <QAction>
+#include <QIcon>
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -19,22 +23,30 @@ namespace yinjian {
 
 namespace {
 
+// A child opened from the menu gets the room it asks for, as far as the screen allows.
+void OpenFitted(MainWindow& mainWindow, const QString& childName, const std::function<QWidget*()>& create)
+{
+    mainWindow.FitChild(mainWindow.OpenChild(childName, create));
+}
+
 void OpenTextWindow(MainWindow& mainWindow, const QString& title, const QString& windowText)
 {
-    mainWindow.OpenChild(QStringLiteral("Form6"),
-                         [&] { return new TextWindow(windowText, title, mainWindow.folders().userDir); });
+    OpenFitted(mainWindow, QStringLiteral("Form6"),
+               [&] { return new TextWindow(windowText, title, mainWindow.folders().userDir); });
 }
 
 void ConnectMenu(MainWindow& mainWindow)
 {
-    QObject::connect(mainWindow.writingAction, &QAction::triggered, &mainWindow, [&mainWindow] { OpenWritingWindow(mainWindow); });
+    QObject::connect(mainWindow.writingAction, &QAction::triggered, &mainWindow,
+                     [&mainWindow] { mainWindow.FitChild(OpenWritingWindow(mainWindow)); });
     QObject::connect(mainWindow.patternManagerAction, &QAction::triggered, &mainWindow, [&mainWindow] {
-        mainWindow.OpenChild(QStringLiteral("Form4"), [&mainWindow] { return new PatternManagerWindow(mainWindow.folders()); });
+        OpenFitted(mainWindow, QStringLiteral("Form4"),
+                   [&mainWindow] { return new PatternManagerWindow(mainWindow.folders()); });
     });
     QObject::connect(mainWindow.rhymeDeskAction, &QAction::triggered, &mainWindow, [&mainWindow] {
         // The desk reads only shipped data.
-        mainWindow.OpenChild(QStringLiteral("RhymeDesk"),
-                             [&mainWindow] { return new RhymeDesk(mainWindow.folders().shippedDir); });
+        OpenFitted(mainWindow, QStringLiteral("RhymeDesk"),
+                   [&mainWindow] { return new RhymeDesk(mainWindow.folders().shippedDir); });
     });
 }
 
@@ -48,6 +60,8 @@ WritingWindow* OpenWritingWindow(MainWindow& mainWindow)
                          [&mainWindow](const QString& title, const QString& windowText) {
                              OpenTextWindow(mainWindow, title, windowText);
                          });
+        QObject::connect(created, &WritingWindow::sizeWanted, &mainWindow,
+                         [&mainWindow, created] { mainWindow.FitChild(created); });
         return created;
     }));
 }
@@ -55,6 +69,8 @@ WritingWindow* OpenWritingWindow(MainWindow& mainWindow)
 void PrepareApplication(QApplication& app)
 {
     InstallFontSubstitutes();
+    // Every window and dialog that names no icon of its own shows the seal.
+    QApplication::setWindowIcon(QIcon(SealPicture(QSize(32, 32))));
     auto* qtTexts = new QTranslator(&app);
     if (qtTexts->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -1,13 +1,18 @@
 #include "ui/verdict_panel.h"
 
+#include "check/pattern_layout.h"
+#include "check/rows_of_text.h"
 #include "judgement/verdict_text.h"
-#include "ui/panel_placement.h"
 
+#include <QButtonGroup>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QScreen>
+#include <QShortcut>
+#include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace yinjian {
@@ -15,8 +20,20 @@ namespace yinjian {
 namespace {
 
 constexpr int kItemRole = Qt::UserRole;
-// Narrow enough to sit beside a sheet's lines on a 1280-pixel screen.
-constexpr int kNarrowestWidth = 340;
+// How long the sheet rests before the candidates of its faults are sought.
+constexpr int kCandidatesAfterMs = 600;
+
+// The books the verdict may be judged by, in the order offered.
+struct BookChoice {
+    RhymeSystem system;
+    QString caption;
+    QString name;
+};
+const BookChoice kBookChoices[] = {
+    {RhymeSystem::Pingshui, QStringLiteral("平水韵"), QStringLiteral("VerdictPingshui")},
+    {RhymeSystem::NewRhyme, QStringLiteral("中华新韵"), QStringLiteral("VerdictNewRhyme")},
+    {RhymeSystem::CommonRhyme, QStringLiteral("中华通韵"), QStringLiteral("VerdictCommonRhyme")},
+};
 
 QColor KindColour(VerdictItem::Kind kind)
 {
@@ -33,11 +50,28 @@ QColor KindColour(VerdictItem::Kind kind)
 
 }  // namespace
 
-VerdictPanel::VerdictPanel(QString dataDir, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::Tool), dataDir_(std::move(dataDir))
+VerdictPanel::VerdictPanel(QString dataDir, QWidget* parent) : QWidget(parent), dataDir_(std::move(dataDir))
 {
     setObjectName(QStringLiteral("VerdictPanel"));
     setWindowTitle(QStringLiteral("详评"));
+    setAutoFillBackground(true);
+    auto* title = new QLabel(QStringLiteral("详评"), this);
+    QFont titleFont = title->font();
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+    CloseButton = new QToolButton(this);
+    CloseButton->setObjectName(QStringLiteral("VerdictClose"));
+    CloseButton->setText(QStringLiteral("×"));
+    CloseButton->setToolTip(QStringLiteral("关闭详评（Esc）"));
+    CloseButton->setAutoRaise(true);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &VerdictPanel::closeRequested);
+    connect(CloseButton, &QToolButton::clicked, this, &VerdictPanel::closeRequested);
+    candidatesLater_ = new QTimer(this);
+    candidatesLater_->setSingleShot(true);
+    candidatesLater_->setInterval(kCandidatesAfterMs);
+    connect(candidatesLater_, &QTimer::timeout, this, [this] { showVerdict(); });
+
     Heading = new QLabel(this);
     Heading->setObjectName(QStringLiteral("VerdictHeading"));
     Heading->setWordWrap(true);
@@ -47,51 +81,47 @@ VerdictPanel::VerdictPanel(QString dataDir, QWidget* parent)
     summaryFont.setPointSize(summaryFont.pointSize() + 6);
     summaryFont.setBold(true);
     Summary->setFont(summaryFont);
-    PingshuiOption = new QRadioButton(QStringLiteral("平水韵"), this);
-    PingshuiOption->setObjectName(QStringLiteral("VerdictPingshui"));
-    PingshuiOption->setChecked(true);
-    NewRhymeOption = new QRadioButton(QStringLiteral("中华新韵"), this);
-    NewRhymeOption->setObjectName(QStringLiteral("VerdictNewRhyme"));
     Items = new QListWidget(this);
     Items->setObjectName(QStringLiteral("VerdictItems"));
     Items->setWordWrap(true);
     Items->setSpacing(2);
 
+    auto* titleRow = new QHBoxLayout;
+    titleRow->addWidget(title);
+    titleRow->addStretch();
+    titleRow->addWidget(CloseButton);
     auto* systems = new QHBoxLayout;
-    systems->addWidget(PingshuiOption);
-    systems->addWidget(NewRhymeOption);
+    addBookChoices(systems);
     systems->addStretch();
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 2, 2, 2);
+    layout->addLayout(titleRow);
     layout->addWidget(Summary);
     layout->addWidget(Heading);
     layout->addLayout(systems);
     layout->addWidget(Items, 1);
-    resize(460, 600);
-
-    connect(PingshuiOption, &QRadioButton::toggled, this, [this] { rejudge(); });
     connect(Items, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { chooseRow(Items->row(item)); });
 }
 
-VerdictPanel* VerdictPanel::ShowFor(QWidget* window, const QRect& keepInSight, const QString& dataDir,
-                                    const Sheet& sheet, const std::function<void(int slot, int column)>& goToLine,
-                                    const QString& recognition)
+void VerdictPanel::addBookChoices(QLayout* row)
 {
-    auto* panel = window->findChild<VerdictPanel*>(QString(), Qt::FindDirectChildrenOnly);
-    if (panel == nullptr) {
-        panel = new VerdictPanel(dataDir, window);
-        connect(panel, &VerdictPanel::lineChosen, window, [window, goToLine](int slot, int column) {
-            window->window()->activateWindow();
-            goToLine(slot, column);
-        });
-        if (const QScreen* screen = window->screen(); screen != nullptr) {
-            panel->setGeometry(PlacePanel(screen->availableGeometry(), window->window()->frameGeometry(), keepInSight,
-                                          panel->size(), kNarrowestWidth));
-        }
+    Books = new QButtonGroup(this);
+    for (const BookChoice& choice : kBookChoices) {
+        auto* option = new QRadioButton(choice.caption, this);
+        option->setObjectName(choice.name);
+        Books->addButton(option, static_cast<int>(choice.system));
+        row->addWidget(option);
     }
-    panel->judge(sheet, recognition);
-    panel->show();
-    panel->raise();
-    return panel;
+    Books->buttons().constFirst()->setChecked(true);
+    connect(Books, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked)
+            rejudge();
+    });
+}
+
+RhymeSystem VerdictPanel::system() const
+{
+    return static_cast<RhymeSystem>(Books->checkedId());
 }
 
 void VerdictPanel::judge(const Sheet& sheet, const QString& recognition)
@@ -99,6 +129,16 @@ void VerdictPanel::judge(const Sheet& sheet, const QString& recognition)
     sheet_ = sheet;
     recognition_ = recognition;
     rejudge();
+}
+
+void VerdictPanel::follow(const Sheet& sheet)
+{
+    if (sheet.patternHeading != sheet_.patternHeading)
+        recognition_.clear();
+    sheet_ = sheet;
+    rejudge(false);
+    if (candidates_)
+        candidatesLater_->start();
 }
 
 void VerdictPanel::setCandidateSource(CandidateSource source)
@@ -120,34 +160,33 @@ Result<const RhymeBooks*> VerdictPanel::booksFor(RhymeSystem system)
     return &found->second;
 }
 
-void VerdictPanel::rejudge()
+void VerdictPanel::rejudge(bool withCandidates)
 {
-    const RhymeSystem system = PingshuiOption->isChecked() ? RhymeSystem::Pingshui : RhymeSystem::NewRhyme;
+    const RhymeSystem system = this->system();
+    candidatesLater_->stop();
     rows_.clear();
     lines_.clear();
     verdict_ = {};
-    for (const SheetLine& slot : sheet_.lines) {
-        rows_.append(slot.pattern);
-        lines_.append(slot.text);
-    }
-    while (!rows_.isEmpty() && rows_.last().isEmpty() && lines_.last().trimmed().isEmpty()) {
-        rows_.removeLast();
-        lines_.removeLast();
-    }
+    // The lines follow every row of the pattern, past the sheet's 28.
+    QStringList written;
+    for (const SheetLine& slot : sheet_.lines)
+        written.append(slot.text);
+    rows_ = LaidPatternRows(sheet_);
+    lines_ = rows_.isEmpty() ? written : LayAlongRows(rows_, written.join(u'\n'));
 
     if (!PatternLaid(sheet_)) {
         Summary->setText(QStringLiteral("未选格律"));
         Heading->setText(lines_.join(QString()).trimmed().isEmpty()
                              ? QStringLiteral("写作栏是空的。")
                              : QStringLiteral("未在“词牌”列表里选格律，也未能认出此诗的格律：请先选一个格律。"));
-        showVerdict();
+        showVerdict(withCandidates);
         return;
     }
     const Result<const RhymeBooks*> books = booksFor(system);
     if (!books) {
         Summary->setText(QStringLiteral("无法详评"));
         Heading->setText(books.error());
-        showVerdict();
+        showVerdict(withCandidates);
         return;
     }
     const QString heading =
@@ -163,20 +202,20 @@ void VerdictPanel::rejudge()
     };
     Heading->setText((recognition_.isEmpty() ? QString() : recognition_ + u'\n')
                      + QStringLiteral("按%1（%2）详评：出律 %3 处，可通融 %4 处，说明 %5 条。")
-                         .arg(heading, system == RhymeSystem::Pingshui ? QStringLiteral("平水韵") : QStringLiteral("中华新韵"))
+                         .arg(heading, RhymeSystemTitle(system))
                          .arg(count(VerdictItem::Fault))
                          .arg(count(VerdictItem::Excused))
                          .arg(count(VerdictItem::Note)));
-    showVerdict();
+    showVerdict(withCandidates);
 }
 
-void VerdictPanel::showVerdict()
+void VerdictPanel::showVerdict(bool withCandidates)
 {
     Items->clear();
     for (qsizetype i = 0; i < verdict_.items.size(); ++i) {
         const VerdictItem& item = verdict_.items.at(i);
         QString text = QStringLiteral("［%1］%2").arg(VerdictKindMark(item.kind), item.message);
-        if (item.kind == VerdictItem::Fault && candidates_) {
+        if (item.kind == VerdictItem::Fault && candidates_ && withCandidates) {
             const QStringList offered = candidates_(wishOf(item));
             if (!offered.isEmpty())
                 text += QStringLiteral("\n　可换：") + offered.join(u'　');
@@ -196,7 +235,7 @@ FaultWish VerdictPanel::wishOf(const VerdictItem& item) const
     wish.requiredTone = item.requiredTone;
     wish.rhymeGroup = item.rhymeGroup;
     wish.ciSection = item.ciSection;
-    wish.system = PingshuiOption->isChecked() ? RhymeSystem::Pingshui : RhymeSystem::NewRhyme;
+    wish.system = system();
     if (wish.slot < lines_.size() && item.pos > 0) {
         const QString& line = lines_.at(wish.slot);
         const int column = CharacterColumn(line, item.pos);

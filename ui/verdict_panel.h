@@ -11,9 +11,12 @@
 #include <map>
 #include <vector>
 
+class QButtonGroup;
+class QLayout;
 class QLabel;
 class QListWidget;
-class QRadioButton;
+class QTimer;
+class QToolButton;
 
 namespace yinjian {
 
@@ -28,25 +31,26 @@ struct FaultWish {
     QString character;     // what is written there
 };
 
-// The 详评 panel beside the writing window: the judgement of the sheet's
-// lines against its pattern rows, the verdict first, then one row per item.
-// It never touches the sheet: the literal check and its marks stay as they are.
+// The 详评 pane docked beside the writing window's sheet: the judgement of the
+// sheet's lines against its pattern rows, the verdict first, then one row per
+// item. It follows the sheet as it changes and never touches it: the literal
+// check and its marks stay as they are. Escape or its × closes it.
 class VerdictPanel final : public QWidget {
     Q_OBJECT
 
 public:
     explicit VerdictPanel(QString dataDir, QWidget* parent = nullptr);
 
-    // The window's panel, made on first use and placed beside it, clear of
-    // keepInSight (global: the lines and what the check writes beside them)
-    // on a screen too small for both, judging the sheet now; goToLine puts
-    // the cursor into a line box. recognition says which pattern was
-    // recognised and laid for this judgement, if any.
-    static VerdictPanel* ShowFor(QWidget* window, const QRect& keepInSight, const QString& dataDir,
-                                 const Sheet& sheet, const std::function<void(int slot, int column)>& goToLine,
-                                 const QString& recognition = {});
-
+    // Judges the sheet now, the candidates of its faults included.
+    // recognition says which pattern was recognised and laid for this
+    // judgement, if any.
     void judge(const Sheet& sheet, const QString& recognition = {});
+    // Judges the sheet as it changed: the verdict at once, the candidates
+    // once the sheet has rested (they cost far more than the judgement). The
+    // recognition said stays while the pattern does.
+    void follow(const Sheet& sheet);
+
+    RhymeSystem system() const;
 
     // Characters to offer for a fault, shown in its row; asked for every
     // fault row each time the verdict is shown.
@@ -57,20 +61,23 @@ public:
 
     QLabel* Heading = nullptr;   // what was judged against
     QLabel* Summary = nullptr;   // 合律 / 出律
-    QRadioButton* PingshuiOption = nullptr;
-    QRadioButton* NewRhymeOption = nullptr;
+    QButtonGroup* Books = nullptr;  // the rhyme book judged by, its id a RhymeSystem
     QListWidget* Items = nullptr;
+    QToolButton* CloseButton = nullptr;
 
 Q_SIGNALS:
     // A row was clicked: the cursor belongs in that line, at that column.
     void lineChosen(int slot, int column);
     // A fault row was clicked.
     void faultChosen(const yinjian::FaultWish& wish);
+    // Escape or the × was pressed.
+    void closeRequested();
 
 private:
     Result<const RhymeBooks*> booksFor(RhymeSystem system);
-    void rejudge();
-    void showVerdict();
+    void rejudge(bool withCandidates = true);
+    void showVerdict(bool withCandidates = true);
+    void addBookChoices(QLayout* row);
     void chooseRow(int row);
     FaultWish wishOf(const VerdictItem& item) const;
 
@@ -82,6 +89,7 @@ private:
     QStringList lines_;  // the lines judged, by slot
     Verdict verdict_;
     CandidateSource candidates_;
+    QTimer* candidatesLater_ = nullptr;
 };
 
 }  // namespace yinjian

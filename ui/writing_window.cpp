@@ -3,6 +3,7 @@
 #include "check/check.h"
 #include "check/marking.h"
 #include "ui/cell_row_label.h"
+#include "ui/command_bar.h"
 #include "ui/dialogs.h"
 #include "ui/fault_candidate_offer.h"
 #include "ui/list_keys.h"
@@ -10,6 +11,7 @@
 #include "ui/pictures.h"
 #include "ui/twips.h"
 #include "ui/verdict_panel.h"
+#include "writing/check_refusal.h"
 #include "writing/pasted_lines.h"
 #include "writing/pattern_key_sources.h"
 #include "writing/pattern_recognition.h"
@@ -25,15 +27,20 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSignalBlocker>
+#include <QSplitter>
 #include <QStyle>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 
 namespace yinjian {
@@ -47,6 +54,16 @@ constexpr qreal kBoxPoints = 10.5;
 constexpr qreal kSmallestPoints = 8;
 constexpr int kCommandTop = 9240;
 constexpr int kExtraCommandTop = 9660;
+// The 详评 pane: wide enough beside the sheet on a 1280-pixel screen, never
+// narrower than its verdict can be read.
+constexpr int kPanelWidth = 300;
+constexpr int kNarrowestPanel = 200;
+// The least of the sheet kept in sight above the commands on any screen.
+constexpr int kSmallestSheetView = 120;
+const QString kSettingsOrganisation = QStringLiteral("yinjian");
+const QString kSettingsApplication = QStringLiteral("yinjian");
+const QString kPanelOpenKey = QStringLiteral("writing/verdictPaneOpen");
+const QString kPanelWidthKey = QStringLiteral("writing/verdictPaneWidth");
 // A box would cut a longer stored line at its default 32767 characters, and
 // the next "修改" would store it cut.
 constexpr int kNoLengthLimit = std::numeric_limits<int>::max();
@@ -132,102 +149,153 @@ WritingWindow::WritingWindow(DataFolders folders, QWidget* parent) : PaperWindow
 {
     setWindowTitle(QStringLiteral("古典诗词写作"));
     setWindowIcon(QIcon(SealPicture(QSize(32, 32))));
-    CreateControls();
+    CreateFrame();
+    CreateListControls();
+    CreateHeadings();
+    CreateSheetRows();
+    CreateCommandButtons();
+    SetTabOrder();
     openingProblems_ = OpenWritingWindow(state_, folders_.userDir);
     ShowSheet();
     ShowLists();
-    ConnectControls();
+    ConnectLineBoxes();
+    ConnectLists();
+    ConnectCommands();
+    ConnectCandidateOffer();
+    if (QSettings(kSettingsOrganisation, kSettingsApplication).value(kPanelOpenKey, false).toBool())
+        ShowPanel();
     titleEdit->setFocus();
 }
 
 QSize WritingWindow::sizeHint() const
 {
-    return {TwipsToPixels(kWidthTwips), TwipsToPixels(kHeightTwips)};
+    QSize size(TwipsToPixels(kWidthTwips), TwipsToPixels(kHeightTwips));
+    if (panel_ != nullptr && !panel_->isHidden())
+        size.rwidth() += splitter_->handleWidth() + panelWidthWanted_;
+    return size;
+}
+
+// Small enough for any screen: the sheet scrolls and the commands narrow.
+QSize WritingWindow::minimumSizeHint() const
+{
+    return {commands_->minimumSizeHint().width(), commands_->sizeHint().height() + kSmallestSheetView};
 }
 
 QPushButton* WritingWindow::AddCommand(const QString& name, const QString& caption)
 {
+    if (extraCommands_ == kCommonRhymeColumn)
+        ++extraCommands_;
     Q_ASSERT(extraCommands_ < kExtraCommandSlots);
-    auto* button = Named(new QPushButton(caption, this), name);
-    button->setGeometry(TwipsRect(360 + 1332 * extraCommands_++, kExtraCommandTop, 1200, 330));
-    button->setFont(SongTi(kBoxPoints));
-    button->show();
-    return button;
+    return commands_->Add(name, caption,
+                          QRect(360 + 1332 * extraCommands_++, kExtraCommandTop - kCommandTop, 1200, 330));
 }
 
-void WritingWindow::CreateControls()
+// The sheet and the command rows in one column, the 详评 pane beside it.
+void WritingWindow::CreateFrame()
 {
-    const QFont labelFont = SongTi(kLabelPoints);
-    const QFont boxFont = SongTi(kBoxPoints);
-    const auto label = [&](const QString& name, const QRect& place, const QString& caption = {}) {
-        auto* created = Named(new ClickableLabel(caption, this), name);
-        created->setGeometry(place);
-        created->setFont(labelFont);
-        return created;
-    };
-    const auto row = [&](const QString& name, const QRect& place) {
-        auto* created = Named(new CellRowLabel(this), name);
-        created->setGeometry(place);
-        created->setFont(labelFont);
-        return created;
-    };
+    splitter_ = Named(new QSplitter(Qt::Horizontal, this), QStringLiteral("sheetAndVerdict"));
+    splitter_->setChildrenCollapsible(false);
+    auto* column = new QWidget(splitter_);
+    sheetView_ = Named(new QScrollArea(column), QStringLiteral("sheetView"));
+    sheetView_->setFrameShape(QFrame::NoFrame);
+    sheetView_->viewport()->setAutoFillBackground(false);
+    sheet_ = Named(new QWidget, QStringLiteral("sheet"));
+    sheet_->setFixedSize(TwipsToPixels(kWidthTwips), TwipsToPixels(kCommandTop));
+    sheet_->installEventFilter(this);
+    sheetView_->setWidget(sheet_);
+    sheet_->setAutoFillBackground(false);  // the window's paper shows through
+    commands_ = new CommandBar(kWidthTwips, kHeightTwips - kCommandTop, kBoxPoints, column);
+    auto* columnLayout = new QVBoxLayout(column);
+    columnLayout->setContentsMargins(0, 0, 0, 0);
+    columnLayout->setSpacing(0);
+    columnLayout->addWidget(sheetView_, 1);
+    columnLayout->addWidget(commands_);
+    splitter_->addWidget(column);
+    splitter_->setStretchFactor(0, 1);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(splitter_);
+}
 
-    listHeadings[0] = label(Indexed("Label6", 0), TwipsRect(360, 360, 2055, 255), QStringLiteral("作品"));
+ClickableLabel* WritingWindow::Label(const QString& name, const QRect& place, const QString& caption)
+{
+    auto* created = Named(new ClickableLabel(caption, sheet_), name);
+    created->setGeometry(place);
+    created->setFont(SongTi(kLabelPoints));
+    return created;
+}
+
+void WritingWindow::CreateListControls()
+{
+    listHeadings[0] = Label(Indexed("Label6", 0), TwipsRect(360, 360, 2055, 255), QStringLiteral("作品"));
     for (int i = 0; i < kWorksListSlots; ++i)
-        worksSlots[i] = label(Indexed("Label4", i), TwipsRect(360, 720 + 306 * i, 1700, 255));
-    worksScroll = Named(new QScrollBar(Qt::Vertical, this), QStringLiteral("VScroll1"));
+        worksSlots[i] = Label(Indexed("Label4", i), TwipsRect(360, 720 + 306 * i, 1700, 255));
+    worksScroll = Named(new QScrollBar(Qt::Vertical, sheet_), QStringLiteral("VScroll1"));
     worksScroll->setGeometry(TwipsRect(2160, 720, 255, 3015));
     // The heading leaves the rest of its row to the search box.
-    listHeadings[1] = label(Indexed("Label6", 1), TwipsRect(360, 3960, 555, 255), QStringLiteral("词牌"));
-    patternSearchEdit = Named(new QLineEdit(this), QStringLiteral("patternSearch"));
+    listHeadings[1] = Label(Indexed("Label6", 1), TwipsRect(360, 3960, 555, 255), QStringLiteral("词牌"));
+    patternSearchEdit = Named(new QLineEdit(sheet_), QStringLiteral("patternSearch"));
     patternSearchEdit->setGeometry(TwipsRect(945, 3930, 1470, 315));
-    patternSearchEdit->setFont(boxFont);
+    patternSearchEdit->setFont(SongTi(kBoxPoints));
     patternSearchEdit->setPlaceholderText(QStringLiteral("查找词牌"));
     patternSearchEdit->setToolTip(QStringLiteral("按词牌名、别名、拼音或其首字母（如 yll）、字数（如 103）查找；"
-                                             "回车选用第一个，Esc 清除"));
+                                                 "回车选用第一个，Esc 清除"));
     patternSearchEdit->setClearButtonEnabled(true);
     for (int i = 0; i < kPatternListSlots; ++i)
-        patternSlots[i] = label(Indexed("Label5", i), TwipsRect(360, 4320 + 317 * i, 1700, 255));
-    patternScroll = Named(new QScrollBar(Qt::Vertical, this), QStringLiteral("VScroll2"));
+        patternSlots[i] = Label(Indexed("Label5", i), TwipsRect(360, 4320 + 317 * i, 1700, 255));
+    patternScroll = Named(new QScrollBar(Qt::Vertical, sheet_), QStringLiteral("VScroll2"));
     patternScroll->setGeometry(TwipsRect(2160, 4320, 255, 4695));
     for (QScrollBar* bar : {worksScroll, patternScroll}) {
         bar->setRange(0, kScrollMaximum);
         bar->setTracking(false);  // a dragged thumb scrolls the list when released
         bar->setFocusPolicy(Qt::StrongFocus);  // the list's keys go through its scrollbar
     }
+}
 
-    modelTextOption = Named(new HeadingOption(this), QStringLiteral("Option1"));
+void WritingWindow::CreateHeadings()
+{
+    modelTextOption = Named(new HeadingOption(sheet_), QStringLiteral("Option1"));
     modelTextOption->setGeometry(TwipsRect(2520, 360, 2535, 320));
-    modelTextOption->setFont(labelFont);
-    linesOption = Named(new HeadingOption(this), QStringLiteral("Option2"));
+    modelTextOption->setFont(SongTi(kLabelPoints));
+    linesOption = Named(new HeadingOption(sheet_), QStringLiteral("Option2"));
     linesOption->setGeometry(TwipsRect(5040, 360, 255, 320));
-    titleEdit = Named(new QLineEdit(this), QStringLiteral("Text4"));
+    titleEdit = Named(new QLineEdit(sheet_), QStringLiteral("Text4"));
     titleEdit->setGeometry(TwipsRect(5280, 345, 2280, 360));
-    titleEdit->setFont(boxFont);
+    titleEdit->setFont(SongTi(kBoxPoints));
     titleEdit->setMaxLength(kNoLengthLimit);
-    workIndexEdit = Named(new QLineEdit(this), QStringLiteral("Text9"));
+    workIndexEdit = Named(new QLineEdit(sheet_), QStringLiteral("Text9"));
     workIndexEdit->hide();
-    patternHeading = label(QStringLiteral("Label1"), TwipsRect(7560, 360, 2505, 315));
-    toneHeading = label(QStringLiteral("Label2"), TwipsRect(10080, 360, 2505, 315));
-    resultHeading = label(QStringLiteral("Label3"), TwipsRect(12600, 360, 2355, 315));
-    for (QWidget* heading : {static_cast<QWidget*>(listHeadings[0]), static_cast<QWidget*>(listHeadings[1]),
-                             static_cast<QWidget*>(modelTextOption), static_cast<QWidget*>(linesOption),
-                             static_cast<QWidget*>(patternHeading), static_cast<QWidget*>(toneHeading),
-                             static_cast<QWidget*>(resultHeading)})
+    patternHeading = Label(QStringLiteral("Label1"), TwipsRect(7560, 360, 2505, 315));
+    toneHeading = Label(QStringLiteral("Label2"), TwipsRect(10080, 360, 2505, 315));
+    resultHeading = Label(QStringLiteral("Label3"), TwipsRect(12600, 360, 2355, 315));
+    for (QWidget* heading : std::initializer_list<QWidget*>{listHeadings[0], listHeadings[1], modelTextOption,
+                                                            linesOption, patternHeading, toneHeading, resultHeading})
         MakeHeading(heading);
+}
 
+void WritingWindow::CreateSheetRows()
+{
+    const auto row = [this](const QString& name, const QRect& place) {
+        auto* created = Named(new CellRowLabel(sheet_), name);
+        created->setGeometry(place);
+        created->setFont(SongTi(kLabelPoints));
+        return created;
+    };
     for (int i = 0; i < kSheetLines; ++i) {
         const int top = 660 + 300 * i;
-        modelTextRows[i] = label(Indexed("Label7", i), TwipsRect(2520, top, 2500, 300));
-        linesEdit[i] = Named(new QLineEdit(this), Indexed("Text1", i));
+        modelTextRows[i] = Label(Indexed("Label7", i), TwipsRect(2520, top, 2500, 300));
+        linesEdit[i] = Named(new QLineEdit(sheet_), Indexed("Text1", i));
         linesEdit[i]->setGeometry(TwipsRect(5040, top, 2500, 320));
-        linesEdit[i]->setFont(boxFont);
+        linesEdit[i]->setFont(SongTi(kBoxPoints));
         linesEdit[i]->setMaxLength(kNoLengthLimit);
         patternRows[i] = row(Indexed("Label8", i), TwipsRect(7560, top, 2505, 300));
         toneRows[i] = row(Indexed("Label9", i), TwipsRect(10080, top, 2500, 300));
         resultRows[i] = row(Indexed("Label10", i), TwipsRect(12600, top, 2355, 300));
     }
+}
 
+void WritingWindow::CreateCommandButtons()
+{
     struct Button {
         QPushButton** control;
         const char* name;
@@ -248,21 +316,29 @@ void WritingWindow::CreateControls()
     }};
     for (int k = 0; k < static_cast<int>(buttons.size()); ++k) {
         const Button& button = buttons[static_cast<std::size_t>(k)];
-        *button.control = Named(new QPushButton(button.caption, this), QLatin1String(button.name));
-        (*button.control)->setGeometry(TwipsRect(360 + 1332 * k, kCommandTop, 1200, 330));
-        (*button.control)->setFont(boxFont);
+        *button.control = commands_->Add(QLatin1String(button.name), button.caption, QRect(360 + 1332 * k, 0, 1200, 330));
     }
+    recogniseButton = AddCommand(QStringLiteral("CommandRecognise"), QStringLiteral("识别格律"));
+    judgeButton = AddCommand(QStringLiteral("CommandJudge"), QStringLiteral("详评"));
+    // The third rhyme book stands below 中华新韵; the first row keeps its eleven.
+    commonRhymeButton = commands_->Add(QStringLiteral("CommandCommonRhyme"), QStringLiteral("通韵"),
+                                       QRect(360 + 1332 * kCommonRhymeColumn, kExtraCommandTop - kCommandTop, 1200, 330));
+    commonRhymeButton->setToolTip(QStringLiteral("按中华通韵标出平仄和韵部"));
+}
 
-    // Tab goes title, lines, then the lists and the search, then the buttons.
+// Tab goes title, lines, then the lists and the search, then the buttons.
+void WritingWindow::SetTabOrder()
+{
     setTabOrder(titleEdit, linesEdit[0]);
     for (int i = 1; i < kSheetLines; ++i)
         setTabOrder(linesEdit[i - 1], linesEdit[i]);
     setTabOrder(linesEdit[kSheetLines - 1], worksScroll);
     setTabOrder(worksScroll, patternSearchEdit);
     setTabOrder(patternSearchEdit, patternScroll);
+    setTabOrder(patternScroll, modifyButton);
 }
 
-void WritingWindow::ConnectControls()
+void WritingWindow::ConnectLineBoxes()
 {
     for (int i = 0; i < kSheetLines; ++i) {
         connect(linesEdit[i], &QLineEdit::textChanged, this, [this, i](const QString& text) {
@@ -270,22 +346,38 @@ void WritingWindow::ConnectControls()
             state_.sheet.lines[i].text = text;
             if (wasWritten != !text.trimmed().isEmpty())
                 ShowSheet();  // the rows beside it are greyed or not
+            else
+                SheetChanged();
         });
         linesEdit[i]->installEventFilter(this);
         linesEdit[i]->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(linesEdit[i], &QWidget::customContextMenuRequested, this,
                 [this, i](const QPoint& position) { ShowLineBoxMenu(i, linesEdit[i]->mapToGlobal(position)); });
     }
-    connect(titleEdit, &QLineEdit::textChanged, this, [this](const QString& text) { state_.sheet.title = text; });
+    // Only what the user writes: the box shows an untitled sheet's title as
+    // its placeholder, and that empty text is no title of the user's.
+    connect(titleEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
+        state_.sheet.title = text;
+        titleEdit->setPlaceholderText(QString());
+    });
     titleEdit->installEventFilter(this);
     connect(linesOption, &QRadioButton::toggled, this, [this](bool lines) {
         state_.sheet.source = lines ? TextSource::Lines : TextSource::ModelText;
         ShowSheet();
     });
+    connect(patternHeading, &ClickableLabel::doubleClicked, this, [this] {
+        TitleFromPattern(state_.sheet);
+        ShowSheet();
+    });
+}
 
+void WritingWindow::ConnectLists()
+{
     for (int i = 0; i < kWorksListSlots; ++i) {
         connect(worksSlots[i], &ClickableLabel::clicked, this, [this, i] {
             ChooseSlot(worksScroll, i);
+            if (!MayReplaceWriting(kOpenWorkQuestion))
+                return;
             OpenWorkInSlot(state_, i);
             ShowSheet();
             ShowLists();
@@ -299,11 +391,6 @@ void WritingWindow::ConnectControls()
             ShowLists();
         });
     }
-    connect(patternHeading, &ClickableLabel::doubleClicked, this, [this] {
-        TitleFromPattern(state_.sheet);
-        ShowSheet();
-    });
-
     for (QScrollBar* bar : {worksScroll, patternScroll}) {
         connect(bar, &QScrollBar::valueChanged, this, [this, bar](int position) {
             const ListBinding binding = ListOf(bar);
@@ -321,7 +408,10 @@ void WritingWindow::ConnectControls()
         slot->installEventFilter(this);
     for (ClickableLabel* heading : listHeadings)
         heading->installEventFilter(this);
+}
 
+void WritingWindow::ConnectCommands()
+{
     connect(modifyButton, &QPushButton::clicked, this, &WritingWindow::ModifyCommand);
     connect(deleteButton, &QPushButton::clicked, this, &WritingWindow::DeleteCommand);
     connect(saveAsTextButton, &QPushButton::clicked, this, &WritingWindow::SaveAsTextCommand);
@@ -330,27 +420,32 @@ void WritingWindow::ConnectControls()
                                    BuildWindowText(state_.sheet.title, SheetLineTexts(state_.sheet)));
     });
     connect(clearAllButton, &QPushButton::clicked, this, [this] {
+        if (!MayReplaceWriting(kClearQuestion))
+            return;
         ClearAll(state_.sheet);
         ShowSheet();
     });
     connect(clearLinesButton, &QPushButton::clicked, this, [this] {
+        if (!MayReplaceWriting(kClearQuestion))
+            return;
         ClearLines(state_.sheet);
         ShowSheet();
     });
     connect(newRhymeButton, &QPushButton::clicked, this, [this] { MarkCommand(RhymeSystem::NewRhyme); });
     connect(pingshuiButton, &QPushButton::clicked, this, [this] { MarkCommand(RhymeSystem::Pingshui); });
-    connect(checkButton, &QPushButton::clicked, this, [this] {
-        CheckSheet(state_.sheet);
-        ShowSheet();
-    });
+    connect(checkButton, &QPushButton::clicked, this, &WritingWindow::CheckCommand);
+    connect(commonRhymeButton, &QPushButton::clicked, this, [this] { MarkCommand(RhymeSystem::CommonRhyme); });
     connect(storeButton, &QPushButton::clicked, this, &WritingWindow::StoreCommand);
-    connect(AddCommand(QStringLiteral("CommandRecognise"), QStringLiteral("识别格律")), &QPushButton::clicked, this,
-            &WritingWindow::RecognisePatternCommand);
     connect(exitButton, &QPushButton::clicked, this, [this] { CloseChild(this); });
-    judgeButton = AddCommand(QStringLiteral("CommandJudge"), QStringLiteral("详评"));
+    connect(recogniseButton, &QPushButton::clicked, this, &WritingWindow::RecognisePatternCommand);
     connect(judgeButton, &QPushButton::clicked, this, &WritingWindow::JudgeCommand);
+}
+
+void WritingWindow::ConnectCandidateOffer()
+{
     candidateOffer_ = new FaultCandidateOffer(
-        folders_.shippedDir, [this](int slot) { return slot >= 0 && slot < kSheetLines ? linesEdit[slot] : nullptr; }, this);
+        folders_.shippedDir,
+        [this](int slot) { return slot >= 0 && slot < kSheetLines ? linesEdit[slot] : nullptr; }, this);
     connect(candidateOffer_, &FaultCandidateOffer::replaced, this, [this](const FaultWish& wish) {
         MarkCommand(wish.system);
         JudgeCommand();
@@ -368,18 +463,67 @@ void WritingWindow::JudgeCommand()
             recognition = *said;
         }
     }
-    // The lines and the rows the check writes beside them stay in sight.
-    const QRect lines(linesEdit[0]->mapToGlobal(QPoint(0, 0)),
-                      resultRows[kSheetLines - 1]->mapToGlobal(QPoint(resultRows[kSheetLines - 1]->width(),
-                                                                   resultRows[kSheetLines - 1]->height())));
-    VerdictPanel* panel = VerdictPanel::ShowFor(
-        this, lines, folders_.shippedDir, state_.sheet,
-        [this](int slot, int column) {
+    ShowPanel();
+    panel_->judge(state_.sheet, recognition);
+}
+
+// The pane takes its room beside the sheet, as wide as it was last time.
+void WritingWindow::ShowPanel()
+{
+    if (panel_ == nullptr) {
+        panel_ = new VerdictPanel(folders_.shippedDir);
+        splitter_->addWidget(panel_);
+        splitter_->setStretchFactor(1, 0);
+        panel_->hide();  // shown below, as a pane opening
+        connect(panel_, &VerdictPanel::lineChosen, this, [this](int slot, int column) {
             linesEdit[slot]->setFocus();
             linesEdit[slot]->setCursorPosition(column);
-        },
-        recognition);
-    candidateOffer_->attach(panel);
+        });
+        connect(panel_, &VerdictPanel::closeRequested, this, &WritingWindow::ClosePanel);
+        candidateOffer_->attach(panel_);
+    }
+    if (!panel_->isHidden())
+        return;
+    QSettings settings(kSettingsOrganisation, kSettingsApplication);
+    settings.setValue(kPanelOpenKey, true);
+    const int remembered = settings.value(kPanelWidthKey, 0).toInt();
+    panelWidthWanted_ = std::max(remembered, kPanelWidth);
+    splitter_->setSizes({TwipsToPixels(kWidthTwips), panelWidthWanted_});
+    panel_->show();
+    Q_EMIT sizeWanted();
+    layout()->activate();
+    // The sheet keeps its native width while the pane can have its least.
+    const int room = splitter_->width() - splitter_->handleWidth();
+    const int sheet = std::min(TwipsToPixels(kWidthTwips), room - std::max(remembered, kNarrowestPanel));
+    splitter_->setSizes({sheet, room - sheet});
+    panel_->follow(state_.sheet);
+}
+
+void WritingWindow::ClosePanel()
+{
+    if (panel_ == nullptr || panel_->isHidden())
+        return;
+    QSettings settings(kSettingsOrganisation, kSettingsApplication);
+    settings.setValue(kPanelWidthKey, panel_->width());
+    settings.setValue(kPanelOpenKey, false);
+    panel_->hide();
+    Q_EMIT sizeWanted();
+}
+
+// The pane follows every change of the lines, the pattern or the marks: the
+// judgement of a full sheet costs well under a millisecond.
+void WritingWindow::SheetChanged()
+{
+    if (panel_ != nullptr && !panel_->isHidden())
+        panel_->follow(state_.sheet);
+}
+
+void WritingWindow::CheckCommand()
+{
+    if (const QString refusal = CheckRefusal(state_.sheet); !refusal.isEmpty())
+        return Report(refusal);
+    CheckSheet(state_.sheet);
+    ShowSheet();
 }
 
 void WritingWindow::ShowSheet()
@@ -398,13 +542,17 @@ void WritingWindow::ShowSheet()
         toneRows[i]->setText(line.tones);
         resultRows[i]->setText(line.result);
     }
-    ShowText(titleEdit, sheet.title);
+    // Typing replaces "标题未定" rather than adding to it; the sheet keeps
+    // it as the title of a work stored untitled.
+    ShowText(titleEdit, sheet.title == kUntitled ? QString() : sheet.title);
+    titleEdit->setPlaceholderText(sheet.title == kUntitled ? kUntitled : QString());
     workIndexEdit->setText(QString::number(sheet.currentWork));
     ShowHeading(patternHeading, sheet.patternHeading);
     ShowHeading(toneHeading, sheet.toneHeading);
     ShowHeading(resultHeading, sheet.resultHeading);
     ShowOptionCaption(modelTextOption, sheet.patternHeading);
     (sheet.source == TextSource::Lines ? linesOption : modelTextOption)->setChecked(true);
+    SheetChanged();
 }
 
 void WritingWindow::ShowLists()
@@ -442,11 +590,17 @@ void WritingWindow::Report(const QString& text)
     CurrentDialogs().Report(this, text);
 }
 
+bool WritingWindow::MayReplaceWriting(const QString& question)
+{
+    return !WritingWouldBeLost(state_.sheet, state_.lastKept)
+           || CurrentDialogs().Ask(this, question, Dialogs::Preselect::No);
+}
+
 void WritingWindow::ModifyCommand()
 {
     if (const QString refusal = ModifyRefusal(state_.sheet, state_.works); !refusal.isEmpty())
         return Report(refusal);
-    if (!CurrentDialogs().Ask(this, ModifyQuestion(state_.sheet, state_.works), Dialogs::Preselect::No))
+    if (!CurrentDialogs().Ask(this, ModifyQuestion(state_.sheet), Dialogs::Preselect::No))
         return;
     const Result<void> modified = ModifyWork(state_.sheet, state_.works, folders_.userDir);
     if (modified.ok())
@@ -460,7 +614,7 @@ void WritingWindow::DeleteCommand()
 {
     if (const QString refusal = DeleteRefusal(state_.sheet, state_.works); !refusal.isEmpty())
         return Report(refusal);
-    if (!CurrentDialogs().Ask(this, DeleteQuestion(state_.sheet, state_.works), Dialogs::Preselect::No))
+    if (!CurrentDialogs().Ask(this, DeleteQuestion(state_.sheet), Dialogs::Preselect::No))
         return;
     const Result<void> deleted = DeleteWork(state_.sheet, state_.works, folders_.userDir);
     ShowWorksListFromStart();
@@ -470,7 +624,7 @@ void WritingWindow::DeleteCommand()
 
 void WritingWindow::StoreCommand()
 {
-    if (!CanStoreWork(state_.sheet) || !CurrentDialogs().Ask(this, kStoreQuestion))
+    if (!CanStoreWork(state_.sheet) || !CurrentDialogs().Ask(this, StoreQuestion(state_.sheet)))
         return;
     const Result<void> stored = StoreWork(state_.sheet, state_.works, folders_.userDir);
     if (stored.ok())
@@ -502,7 +656,8 @@ WritingWindow::ListBinding WritingWindow::ListOf(QObject* control)
     return {patternScroll, &state_.patternList, PatternViewNames(state_), &patternChosen_};
 }
 
-// The lists take the wheel anywhere over their slots, headings and gaps.
+// The lists take the wheel anywhere over their slots, headings and gaps
+// (a position on the sheet).
 std::optional<WritingWindow::ListBinding> WritingWindow::ListAt(QPoint position)
 {
     if (TwipsRect(360, 360, 2055, 3375).contains(position))
@@ -545,14 +700,6 @@ void WritingWindow::TurnWheel(const ListBinding& binding, int angleDelta)
                                                    binding.list->slotCount));
 }
 
-void WritingWindow::wheelEvent(QWheelEvent* event)
-{
-    const std::optional<ListBinding> binding = ListAt(event->position().toPoint());
-    if (!binding)
-        return QWidget::wheelEvent(event);
-    TurnWheel(*binding, event->angleDelta().y());
-}
-
 void WritingWindow::ChooseSlot(QScrollBar* bar, int slot)
 {
     const ListBinding binding = ListOf(bar);
@@ -571,10 +718,13 @@ bool WritingWindow::ListKey(QScrollBar* bar, const QKeyEvent* key)
         const int slot = ChosenSlot(current, binding.list->slotCount);
         if (slot < 0)
             return true;
-        if (bar == worksScroll)
+        if (bar == worksScroll) {
+            if (!MayReplaceWriting(kOpenWorkQuestion))
+                return true;
             OpenWorkInSlot(state_, slot);
-        else
+        } else {
             LayPatternInSlot(state_, slot);
+        }
         ShowSheet();
         ShowLists();
         return true;
@@ -685,10 +835,12 @@ void WritingWindow::ShowLineBoxMenu(int line, const QPoint& globalPosition)
 bool WritingWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Wheel) {
-        // Over a list's controls the wheel scrolls the list, not the control.
+        // Over a list's controls and the gaps between them the wheel scrolls
+        // the list, not the control; elsewhere it scrolls the sheet.
         const auto* wheel = static_cast<QWheelEvent*>(event);
+        auto* over = static_cast<QWidget*>(watched);
         const std::optional<ListBinding> binding =
-            ListAt(static_cast<QWidget*>(watched)->mapTo(this, wheel->position().toPoint()));
+            ListAt(over == sheet_ ? wheel->position().toPoint() : over->mapTo(sheet_, wheel->position().toPoint()));
         if (!binding)
             return QWidget::eventFilter(watched, event);
         TurnWheel(*binding, wheel->angleDelta().y());
@@ -726,6 +878,8 @@ void WritingWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    if (panel_ != nullptr && !panel_->isHidden())
+        QSettings(kSettingsOrganisation, kSettingsApplication).setValue(kPanelWidthKey, panel_->width());
     QWidget::closeEvent(event);
 }
 

@@ -16,19 +16,25 @@
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QScrollBar;
+class QSplitter;
 
 namespace yinjian {
 
 class CellRowLabel;
 class ClickableLabel;
+class CommandBar;
 class FaultCandidateOffer;
+class VerdictPanel;
 
 // The writing window: lines typed → sheet → MarkSheet → CheckSheet → labels.
 // It keeps the writing state and binds its controls to it: typed lines, the
 // title and the text source go into the sheet as they change; every command
 // runs one logic operation on the state and shows the sheet and the lists
 // again. Questions and reports go through CurrentDialogs().
+// The sheet keeps its layout at its native size inside a scroll area, the
+// command rows under it narrow to fit, and the 详评 pane docks beside it.
 class WritingWindow final : public PaperWindow {
     Q_OBJECT
 
@@ -36,10 +42,12 @@ public:
     explicit WritingWindow(DataFolders folders, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     // A command button of the second row, below the eleven, for commands
-    // beyond them; the row holds kExtraCommandSlots.
+    // beyond them; the row holds kExtraCommandSlots, one of them 通韵's.
     static constexpr int kExtraCommandSlots = 11;
+    static constexpr int kCommonRhymeColumn = 6;  // below 中华新韵
     QPushButton* AddCommand(const QString& name, const QString& caption);
 
     // The controls by role; each keeps the program's old name (shown here)
@@ -70,34 +78,58 @@ public:
     QPushButton* clearLinesButton = nullptr;     // Command9: 清空写作栏
     QPushButton* newRhymeButton = nullptr;       // Command3: 中华新韵
     QPushButton* pingshuiButton = nullptr;       // Command12: 平水韵
+    QPushButton* commonRhymeButton = nullptr;    // CommandCommonRhyme: 通韵 (中华通韵), in the second row
     QPushButton* checkButton = nullptr;          // Command1: 判断正误
     QPushButton* storeButton = nullptr;          // Command5: 存储
     QPushButton* exitButton = nullptr;           // Command2: 退出
-    QPushButton* judgeButton = nullptr;          // CommandJudge: 详评, below the row of commands
+    QPushButton* recogniseButton = nullptr;      // CommandRecognise: 识别格律, below the row of commands
+    QPushButton* judgeButton = nullptr;          // CommandJudge: 详评, beside it
+
+    // The 详评 pane, once first opened; hidden when closed.
+    VerdictPanel* verdictPanel() const { return panel_; }
+    QScrollArea* sheetView() const { return sheetView_; }
 
 Q_SIGNALS:
     // "打开文本": the text window is to show this text, saved under this title.
     void textWindowRequested(const QString& title, const QString& windowText);
+    // The window asks for another size: the 详评 pane opened or closed.
+    void sizeWanted();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
 
 private:
-    void CreateControls();
-    void ConnectControls();
+    void CreateFrame();
+    ClickableLabel* Label(const QString& name, const QRect& place, const QString& caption = {});
+    void CreateListControls();
+    void CreateHeadings();
+    void CreateSheetRows();
+    void CreateCommandButtons();
+    void SetTabOrder();
+    void ConnectLineBoxes();
+    void ConnectLists();
+    void ConnectCommands();
+    void ConnectCandidateOffer();
+
     void ShowSheet();
+    void SheetChanged();
     void ShowLists();
     void ShowWorksListFromStart();
     void Report(const QString& text);
 
+    // Whether the lines may be replaced: writing never stored is given up
+    // only after a Yes to the question, No preselected.
+    bool MayReplaceWriting(const QString& question);
     void ModifyCommand();
     void DeleteCommand();
     void StoreCommand();
     void MarkCommand(RhymeSystem system);
     void JudgeCommand();
+    void CheckCommand();
+    void ShowPanel();
+    void ClosePanel();
     void RecognisePatternCommand();
     void SaveAsTextCommand();
 
@@ -127,6 +159,12 @@ private:
     DataFolders folders_;
     WritingState state_;
     QStringList openingProblems_;
+    QSplitter* splitter_ = nullptr;
+    QScrollArea* sheetView_ = nullptr;
+    QWidget* sheet_ = nullptr;  // the controls at their twips places
+    CommandBar* commands_ = nullptr;
+    VerdictPanel* panel_ = nullptr;
+    int panelWidthWanted_ = 0;  // what the window asks for beside the sheet
     WheelNotches wheel_;
     qsizetype worksChosen_ = -1;
     qsizetype patternChosen_ = -1;

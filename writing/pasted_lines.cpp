@@ -1,5 +1,8 @@
 #include "writing/pasted_lines.h"
 
+#include "check/pattern_layout.h"
+#include "check/rows_of_text.h"
+
 #include <algorithm>
 
 namespace yinjian {
@@ -38,7 +41,11 @@ QStringList PastedLines(const QString& text)
 
 PastedPlace PasteIntoLines(Sheet& sheet, int line, int selectionStart, int selectionEnd, const QString& text)
 {
-    QStringList pieces = PastedLines(text);
+    // With a pattern laid, a pasted poem fills the rows as the pattern divides them.
+    const QStringList rows = LaidPatternRows(sheet).mid(line);
+    QStringList pieces = rows.isEmpty() ? PastedLines(text) : LayAlongRows(rows, text);
+    while (!rows.isEmpty() && !pieces.isEmpty() && pieces.last().isEmpty())
+        pieces.removeLast();
     if (pieces.isEmpty())
         pieces.append(QString());
     const QString& current = sheet.lines[static_cast<std::size_t>(line)].text;

@@ -13,7 +13,9 @@ namespace yinjian {
 QStringList PastedLines(const QString& text);
 
 // Pastes text into line box `line` at the cursor, replacing the selection
-// [selectionStart, selectionEnd). The first piece joins the text before the
+// [selectionStart, selectionEnd), in pieces: a row's worth each when a
+// pattern is laid, as its rows divide the text from this line on, else a
+// sentence each. The first piece joins the text before the
 // cursor, each further piece fills the next line box in place of what it held,
 // and the text after the cursor follows the last piece. Pieces beyond the last
 // line box are joined onto it, so nothing pasted is lost.

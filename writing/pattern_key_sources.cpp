@@ -17,7 +17,7 @@ PatternKeySources PatternKeySourcesIn(const QString& dataDir)
         sources.aliasesOf = [index](const QString& name) { return index->aliasesOf(name); };
         sources.spellingsOf = [index](const QString& name) { return index->pinyinKeysOf(name); };
     }
-    const Result<RhymeBookShelf> shelf = LoadRhymeBookShelf(dataDir, {}, {RhymeBook::NewRhyme});
+    const Result<RhymeBookShelf> shelf = LoadRhymeBookShelf(dataDir, {.optional = {RhymeBook::NewRhyme}});
     if (shelf.ok() && shelf->has(RhymeBook::NewRhyme)) {
         auto readings = std::make_shared<const ReadingIndex>(shelf->book(RhymeBook::NewRhyme).readings);
         // Names share their characters (词, 令, 慢, …): each is spelled once.

@@ -6,6 +6,7 @@
 #include "recognition/recognition.h"
 #include "rhymebook/rhyme_book_shelf.h"
 #include "rhymebook/tone_table.h"
+#include "writing/lines_along_pattern.h"
 
 #include <QStringList>
 
@@ -28,7 +29,6 @@ QString Verdict(const Recognition& recognition)
         return u"“%1”与“%2”相合的程度一样（%3），认不准是哪一个，先排出了“%1”。"_s.arg(
             best.patternName, second->patternName, Score(best.score));
     }
-    // A ci tune cut in a regulated form's shape that fits a little better.
     if (recognition.tie) {
         return u"“%1”（%2）与“%3”（%4）相合的程度相近，认不准是哪一个，先排出了“%1”。"_s.arg(
             best.patternName, Score(best.score), second->patternName, Score(second->score));
@@ -38,7 +38,8 @@ QString Verdict(const Recognition& recognition)
     QString words = u"这首诗是“%1”（%2）"_s.arg(best.patternName, Score(best.score));
     if (second)
         words += u"，其次是“%1”（%2）"_s.arg(second->patternName, Score(second->score));
-    return words + u"。"_s;
+    const QString reason = RecognitionReason(recognition);
+    return words + (reason.isEmpty() ? QString() : u"：%1"_s.arg(reason)) + u"。"_s;
 }
 
 }  // namespace
@@ -50,15 +51,20 @@ Result<QString> LayRecognisedPattern(WritingState& state, const QString& dataDir
         lines.append(slot.text);
     const QString text = lines.join(u'\n');
 
-    const Result<RhymeBookShelf> shelf = LoadRhymeBookShelf(dataDir, {RhymeBook::Pingshui}, {});
+    const Result<RhymeBookShelf> shelf = LoadRhymeBookShelf(dataDir, {.required = {RhymeBook::Pingshui}});
     if (!shelf)
         return Failure(shelf.error());
     Result<TuneIndex> tunes = LoadTuneIndex(dataDir);
-    const PatternRecogniser recogniser(state.patterns.patterns, tunes ? std::move(*tunes) : TuneIndex());
+    if (!tunes)
+        return Failure(tunes.error());
+    const PatternRecogniser recogniser(state.patterns.patterns, std::move(*tunes));
     const PoemShape poem = ShapeOfPoem(text);
     if (poem.length() == 0)
         return u"写作栏里还没有字，无从识别格律。"_s;
-    const Recognition recognition = recogniser.recognise(poem, ToneTable::FromDictionary(shelf->book(RhymeBook::Pingshui).dictionary));
+    const Recognition recognition =
+        recogniser.recognise(poem, ToneTable::FromDictionary(shelf->book(RhymeBook::Pingshui).dictionary));
+    if (recognition.noChineseText)
+        return u"写作栏里没有汉字，无从识别格律。"_s;
     if (recognition.candidates.isEmpty())
         return u"格律库里没有与这首诗相合的格律。"_s;
 
@@ -71,6 +77,7 @@ Result<QString> LayRecognisedPattern(WritingState& state, const QString& dataDir
         }
     }
     LayPattern(state.sheet, laid);
+    LayLinesAlongPattern(state.sheet);
     return Verdict(recognition);
 }
 

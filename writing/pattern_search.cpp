@@ -81,11 +81,18 @@ std::optional<Rank> PinyinRank(const PatternSearchKeys& keys, const QString& que
     return rank;
 }
 
-std::optional<Rank> NameRank(const PatternSearchKeys& keys, const QString& query)
+// The best rank of the name or an alias; the alias only when it ranks
+// better than the name.
+std::optional<Rank> NameRank(const PatternSearchKeys& keys, const QString& query, QString& alias)
 {
     std::optional<Rank> rank = TextRank(keys.name, query);
-    for (const QString& alias : keys.aliases)
-        rank = Better(rank, TextRank(alias, query));
+    for (const QString& other : keys.aliases) {
+        const std::optional<Rank> aliasRank = TextRank(other, query);
+        if (aliasRank && (!rank || *aliasRank < *rank)) {
+            rank = aliasRank;
+            alias = other;
+        }
+    }
     return rank;
 }
 
@@ -140,9 +147,27 @@ QList<PatternSearchKeys> PatternSearchKeysOf(const PatternLibrary& library, cons
     return keys;
 }
 
+QString FoundPatternName(const QString& patternName, const QString& alias)
+{
+    return alias.isEmpty() ? patternName : alias + QStringLiteral(" → ") + patternName;
+}
+
+QStringList FoundPatternNames(const QList<FoundPattern>& found,
+                              const std::function<QString(qsizetype position)>& nameAt)
+{
+    QStringList names;
+    names.reserve(found.size());
+    QString previousAlias;
+    for (const FoundPattern& pattern : found) {
+        names.append(FoundPatternName(nameAt(pattern.position), pattern.alias == previousAlias ? QString() : pattern.alias));
+        previousAlias = pattern.alias;
+    }
+    return names;
+}
+
 PatternSearch::PatternSearch(QList<PatternSearchKeys> keys) : keys_(std::move(keys)) {}
 
-QList<qsizetype> PatternSearch::Find(const QString& typed) const
+QList<FoundPattern> PatternSearch::Find(const QString& typed) const
 {
     const QString query = typed.trimmed().toLower();
     static const QRegularExpression kCount(QStringLiteral("^(\\d+)\\s*字?$"));
@@ -151,10 +176,11 @@ QList<qsizetype> PatternSearch::Find(const QString& typed) const
     const bool latin = kLatin.match(query).hasMatch();
     const QString spelled = QString(query).remove(u' ').remove(u'\'');
 
-    std::array<QList<qsizetype>, kRanks> found;
+    std::array<QList<FoundPattern>, kRanks> found;
     for (qsizetype position = 0; position < keys_.size(); ++position) {
         const PatternSearchKeys& keys = keys_.at(position);
         std::optional<Rank> rank;
+        QString alias;
         if (query.isEmpty())
             rank = kInner;
         else if (count.hasMatch())
@@ -162,9 +188,9 @@ QList<qsizetype> PatternSearch::Find(const QString& typed) const
         else if (latin)
             rank = PinyinRank(keys, spelled);
         else
-            rank = NameRank(keys, query);
+            rank = NameRank(keys, query, alias);
         if (rank)
-            found[*rank].append(position);
+            found[*rank].append({position, alias});
     }
     return found[kExact] + found[kPrefix] + found[kInner];
 }

@@ -34,6 +34,24 @@ struct PatternKeySources {
 
 QList<PatternSearchKeys> PatternSearchKeysOf(const PatternLibrary& library, const PatternKeySources& sources);
 
+// A pattern the search found: its position in the list, and the other name
+// of its tune the query found it by, when its own name did not match.
+struct FoundPattern {
+    qsizetype position = 0;
+    QString alias;
+
+    bool operator==(const FoundPattern&) const = default;
+};
+
+// How a found pattern is listed: "百字令 → 念奴娇" when found by an alias.
+QString FoundPatternName(const QString& patternName, const QString& alias);
+
+// How a list of found patterns is listed: the alias shown where a run of
+// forms found by it begins, the forms after it by their own names, as the
+// narrow lists have no room to repeat it ("百字令 → 念奴娇", "念奴娇·100字之二" …).
+QStringList FoundPatternNames(const QList<FoundPattern>& found,
+                              const std::function<QString(qsizetype position)>& nameAt);
+
 // The search box over a pattern list. A query of digits (optionally followed
 // by 字) finds patterns of that many characters; a query of Latin letters
 // finds names by pinyin, where every character may be typed in full or by its
@@ -46,10 +64,10 @@ public:
 
     qsizetype size() const { return keys_.size(); }
 
-    // The positions of the matching patterns, best first: exact names, then
+    // The matching patterns, best first: exact names, then
     // those that start with the query, then the rest, each in library order.
     // An empty query finds every pattern in library order.
-    QList<qsizetype> Find(const QString& query) const;
+    QList<FoundPattern> Find(const QString& query) const;
 
 private:
     QList<PatternSearchKeys> keys_;

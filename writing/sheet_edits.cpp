@@ -15,6 +15,7 @@ void ClearAll(Sheet& sheet)
         line = SheetLine{};
     sheet.title.clear();
     sheet.patternHeading.clear();
+    sheet.rhythmTable.clear();
     sheet.toneHeading.clear();
     sheet.resultHeading.clear();
 }

@@ -1,8 +1,22 @@
 #include "writing/work_commands.h"
 
+#include "model/opened_record.h"
+
 #include <functional>
 
 namespace yinjian {
+
+namespace {
+
+// The work at that position becomes the current work, as the library holds it.
+void TakeWork(Sheet& sheet, const WorksLibrary& library, qsizetype position)
+{
+    const Work work = library.at(position);
+    sheet.currentWork = static_cast<int>(position);
+    sheet.currentWorkAsRead = {work.title, work.text, work.rhythmTable};
+}
+
+}  // namespace
 
 void OpenWork(Sheet& sheet, const WorksLibrary& library, qsizetype position)
 {
@@ -11,7 +25,7 @@ void OpenWork(Sheet& sheet, const WorksLibrary& library, qsizetype position)
     const QStringList lines = CutWorkText(work.text);
     for (qsizetype i = 0; i < kSheetLines; ++i)
         sheet.lines[static_cast<std::size_t>(i)].text = i < lines.size() ? lines.at(i) : QString();
-    sheet.currentWork = static_cast<int>(position);
+    TakeWork(sheet, library, position);
 }
 
 bool CanStoreWork(const Sheet& sheet)
@@ -52,9 +66,20 @@ Result<void> RewriteWorks(WorksLibrary& library, const QString& dataDir,
     return {};
 }
 
-std::size_t CurrentPosition(const Sheet& sheet)
+// The current work as sc.dat held it when the sheet took it.
+Work WorkAsRead(const Sheet& sheet)
 {
-    return static_cast<std::size_t>(sheet.currentWork);
+    const Record& read = sheet.currentWorkAsRead;
+    return {read[0], read[1], read[2]};
+}
+
+// Where the current work is in sc.dat as read now, or why the command leaves it.
+Result<std::size_t> FindCurrentWork(const Sheet& sheet, const std::vector<Work>& works, const QString& notDone)
+{
+    const std::optional<std::size_t> found = FindOpenedRecord(works, sheet.currentWork, WorkAsRead(sheet));
+    if (!found)
+        return Failure(ChangedMeanwhile(QStringLiteral("作品库第%1篇").arg(sheet.currentWork + 1), notDone));
+    return *found;
 }
 
 }  // namespace
@@ -67,27 +92,37 @@ Result<void> StoreWork(Sheet& sheet, WorksLibrary& library, const QString& dataD
         return {};
     });
     if (stored)
-        sheet.currentWork = static_cast<int>(library.count() - 1);
+        TakeWork(sheet, library, library.count() - 1);
     return stored;
 }
 
 Result<void> ModifyWork(Sheet& sheet, WorksLibrary& library, const QString& dataDir)
 {
-    return RewriteWorks(library, dataDir, [&](std::vector<Work>& works) -> Result<void> {
-        // sc.dat may have changed since the window last read it.
-        if (const QString refusal = ModifyRefusal(sheet, library); !refusal.isEmpty())
-            return Failure(refusal);
-        works[CurrentPosition(sheet)] = WorkFromSheet(sheet);
+    std::size_t modified = 0;
+    const Result<void> written = RewriteWorks(library, dataDir, [&](std::vector<Work>& works) -> Result<void> {
+        if (sheet.currentWork < 0 || sheet.title.isEmpty())
+            return Failure(kNoWorkToModify);
+        const Result<std::size_t> found = FindCurrentWork(sheet, works, QStringLiteral("未修改"));
+        if (!found)
+            return Failure(found.error());
+        modified = *found;
+        works[modified] = WorkFromSheet(sheet);
         return {};
     });
+    if (written)
+        TakeWork(sheet, library, static_cast<qsizetype>(modified));
+    return written;
 }
 
 Result<void> DeleteWork(Sheet& sheet, WorksLibrary& library, const QString& dataDir)
 {
     const Result<void> deleted = RewriteWorks(library, dataDir, [&](std::vector<Work>& works) -> Result<void> {
-        if (const QString refusal = DeleteRefusal(sheet, library); !refusal.isEmpty())
-            return Failure(refusal);
-        works.erase(works.begin() + static_cast<std::ptrdiff_t>(CurrentPosition(sheet)));
+        if (sheet.currentWork < 0)
+            return Failure(kNoWorkToDelete);
+        const Result<std::size_t> found = FindCurrentWork(sheet, works, QStringLiteral("未删除"));
+        if (!found)
+            return Failure(found.error());
+        works.erase(works.begin() + static_cast<std::ptrdiff_t>(*found));
         return {};
     });
     if (!deleted)
@@ -99,6 +134,7 @@ Result<void> DeleteWork(Sheet& sheet, WorksLibrary& library, const QString& data
         line.modelText.clear();
     }
     sheet.currentWork = -1;
+    sheet.currentWorkAsRead = {};
     return {};
 }
 

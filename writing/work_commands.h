@@ -37,6 +37,11 @@ QString DeleteRefusal(const Sheet& sheet, const WorksLibrary& library);
 // Appends the sheet as a new work, dropping stored works without a title;
 // the stored work becomes the current work.
 Result<void> StoreWork(Sheet& sheet, WorksLibrary& library, const QString& dataDir);
+// "修改" and "删除" act on the current work as it was read, wherever sc.dat
+// holds it now (another window or program may have added or removed works
+// before it); when it has been changed or removed since, they refuse with
+// "作品库第2篇已被改动或删除，未修改" (未删除) and change nothing.
+
 // Replaces the current work with the sheet.
 Result<void> ModifyWork(Sheet& sheet, WorksLibrary& library, const QString& dataDir);
 // Removes the current work and clears title, lines, pattern and model-text

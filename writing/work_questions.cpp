@@ -6,10 +6,11 @@ namespace yinjian {
 
 namespace {
 
-QString WorkNamed(const WorksLibrary& library, qsizetype position)
+// The work as it was opened: the window's copy of the library may have been
+// read again since.
+QString CurrentWorkNamed(const Sheet& sheet)
 {
-    const QString title = library.at(position).title;
-    return QStringLiteral("作品库第%1篇《%2》").arg(position + 1).arg(title);
+    return QStringLiteral("作品库第%1篇《%2》").arg(sheet.currentWork + 1).arg(sheet.currentWorkAsRead[0]);
 }
 
 bool HasPattern(const QString& rhythmTable)
@@ -19,10 +20,10 @@ bool HasPattern(const QString& rhythmTable)
 
 }  // namespace
 
-QString ModifyQuestion(const Sheet& sheet, const WorksLibrary& library)
+QString ModifyQuestion(const Sheet& sheet)
 {
-    QString question = kModifyQuestion + QStringLiteral("\n写作栏将替换%1。").arg(WorkNamed(library, sheet.currentWork));
-    const QString stored = library.at(sheet.currentWork).rhythmTable;
+    QString question = kModifyQuestion + QStringLiteral("\n写作栏将替换%1。").arg(CurrentWorkNamed(sheet));
+    const QString stored = sheet.currentWorkAsRead[2];
     const QString onSheet = WorkFromSheet(sheet).rhythmTable;
     if (stored != onSheet) {
         if (!HasPattern(onSheet))
@@ -36,9 +37,14 @@ QString ModifyQuestion(const Sheet& sheet, const WorksLibrary& library)
     return question;
 }
 
-QString DeleteQuestion(const Sheet& sheet, const WorksLibrary& library)
+QString DeleteQuestion(const Sheet& sheet)
 {
-    return kDeleteQuestion + QStringLiteral("\n将删除%1。").arg(WorkNamed(library, sheet.currentWork));
+    return kDeleteQuestion + QStringLiteral("\n将删除%1。").arg(CurrentWorkNamed(sheet));
+}
+
+QString StoreQuestion(const Sheet& sheet)
+{
+    return kStoreQuestion + QStringLiteral("\n将把《%1》作为新的一篇存入作品库。").arg(sheet.title);
 }
 
 WrittenText WrittenTextOf(const Sheet& sheet)

@@ -15,10 +15,13 @@ namespace yinjian {
 // "真的要修改当前数据吗？" with the title and place of the work the sheet
 // replaces, and a warning when the sheet's pattern rows differ from the
 // rhythm table stored with that work.
-QString ModifyQuestion(const Sheet& sheet, const WorksLibrary& library);
+QString ModifyQuestion(const Sheet& sheet);
 
 // "真要删除当前数据吗？" with the title and place of the work.
-QString DeleteQuestion(const Sheet& sheet, const WorksLibrary& library);
+QString DeleteQuestion(const Sheet& sheet);
+
+// "真保存当前数据吗？" with the title the new work is stored under.
+QString StoreQuestion(const Sheet& sheet);
 
 // What was written on the sheet: its title and its lines.
 struct WrittenText {
@@ -32,6 +35,12 @@ WrittenText WrittenTextOf(const Sheet& sheet);
 
 inline const QString kCloseQuestion =
     QStringLiteral("写作栏里的诗改过以后还没有存储或修改，关闭后将丢失。\n仍要关闭吗？");
+// Asked the same way before "全部清空", "清空写作栏" or opening a work
+// replaces such writing.
+inline const QString kClearQuestion =
+    QStringLiteral("写作栏里的诗改过以后还没有存储或修改，清空后将丢失。\n仍要清空吗？");
+inline const QString kOpenWorkQuestion =
+    QStringLiteral("写作栏里的诗改过以后还没有存储或修改，打开另一篇后将丢失。\n仍要打开吗？");
 
 // Closing would lose writing: title or lines changed since the sheet was last
 // opened, stored or modified, and something is written that could be lost.

@@ -1,9 +1,9 @@
 #include "writing/writing_state.h"
 
 #include "check/pattern_layout.h"
+#include "writing/lines_along_pattern.h"
 #include "writing/work_commands.h"
 
-#include <numeric>
 namespace yinjian {
 
 QStringList OpenWritingWindow(WritingState& state, const QString& dataDir)
@@ -15,8 +15,9 @@ QStringList OpenWritingWindow(WritingState& state, const QString& dataDir)
     RedrawWorksList(state);
     if (Result<void> patterns = LoadPatternLibrary(state.patterns, dataDir); !patterns.ok())
         problems.append(patterns.error());
-    QList<qsizetype> all(state.patterns.count());
-    std::iota(all.begin(), all.end(), 0);
+    QList<FoundPattern> all;
+    for (qsizetype position = 0; position < state.patterns.count(); ++position)
+        all.append({position, QString()});
     ShowPatternView(state, std::move(all));
     KeepWriting(state);
     return problems;
@@ -41,22 +42,20 @@ void LayPatternInSlot(WritingState& state, int slot)
 void LayPatternInView(WritingState& state, qsizetype shown)
 {
     // A place past the view lays the empty pattern, as a slot past the library does.
-    const qsizetype position = shown < state.patternView.size() ? state.patternView.at(shown) : -1;
+    const qsizetype position = shown < state.patternView.size() ? state.patternView.at(shown).position : -1;
     LayPattern(state.sheet, state.patterns.at(position));
+    LayLinesAlongPattern(state.sheet);
 }
 
 QStringList PatternViewNames(const WritingState& state)
 {
-    QStringList names;
-    names.reserve(state.patternView.size());
-    for (const qsizetype position : state.patternView)
-        names.append(state.patterns.at(position).name);
-    return names;
+    return FoundPatternNames(state.patternView,
+                             [&state](qsizetype position) { return state.patterns.at(position).name; });
 }
 
-void ShowPatternView(WritingState& state, QList<qsizetype> positions)
+void ShowPatternView(WritingState& state, QList<FoundPattern> found)
 {
-    state.patternView = std::move(positions);
+    state.patternView = std::move(found);
     ScrollList(state.patternList, PatternViewNames(state), 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/pattern_library.h"
 #include "model/sheet.h"
+#include "writing/pattern_search.h"
 #include "writing/scrolling_list.h"
 #include "writing/work_questions.h"
 #include "writing/works_library.h"
@@ -22,9 +23,9 @@ struct WritingState {
     PatternLibrary patterns;
     ScrollingList worksList = MakeScrollingList(kWorksListSlots);
     ScrollingList patternList = MakeScrollingList(kPatternListSlots);
-    // The library positions the pattern list runs over: all of them, or
-    // those a search found.
-    QList<qsizetype> patternView;
+    // The patterns the list runs over: the whole library, or those a search
+    // found, each with the alias it was found by.
+    QList<FoundPattern> patternView;
     // The title and lines as last opened, stored or modified.
     WrittenText lastKept;
 };
@@ -37,16 +38,18 @@ QStringList OpenWritingWindow(WritingState& state, const QString& dataDir);
 // Shows the works list from its start, as after a change of the library.
 void RedrawWorksList(WritingState& state);
 
-// What a click on a slot does, through the list's first shown index.
+// What a click on a slot does, through the list's first shown index; a
+// pattern laid takes the lines written along its rows.
 void OpenWorkInSlot(WritingState& state, int slot);
 void LayPatternInSlot(WritingState& state, int slot);
 // Lays the pattern at this place of the pattern list's view (0: the first found).
 void LayPatternInView(WritingState& state, qsizetype shown);
 
-// The names the pattern list runs over.
+// The names the pattern list runs over, a run of patterns found by an alias
+// led by it ("百字令 → 念奴娇").
 QStringList PatternViewNames(const WritingState& state);
-// The pattern list runs over these library positions from its start.
-void ShowPatternView(WritingState& state, QList<qsizetype> positions);
+// The pattern list runs over these patterns from its start.
+void ShowPatternView(WritingState& state, QList<FoundPattern> found);
 // The sheet's title and lines count as kept from now on.
 void KeepWriting(WritingState& state);
 

@@ -1,4 +1,4 @@
-// Any bytes as psy.dat and zhxy.dat: loading must not crash, and every
+// Any bytes as psy.dat, zhxy.dat and zhty.dat: loading must not crash, and every
 // answer of the loaded dictionary must equal the scan through its records
 // in file order that defines it.
 #include "tests/fuzz/fuzz_support.h"
@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     WriteFuzzFile(kPingshuiFileName, bytes);
     WriteFuzzFile(kNewRhymeFileName, bytes);
-    CheckAnswers(RhymeSystem::Pingshui);
-    CheckAnswers(RhymeSystem::NewRhyme);
+    WriteFuzzFile(kCommonRhymeFileName, bytes);
+    for (const RhymeSystem system : {RhymeSystem::Pingshui, RhymeSystem::NewRhyme, RhymeSystem::CommonRhyme})
+        CheckAnswers(system);
     return 0;
 }

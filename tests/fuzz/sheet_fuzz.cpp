@@ -21,19 +21,38 @@ using namespace yinjian;
 namespace {
 
 // A small dictionary of the characters of a well-known quatrain, written
-// once; the fuzzer finds its code units through comparison feedback.
+// once for each book with its groups folded into the book's own count (a
+// book refuses a group it lacks); the fuzzer finds its code units through
+// comparison feedback.
 void WriteDictionaries()
 {
     static const bool written = [] {
-        const QString text = QStringLiteral(
-            "春,11,0,x\r\n眠,17,0,x\r\n不,66,1,x\r\n觉,94,1,x\r\n晓,48,1,x\r\n"
-            "处,67,1,x\r\n闻,13,0,x\r\n啼,9,0,x\r\n鸟,48,1,x\r\n夜,83,1,x\r\n"
-            "来,11,0,x\r\n风,1,0,x\r\n雨,37,1,x\r\n声,25,0,x\r\n花,22,0,x\r\n"
-            "落,101,1,x\r\n知,4,0,x\r\n多,21,0,x\r\n少,48,1,x\r\n叠,107,1,x\r\n"
-            "韵,73,1,x\r\n\"一\",\"95\",\"1\",x\r\n看,14,0,x\r\n看,76,1,x\r\n");
-        const QByteArray bytes = EncodeGbk(text).bytes;
-        WriteFuzzFile(kPingshuiFileName, bytes);
-        WriteFuzzFile(kNewRhymeFileName, bytes);
+        struct Entry {
+            const char16_t* character;
+            int group;
+            int tone;
+        };
+        static constexpr Entry kEntries[] = {
+            {u"春", 11, 0},  {u"眠", 17, 0}, {u"不", 66, 1}, {u"觉", 94, 1},  {u"晓", 48, 1}, {u"处", 67, 1},
+            {u"闻", 13, 0},  {u"啼", 9, 0},  {u"鸟", 48, 1}, {u"夜", 83, 1},  {u"来", 11, 0}, {u"风", 1, 0},
+            {u"雨", 37, 1},  {u"声", 25, 0}, {u"花", 22, 0}, {u"落", 101, 1}, {u"知", 4, 0},  {u"多", 21, 0},
+            {u"少", 48, 1},  {u"叠", 107, 1}, {u"韵", 73, 1}, {u"看", 14, 0},  {u"看", 76, 1},
+        };
+        const auto write = [](const QString& fileName, int groups) {
+            QString text;
+            for (const Entry& entry : kEntries) {
+                text += QStringLiteral("%1,%2,%3,x\r\n")
+                            .arg(QString::fromUtf16(entry.character))
+                            .arg((entry.group - 1) % groups + 1)
+                            .arg(entry.tone);
+            }
+            // A quoted record, as some editors write them.
+            text += QStringLiteral("\"一\",\"%1\",\"1\",x\r\n").arg((95 - 1) % groups + 1);
+            WriteFuzzFile(fileName, EncodeGbk(text).bytes);
+        };
+        write(kPingshuiFileName, 108);
+        write(kNewRhymeFileName, 14);
+        write(kCommonRhymeFileName, 16);
         return true;
     }();
     (void)written;
@@ -102,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FuzzFailure("a pattern row is not the rhythm table's row", sheet.lines[i].pattern);
     }
 
-    for (const RhymeSystem system : {RhymeSystem::Pingshui, RhymeSystem::NewRhyme}) {
+    for (const RhymeSystem system : {RhymeSystem::Pingshui, RhymeSystem::NewRhyme, RhymeSystem::CommonRhyme}) {
         const Result<void> marked = MarkSheet(sheet, system, FuzzDataDir());
         if (!marked.ok())
             FuzzFailure("marking failed:", marked.error());

@@ -105,9 +105,9 @@ TEST(Lookup, DecidingReadingFollowsTheLiteralCheckNotTheFirstRecord)
     // Tone and group come from different records: no one reading decides.
     TempDataDir dir;
     WriteDictionary(dir, RhymeSystem::Pingshui,
-                    {QStringLiteral("甲,1,0,a"), QStringLiteral("甲,2,x,b"), QStringLiteral("乙,3,0,c"),
+                    {QStringLiteral("甲,1,0,a"), QStringLiteral("甲,2,2,b"), QStringLiteral("乙,3,0,c"),
                      QStringLiteral("乙,3,0,d")});
-    WriteDictionary(dir, RhymeSystem::NewRhyme, {});
+    WriteDictionary(dir, RhymeSystem::NewRhyme, {QStringLiteral("丙,1,0,")});
     const Result<RhymeBookShelf> books = LoadRhymeBookShelf(dir.path());
     ASSERT_TRUE(books.ok());
     EXPECT_EQ(Summary(RhymeBook::Pingshui, LookUpCharacter(*books, u"甲").readingsIn(RhymeBook::Pingshui)),
@@ -121,11 +121,12 @@ TEST(Lookup, TextGivesEachCharacterOnceAndSkipsPunctuation)
 {
     TempDataDir dir;
     const RhymeBookShelf books = LoadFixtureBooks(dir);
-    const QList<CharacterLookup> lookups = LookUpCharacters(books, u"高处不胜寒，胜 寒！");
+    const QList<CharacterLookup> lookups = LookUpCharacters(books, u"高处不胜寒，胜 寒！😀");
     QStringList characters;
     for (const CharacterLookup& lookup : lookups)
         characters.append(lookup.character);
-    EXPECT_EQ(characters, QStringList({u"高"_s, u"处"_s, u"不"_s, u"胜"_s, u"寒"_s}));
+    EXPECT_EQ(characters, QStringList({u"高"_s, u"处"_s, u"不"_s, u"胜"_s, u"寒"_s, u"😀"_s}));
+    EXPECT_FALSE(lookups.last().listed());
     EXPECT_FALSE(lookups.front().listed());
     EXPECT_TRUE(lookups.at(3).listed());
 }
@@ -144,6 +145,31 @@ TEST(Lookup, PlainText)
                              "  中华新韵 未收\n"
                              "  词林正韵 未收\n"
                              "[ ] 判断正误所取的读音\n"));
+}
+
+TEST(Lookup, ThePingshuiLineSaysHowAPolyphoneStands)
+{
+    TempDataDir dir;
+    WriteDictionary(dir, RhymeSystem::Pingshui, {u"不,27,0,"_s, u"不,56,1,"_s, u"胜,26,0,"_s, u"胜,86,1,"_s, u"东,1,0,"_s});
+    WriteDictionary(dir, RhymeSystem::NewRhyme, {u"一,12,0,yi1"_s});
+    dir.write(kPolyphonesFileName, Gbk(u"不,异读,1,否,,490:13452\r\n胜,两读,1,,,962:1886\r\n东,异读,0,,,1:1\r\n"_s));
+    const Result<RhymeBookShelf> books = LoadRhymeBookShelf(dir.path());
+    ASSERT_TRUE(books.ok()) << books.error().toStdString();
+    EXPECT_EQ(LookupAsText(*books, LookUpCharacters(*books, u"不胜东")),
+              u"不\n  平水韵 27尤平 [56有仄] 异读（常读仄声，平声为“否”义）\n  中华新韵 未收\n"
+              u"胜\n  平水韵 26蒸平 [86径仄] 两读\n  中华新韵 未收\n"
+              u"东\n  平水韵 [1东平]\n  中华新韵 未收\n[ ] 判断正误所取的读音\n"_s);
+}
+
+TEST(Lookup, AnUnreadableStandingsFileIsAnErrorNamingIt)
+{
+    TempDataDir dir;
+    WriteDictionary(dir, RhymeSystem::Pingshui, {u"东,1,0,"_s});
+    WriteDictionary(dir, RhymeSystem::NewRhyme, {u"一,12,0,yi1"_s});
+    dir.write(kPolyphonesFileName, QByteArray("\x81\x20,\xd2\xec\xb6\xc1,1,,,1:1\r\n"));
+    const Result<RhymeBookShelf> books = LoadRhymeBookShelf(dir.path());
+    ASSERT_FALSE(books.ok());
+    EXPECT_TRUE(books.error().contains(kPolyphonesFileName));
 }
 
 TEST(Lookup, WithoutTheCiSectionsTheirColumnIsLeftOut)

@@ -1,4 +1,6 @@
+#include "cli/batch_check.h"
 #include "cli/checker_command.h"
+#include "tests/logic/checker_run.h"
 
 #include "model/pattern_library.h"
 #include "tests/logic/rhyme_fixture.h"
@@ -42,11 +44,9 @@ protected:
                         .ok());
     }
 
-    CheckerOutcome run(const QStringList& arguments, QByteArray input = kPoem)
+    CheckerRun run(const QStringList& arguments, QByteArray input = kPoem)
     {
-        QBuffer standardInput(&input);
-        standardInput.open(QIODevice::ReadOnly);
-        return RunChecker(arguments, dir.path(), dir.filePath(QStringLiteral("home")), standardInput);
+        return RunCheckerOn(arguments, dir.path(), dir.filePath(QStringLiteral("home")), std::move(input));
     }
 
     TempDataDir dir;
@@ -54,7 +54,7 @@ protected:
 
 TEST_F(CheckerTest, PrintsEveryLineWithItsRows)
 {
-    const CheckerOutcome outcome = run({QStringLiteral("--pattern"), QStringLiteral("五绝")});
+    const CheckerRun outcome = run({QStringLiteral("--pattern"), QStringLiteral("五绝")});
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_TRUE(outcome.standardError.isEmpty());
     EXPECT_EQ(QString::fromUtf8(outcome.standardOutput),
@@ -65,7 +65,7 @@ TEST_F(CheckerTest, PrintsEveryLineWithItsRows)
 
 TEST_F(CheckerTest, HelpSaysWhatEveryOptionDoes)
 {
-    const CheckerOutcome outcome = run({QStringLiteral("--help")});
+    const CheckerRun outcome = run({QStringLiteral("--help")});
     EXPECT_EQ(outcome.exitCode, 0);
     const QString help = QString::fromUtf8(outcome.standardOutput);
     EXPECT_TRUE(help.startsWith(QStringLiteral("用法：yinjian-check"))) << help.toStdString();
@@ -74,23 +74,38 @@ TEST_F(CheckerTest, HelpSaysWhatEveryOptionDoes)
         EXPECT_TRUE(help.contains(QStringLiteral("\n  %1 ").arg(QLatin1String(option)))) << option << " has no line";
 }
 
-TEST_F(CheckerTest, ListsPatternRowsWithoutLinesAndLinesWithoutPatternRows)
+// The lines follow the rows whatever the text's own line breaks; a row the
+// poem is too short for stays empty, the last one.
+TEST_F(CheckerTest, LaysTheLinesAlongThePatternRows)
 {
-    const CheckerOutcome outcome =
+    const CheckerRun outcome =
         run({QStringLiteral("--rhythm"), QStringLiteral("○-●-△"), QStringLiteral("--rhyme"), QStringLiteral("xinyun")},
             QStringLiteral("光\n\n\n\n霜\n").toUtf8());
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_EQ(QString::fromUtf8(outcome.standardOutput),
               QStringLiteral("光\t○\t○\t唐\t★\n"
-                             "\t●\t\t\t¤\n"
+                             "霜\t●\t○\t唐\t¤\n"
                              "\t△\t\t\t¤\n"
-                             "霜\t\t○\t唐\t\n"
                              "judged 3, fits 1\n"));
+}
+
+TEST_F(CheckerTest, MarksWithTheCommonRhymesWhenAskedTo)
+{
+    WriteDictionary(dir, RhymeSystem::CommonRhyme, {QStringLiteral("光,13,0,guang1"), QStringLiteral("霜,13,0,shuang1")});
+    const CheckerRun outcome = run({QStringLiteral("--rhythm"), QStringLiteral("○-△"), QStringLiteral("--rhyme"),
+                                    QStringLiteral("tongyun"), QStringLiteral("--json")},
+                                   QStringLiteral("光\n霜\n").toUtf8());
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.standardError.toStdString();
+    const QJsonObject report = QJsonDocument::fromJson(outcome.standardOutput).object();
+    EXPECT_EQ(report.value(QStringLiteral("rhyme")).toString(), QStringLiteral("tongyun"));
+    const QJsonArray lines = report.value(QStringLiteral("lines")).toArray();
+    ASSERT_EQ(lines.size(), 28);
+    EXPECT_EQ(lines.at(1).toObject().value(QStringLiteral("rhymes")).toString(), QStringLiteral("昂"));
 }
 
 TEST_F(CheckerTest, JsonHoldsAllSlots)
 {
-    const CheckerOutcome outcome = run({QStringLiteral("--json"), QStringLiteral("--pattern=五绝")});
+    const CheckerRun outcome = run({QStringLiteral("--json"), QStringLiteral("--pattern=五绝")});
     ASSERT_EQ(outcome.exitCode, 0);
     const QJsonObject report = QJsonDocument::fromJson(outcome.standardOutput).object();
     EXPECT_EQ(report.value(QStringLiteral("rhyme")).toString(), QStringLiteral("pingshui"));
@@ -111,7 +126,7 @@ TEST_F(CheckerTest, JsonHoldsAllSlots)
 TEST_F(CheckerTest, ReadsAFileWithCrLfLines)
 {
     dir.write(QStringLiteral("poem.txt"), QStringLiteral("床前明月光\r\n疑是地上霜\r\n").toUtf8());
-    const CheckerOutcome outcome =
+    const CheckerRun outcome =
         run({QStringLiteral("--rhythm"), QStringLiteral("⊙○⊙●●-⊙●●○△"), dir.filePath(QStringLiteral("poem.txt"))},
             QByteArray());
     EXPECT_EQ(outcome.exitCode, 0);
@@ -142,7 +157,7 @@ TEST_P(CannotRun, ExitsTwoWithOneLine)
     const CannotRunCase& c = GetParam();
     if (c.prepare)
         c.prepare(dir);
-    const CheckerOutcome outcome = run(c.arguments, c.input);
+    const CheckerRun outcome = run(c.arguments, c.input);
     const QString error = QString::fromUtf8(outcome.standardError);
     EXPECT_EQ(outcome.exitCode, 2);
     EXPECT_TRUE(outcome.standardOutput.isEmpty());
@@ -169,30 +184,36 @@ INSTANTIATE_TEST_SUITE_P(
         CannotRunCase{"two_files", {kPatternOption, kFiveLine, QStringLiteral("a.txt"), QStringLiteral("b.txt")}, QByteArray(),
             QStringLiteral("b.txt")},
         CannotRunCase{"invalid_UTF_8", {kPatternOption, kFiveLine}, QByteArray("\xe6\x9c\n"), QStringLiteral("UTF-8")},
-        CannotRunCase{"more_than_28_lines", {kPatternOption, kFiveLine}, QStringLiteral("月\n").repeated(29).toUtf8(), QStringLiteral("29")},
         CannotRunCase{"missing_dictionary", {kPatternOption, kFiveLine, QStringLiteral("--rhyme"), QStringLiteral("xinyun")}, kPoem,
             QStringLiteral("zhxy.dat"), [](const TempDataDir& d) { QFile::remove(d.filePath(QStringLiteral("zhxy.dat"))); }},
+        CannotRunCase{"missing_common_rhymes", {kPatternOption, kFiveLine, QStringLiteral("--rhyme"), QStringLiteral("tongyun")},
+            kPoem, QStringLiteral("zhty.dat")},
         CannotRunCase{"missing_pattern_library", {kPatternOption, kFiveLine}, kPoem, QStringLiteral("gl.dat"),
             [](const TempDataDir& d) { QFile::remove(d.filePath(QStringLiteral("gl.dat"))); }}),
     RowName());
 
-TEST_F(CheckerTest, FinalEmptyLineIsNoLine)
+// More lines than the sheet has are no obstacle: they are laid along the
+// pattern's rows, what the rows cannot hold going into the last.
+TEST_F(CheckerTest, MoreLinesThanTheSheetHasFollowThePatternRows)
 {
-    const QByteArray lines = QStringLiteral("月\n").repeated(28).toUtf8();
-    EXPECT_EQ(run({QStringLiteral("--pattern"), QStringLiteral("五绝")}, lines + "\n").exitCode, 0);
-    EXPECT_EQ(run({QStringLiteral("--pattern"), QStringLiteral("五绝")}, lines + "\r\n").exitCode, 0);
-    EXPECT_EQ(run({QStringLiteral("--pattern"), QStringLiteral("五绝")}, lines + "月\n").exitCode, 2);
+    const CheckerRun outcome = run({QStringLiteral("--pattern"), QStringLiteral("五绝"), QStringLiteral("--json")},
+                                   QStringLiteral("月\r\n").repeated(29).toUtf8());
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.standardError.toStdString();
+    const QJsonArray lines = QJsonDocument::fromJson(outcome.standardOutput).object().value(QStringLiteral("lines")).toArray();
+    EXPECT_EQ(lines.at(0).toObject().value(QStringLiteral("text")).toString(), QStringLiteral("月月月月月"));
+    EXPECT_EQ(lines.at(1).toObject().value(QStringLiteral("text")).toString(), QStringLiteral("月").repeated(24));
+    EXPECT_EQ(lines.at(2).toObject().value(QStringLiteral("text")).toString(), QString());
 }
 
 TEST_F(CheckerTest, PatternLibraryMessagesNameItsPath)
 {
     const QString path = QDir::toNativeSeparators(dir.filePath(QStringLiteral("gl.dat")));
     dir.write(QStringLiteral("gl.dat"), QByteArray("\x81\x20\r\n"));
-    const CheckerOutcome damaged = run({QStringLiteral("--pattern"), QStringLiteral("五绝")});
+    const CheckerRun damaged = run({QStringLiteral("--pattern"), QStringLiteral("五绝")});
     EXPECT_EQ(damaged.exitCode, 2);
     EXPECT_TRUE(QString::fromUtf8(damaged.standardError).contains(path)) << damaged.standardError.toStdString();
     QFile::remove(path);
-    const CheckerOutcome missing = run({});
+    const CheckerRun missing = run({});
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_TRUE(QString::fromUtf8(missing.standardError).contains(path)) << missing.standardError.toStdString();
 }
@@ -201,13 +222,13 @@ TEST_F(CheckerTest, PatternLibraryMessagesNameItsPath)
 // the first 五绝 fits every position but one.
 TEST_F(CheckerTest, RecognisesThePatternAndNamesItAndTheRunnerUp)
 {
-    const CheckerOutcome text = run({});
+    const CheckerRun text = run({});
     ASSERT_EQ(text.exitCode, 0) << text.standardError.toStdString();
     EXPECT_TRUE(QString::fromUtf8(text.standardOutput).startsWith(QStringLiteral("recognised 五绝 ")))
         << text.standardOutput.toStdString();
     EXPECT_TRUE(QString::fromUtf8(text.standardOutput).contains(QStringLiteral(", runner-up 仄起 ")));
 
-    const CheckerOutcome json = run({QStringLiteral("--json")}, QStringLiteral("床前明月光，疑是地上霜。").toUtf8());
+    const CheckerRun json = run({QStringLiteral("--json")}, QStringLiteral("床前明月光，疑是地上霜。").toUtf8());
     ASSERT_EQ(json.exitCode, 0);
     const QJsonObject report = QJsonDocument::fromJson(json.standardOutput).object();
     EXPECT_EQ(report.value(QStringLiteral("pattern")).toString(), QStringLiteral("五绝"));
@@ -232,7 +253,7 @@ TEST_F(CheckerTest, BatchGoesOnPastBadLinesAndSaysSoInItsExitStatus)
         "{\"id\": [1], \"text\": \"床前明月光\", \"pattern\": \"七律\"}\n"
         "{\"text\": \"%1\"}\n"
         "{\"text\": \"床前明月光，疑是地上霜。\"}\n").arg(QStringLiteral("月\\n").repeated(29)).toUtf8();
-    const CheckerOutcome outcome = run({QStringLiteral("--batch")}, input);
+    const CheckerRun outcome = run({QStringLiteral("--batch")}, input);
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_TRUE(outcome.standardError.isEmpty());
     const QList<QByteArray> rows = outcome.standardOutput.split('\n');
@@ -255,14 +276,14 @@ TEST_F(CheckerTest, BatchGoesOnPastBadLinesAndSaysSoInItsExitStatus)
     EXPECT_TRUE(errorOf(reports[2]).contains(QStringLiteral("text")));
     EXPECT_EQ(reports[3].value(QStringLiteral("id")).toArray(), QJsonArray{1});
     EXPECT_TRUE(errorOf(reports[3]).contains(QStringLiteral("七律")));
-    EXPECT_TRUE(errorOf(reports[4]).contains(QStringLiteral("29")));
+    EXPECT_TRUE(errorOf(reports[4]).contains(QStringLiteral("没有与这首诗相合的格律")));
     EXPECT_EQ(reports[4].keys(), QStringList({QStringLiteral("error"), QStringLiteral("id")}));
 
     EXPECT_EQ(reports[5].value(QStringLiteral("id")).toInt(), 7);
     EXPECT_TRUE(reports[5].value(QStringLiteral("recognised")).toBool());
     EXPECT_EQ(reports[5].value(QStringLiteral("pattern")).toString(), QStringLiteral("五绝"));
 
-    const CheckerOutcome good = run({QStringLiteral("--batch")}, input.split('\n').at(0));
+    const CheckerRun good = run({QStringLiteral("--batch")}, input.split('\n').at(0));
     EXPECT_EQ(good.exitCode, 0);
     EXPECT_EQ(good.standardOutput.count('\n'), 1);
 }
@@ -270,7 +291,7 @@ TEST_F(CheckerTest, BatchGoesOnPastBadLinesAndSaysSoInItsExitStatus)
 TEST_F(CheckerTest, JudgeAddsTheVerdictToEveryReport)
 {
     const QByteArray line = "{\"text\": \"床前明月光，疑是地上霜。\", \"pattern\": \"五绝\"}\n";
-    const CheckerOutcome judged = run({QStringLiteral("--batch"), QStringLiteral("--judge")}, line + line);
+    const CheckerRun judged = run({QStringLiteral("--batch"), QStringLiteral("--judge")}, line + line);
     ASSERT_EQ(judged.exitCode, 0) << judged.standardError.toStdString();
     for (const QByteArray& row : judged.standardOutput.trimmed().split('\n')) {
         const QJsonObject verdict = QJsonDocument::fromJson(row).object().value(QStringLiteral("verdict")).toObject();
@@ -279,9 +300,9 @@ TEST_F(CheckerTest, JudgeAddsTheVerdictToEveryReport)
         EXPECT_EQ(verdict.value(QStringLiteral("summary")).toString(),
                   verdict.value(QStringLiteral("ok")).toBool() ? QStringLiteral("合律") : QStringLiteral("出律"));
     }
-    const CheckerOutcome plain = run({QStringLiteral("--batch")}, line);
+    const CheckerRun plain = run({QStringLiteral("--batch")}, line);
     EXPECT_FALSE(QJsonDocument::fromJson(plain.standardOutput).object().contains(QStringLiteral("verdict")));
-    const CheckerOutcome text = run({QStringLiteral("--judge"), QStringLiteral("--pattern"), QStringLiteral("五绝")});
+    const CheckerRun text = run({QStringLiteral("--judge"), QStringLiteral("--pattern"), QStringLiteral("五绝")});
     EXPECT_TRUE(text.standardOutput.contains("\nverdict ")) << text.standardOutput.toStdString();
 }
 
@@ -289,12 +310,12 @@ TEST_F(CheckerTest, JudgeAddsTheVerdictToEveryReport)
 // still be what it would write for the same object, keys in its order.
 TEST_F(CheckerTest, BatchLinesAreWhatQJsonDocumentWrites)
 {
-    const QByteArray input = QStringLiteral("{\"id\": {\"b\": [1.5, null], \"a\": \"\\t\\\"\"}, "
+    const QByteArray input = QStringLiteral("{\"id\": {\"a\":\"\\t\\\"\",\"b\":[1.5,null]}, "
                                             "\"text\": \"床前明月光，疑是地上霜。\"}\n"
-                                            "{\"id\": -2e30, \"text\": \"床前明月光\\n疑是地上霜\", \"pattern\": \"仄起\"}\n"
+                                            "{\"id\": -2e+30, \"text\": \"床前明月光\\n疑是地上霜\", \"pattern\": \"仄起\"}\n"
                                             "{\"text\": \"床前明月光，疑是地上霜。\", \"pattern\": \"无此格律\"}\n")
                                  .toUtf8();
-    const CheckerOutcome outcome = run({QStringLiteral("--batch"), QStringLiteral("--judge")}, input);
+    const CheckerRun outcome = run({QStringLiteral("--batch"), QStringLiteral("--judge")}, input);
     const QList<QByteArray> rows = outcome.standardOutput.trimmed().split('\n');
     ASSERT_EQ(rows.size(), 3);
     for (const QByteArray& row : rows) {
@@ -302,7 +323,7 @@ TEST_F(CheckerTest, BatchLinesAreWhatQJsonDocumentWrites)
         ASSERT_TRUE(parsed.isObject()) << row.toStdString();
         EXPECT_EQ(parsed.toJson(QJsonDocument::Compact), row);
     }
-    const CheckerOutcome single = run({QStringLiteral("--json"), QStringLiteral("--judge")});
+    const CheckerRun single = run({QStringLiteral("--json"), QStringLiteral("--judge")});
     EXPECT_EQ(QJsonDocument::fromJson(single.standardOutput).toJson(QJsonDocument::Compact) + '\n',
               single.standardOutput);
 }
@@ -324,9 +345,138 @@ TEST_F(CheckerTest, ExecutableRunsBesideTheProgram)
     checker.closeWriteChannel();
     ASSERT_TRUE(checker.waitForFinished());
     EXPECT_EQ(checker.exitCode(), 2);
+    // The file by its name, as a batch's error lines name it on every line.
     EXPECT_EQ(QString::fromUtf8(checker.readAllStandardError()),
-              QStringLiteral("yinjian-check: 格律库文件“%1”中没有名为“七律”的格律。\n")
-                  .arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("gl.dat")))));
+              QStringLiteral("yinjian-check: 格律库文件“gl.dat”中没有名为“七律”的格律。\n"));
+}
+
+// Each id comes back as it was written, digits a double cannot hold included.
+TEST_F(CheckerTest, BatchEchoesEveryIdAsWritten)
+{
+    const char* ids[] = {"9007199254740993", "-2e30", "1.50", "\"a\\u0062\"", "[1, 2]", "{\"x\": [true]}", "null"};
+    QByteArray input;
+    for (const char* id : ids)
+        input += QByteArray("{\"text\": \"床前明月光\", \"id\": ") + id + "}\n";
+    input += "{\"\\u0069d\": 12345678901234567890123, \"text\": \"\\u0022id\\u0022: 1\", \"id \": 2}\n";
+    const CheckerRun outcome = run({QStringLiteral("--batch"), QStringLiteral("--pattern"), kFiveLine}, input);
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.standardOutput.toStdString();
+    const QList<QByteArray> rows = outcome.standardOutput.trimmed().split('\n');
+    ASSERT_EQ(rows.size(), std::size(ids) + 1);
+    for (std::size_t i = 0; i < std::size(ids); ++i)
+        EXPECT_TRUE(rows.at(i).contains(QByteArray(",\"id\":") + ids[i] + ",\"judged\"")) << rows.at(i).toStdString();
+    EXPECT_TRUE(rows.last().contains(",\"id\":12345678901234567890123,")) << rows.last().toStdString();
+}
+
+TEST_F(CheckerTest, BatchAnswersAnInvalidUtf8LineAndGoesOn)
+{
+    const QByteArray input = "{\"id\": 1, \"text\": \"床前明月光\"}\n"
+                             "{\"id\": \"bad\", \"text\": \"\xe6\x9c\"}\n"
+                             "{\"text\": \"\xff\"}\n"
+                             "{\"id\": 3, \"text\": \"床前明月光\"}\n";
+    const CheckerRun outcome = run({QStringLiteral("--batch"), QStringLiteral("--pattern"), kFiveLine}, input);
+    EXPECT_EQ(outcome.exitCode, 1);
+    const QList<QByteArray> rows = outcome.standardOutput.trimmed().split('\n');
+    ASSERT_EQ(rows.size(), 4);
+    const QJsonObject bad = QJsonDocument::fromJson(rows.at(1)).object();
+    EXPECT_EQ(bad.keys(), QStringList({QStringLiteral("error"), QStringLiteral("id")}));
+    EXPECT_EQ(bad.value(QStringLiteral("id")).toString(), QStringLiteral("bad"));
+    EXPECT_EQ(bad.value(QStringLiteral("error")).toString(), QStringLiteral("第2行不是有效的 UTF-8 文本。"));
+    EXPECT_EQ(QJsonDocument::fromJson(rows.at(2)).object().value(QStringLiteral("id")).toInt(), 3);  // the line number
+    EXPECT_TRUE(QJsonDocument::fromJson(rows.at(3)).object().contains(QStringLiteral("judged")));
+}
+
+// Standard input that hands out one line at a time and notes how many
+// reports were out by the time each line was asked for.
+class LineByLineInput : public QIODevice {
+public:
+    LineByLineInput(QList<QByteArray> lines, const QBuffer& output) : lines_(std::move(lines)), output_(output) {}
+    bool isSequential() const override { return true; }
+    QList<qsizetype> reportsOutWhenAsked;
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        if (pending_.isEmpty()) {
+            reportsOutWhenAsked.append(output_.data().count('\n'));
+            if (lines_.isEmpty())
+                return 0;
+            pending_ = lines_.takeFirst();
+        }
+        const qint64 size = std::min<qint64>(maxSize, pending_.size());
+        std::copy_n(pending_.cbegin(), size, data);
+        pending_.remove(0, size);
+        return size;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QList<QByteArray> lines_;
+    QByteArray pending_;
+    const QBuffer& output_;
+};
+
+TEST_F(CheckerTest, BatchWritesEachReportBeforeReadingTheNextLine)
+{
+    const QByteArray line = "{\"text\": \"床前明月光，疑是地上霜。\"}\n";
+    QBuffer output;
+    output.open(QIODevice::WriteOnly);
+    LineByLineInput input({line, "not json\n", line}, output);
+    input.open(QIODevice::ReadOnly | QIODevice::Unbuffered);  // no reading ahead
+    CheckerOptions options;
+    options.folders = DataFolders(dir.path());
+    options.batch = true;
+    EXPECT_EQ(CheckBatch(options, input, output).exitCode, kCheckerSomePoemsFailed);
+    EXPECT_EQ(input.reportsOutWhenAsked.mid(0, 4), QList<qsizetype>({0, 1, 2, 3}));
+}
+
+// Output that takes nothing, as a full disk does.
+class FullDevice : public QIODevice {
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64) override
+    {
+        setErrorString(QStringLiteral("No space left on device"));
+        return -1;
+    }
+};
+
+TEST_F(CheckerTest, AFailedWriteIsExitTwoWithAMessage)
+{
+    const QByteArray batchLine = "{\"text\": \"床前明月光\"}\n";
+    const struct {
+        const char* name;
+        QStringList arguments;
+        QByteArray input;
+    } cases[] = {{"poem", {kPatternOption, kFiveLine}, kPoem},
+                 {"json", {QStringLiteral("--json")}, kPoem},
+                 {"batch", {QStringLiteral("--batch")}, batchLine + batchLine},
+                 {"lookup", {QStringLiteral("--lookup"), QStringLiteral("月")}, {}},
+                 {"help", {QStringLiteral("--help")}, {}}};
+    const QString program = QStringLiteral(YINJIAN_BINARY_DIR "/yinjian-check");
+    for (const auto& c : cases) {
+        QByteArray input = c.input;
+        QBuffer standardInput(&input);
+        standardInput.open(QIODevice::ReadOnly);
+        FullDevice full;
+        full.open(QIODevice::WriteOnly);
+        const CheckerOutcome outcome = RunChecker(c.arguments, dir.path(), dir.filePath(QStringLiteral("home")),
+                                                  standardInput, full);
+        EXPECT_EQ(outcome.exitCode, kCheckerCannotRun) << c.name;
+        EXPECT_EQ(QString::fromUtf8(outcome.standardError),
+                  QStringLiteral("yinjian-check: 写不出结果（标准输出）：No space left on device\n"))
+            << c.name;
+
+        // The executable, its output sent to /dev/full.
+        QProcess checker;
+        checker.setStandardOutputFile(QStringLiteral("/dev/full"));
+        checker.start(program, QStringList{QStringLiteral("--data-dir"), dir.path()} + c.arguments);
+        ASSERT_TRUE(checker.waitForStarted()) << program.toStdString();
+        checker.write(c.input);
+        checker.closeWriteChannel();
+        ASSERT_TRUE(checker.waitForFinished());
+        EXPECT_EQ(checker.exitCode(), kCheckerCannotRun) << c.name;
+        EXPECT_TRUE(checker.readAllStandardError().contains("No space left on device")) << c.name;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // or the shipped data in ../share/yinjian and the poet's own pattern library
 // in the per-user folder; --data-dir still names one folder for everything.
 #include "cli/checker_command.h"
+#include "tests/logic/checker_run.h"
 
 #include "model/data_files.h"
 #include "model/pattern_library.h"
@@ -39,12 +40,10 @@ protected:
     QString ProgramDir() const { return root.filePath(QStringLiteral("usr/bin")); }
     QString UserDir() const { return root.filePath(QStringLiteral("home/.local/share/yinjian")); }
 
-    CheckerOutcome run(const QStringList& arguments)
+    CheckerRun run(const QStringList& arguments, const QString& userDir = {})
     {
-        QByteArray input = QStringLiteral("月光\n").toUtf8();
-        QBuffer standardInput(&input);
-        standardInput.open(QIODevice::ReadOnly);
-        return RunChecker(arguments, ProgramDir(), UserDir(), standardInput);
+        return RunCheckerOn(arguments, ProgramDir(), userDir.isEmpty() ? UserDir() : userDir,
+                            QStringLiteral("月光\n").toUtf8());
     }
 
     TempDataDir shipped;
@@ -53,7 +52,7 @@ protected:
 
 TEST_F(CheckerFolders, InstalledTreeUsesTheShippedDictionaryAndThePoetsLibrary)
 {
-    const CheckerOutcome first = run({QStringLiteral("--pattern"), QStringLiteral("随附")});
+    const CheckerRun first = run({QStringLiteral("--pattern"), QStringLiteral("随附")});
     EXPECT_EQ(first.exitCode, kCheckerRan) << first.standardError.toStdString();
     EXPECT_TRUE(QString::fromUtf8(first.standardOutput).startsWith(QStringLiteral("月光\t●○\t●○\t")))
         << first.standardOutput.toStdString();
@@ -70,10 +69,24 @@ TEST_F(CheckerFolders, InstalledTreeUsesTheShippedDictionaryAndThePoetsLibrary)
         << "--data-dir wins";
 }
 
+// A home that cannot be written (here a file where a folder should be, which
+// stops root too) keeps nothing from a checker that only reads.
+TEST_F(CheckerFolders, UnwritableHomeStillChecksAndLooksUp)
+{
+    root.write(QStringLiteral("home-file"), QByteArray());
+    WriteDictionary(shipped, RhymeSystem::NewRhyme, {QStringLiteral("月,3,1,")});  // --lookup reads every book
+    const QString unwritable = root.filePath(QStringLiteral("home-file/.local/share/yinjian"));
+    const CheckerRun lookup = run({QStringLiteral("--lookup"), QStringLiteral("月")}, unwritable);
+    EXPECT_EQ(lookup.exitCode, kCheckerRan) << lookup.standardError.toStdString();
+    EXPECT_TRUE(lookup.standardOutput.startsWith(QStringLiteral("月").toUtf8()));
+    const CheckerRun poem = run({QStringLiteral("--pattern"), QStringLiteral("随附")}, unwritable);
+    EXPECT_EQ(poem.exitCode, kCheckerRan) << "the shipped library read: " << poem.standardError.toStdString();
+}
+
 TEST_F(CheckerFolders, NoDataAnywhereIsReportedWithoutCreatingTheUserFiles)
 {
     QFile::remove(root.filePath(QStringLiteral("usr/share/yinjian")));
-    const CheckerOutcome outcome = run({QStringLiteral("--pattern"), QStringLiteral("随附")});
+    const CheckerRun outcome = run({QStringLiteral("--pattern"), QStringLiteral("随附")});
     EXPECT_EQ(outcome.exitCode, kCheckerCannotRun);
     EXPECT_TRUE(QString::fromUtf8(outcome.standardError).contains(ProgramDir())) << outcome.standardError.toStdString();
     EXPECT_TRUE(QDir(UserDir()).isEmpty());

@@ -24,7 +24,7 @@ protected:
                          u"雨,38,1,"_s, u"日,95,1,"_s, u"露,68,1,"_s, u"月,97,1,"_s, u"暮,68,1,"_s,
                          u"鸟,48,1,"_s, u"鳥,48,1,"_s, u"云,13,0,"_s, u"新,12,0,"_s, u"人,12,0,"_s,
                          u"春,12,0,"_s, u"天,17,0,"_s, u"僻,102,1,"_s, u"看,76,1,"_s, u"看,15,0,"_s});
-        WriteDictionary(dir, RhymeSystem::NewRhyme, {});
+        WriteDictionary(dir, RhymeSystem::NewRhyme, {u"丙,1,0,"_s});
         WriteUsage(dir, {{u'風', u'风'}, {u'輕', u'轻'}, {u'塵', u'尘'}, {u'鳥', u'鸟'}},
                    {{u'雨', 9000}, {u'日', 20000}, {u'露', 3000}, {u'月', 30000}, {u'暮', 2000}, {u'鸟', 2500},
                     {u'云', 25000}, {u'风', 40000}, {u'新', 8000}, {u'人', 60000}, {u'春', 20000},
@@ -64,6 +64,18 @@ TEST_F(FaultCandidatesTest, AtARhymePositionOnlyThePoemsGroup)
     EXPECT_EQ(Candidates({u"僻"_s, u"色"_s, QString(), Tone::Level, 12, 0}), u"春人新"_s);
 }
 
+TEST_F(FaultCandidatesTest, AtARhymePositionOfTheCommonRhymesTheirOwnGroup)
+{
+    // In 中华通韵 云 rhymes with 春 人 新 in 十二恩, where the Pingshui book has it in 文.
+    dir.write(RhymeBookFileName(RhymeBook::CommonRhyme),
+              Gbk(u"春,12,0,chun1\r\n人,12,0,ren2\r\n新,12,0,xin1\r\n云,12,0,yun2\r\n天,11,0,tian1\r\n"_s));
+    Result<RhymeBookShelf> withCommonRhymes = LoadRhymeBookShelf(dir.path());
+    ASSERT_TRUE(withCommonRhymes.ok()) << withCommonRhymes.error().toStdString();
+    EXPECT_EQ(FaultCandidates({u"僻"_s, u"色"_s, QString(), Tone::Level, 12, 0}, *withCommonRhymes, RhymeBook::CommonRhyme, usage)
+                  .join(QString()),
+              u"春人云新"_s);
+}
+
 TEST_F(FaultCandidatesTest, ACiRhymeJoinsItsSectionInEitherTone)
 {
     // The ci sections put 春 and 人 in the sixth section, 新 in none here.
@@ -72,6 +84,39 @@ TEST_F(FaultCandidatesTest, ACiRhymeJoinsItsSectionInEitherTone)
     ASSERT_TRUE(withSections.ok()) << withSections.error().toStdString();
     EXPECT_EQ(FaultCandidates({u"僻"_s, u"色"_s, QString(), Tone::Either, 0, 6}, *withSections, RhymeBook::Pingshui, usage).join(QString()),
               u"春人"_s);
+}
+
+TEST_F(FaultCandidatesTest, AnotherWordsReadingIsNeverOffered)
+{
+    // 净's level reading (凈, cold) is last in the book, but poets write the
+    // oblique one: a level spot gets it only from a book without standings.
+    WriteDictionary(dir, RhymeSystem::Pingshui, {u"净,85,1,"_s, u"净,24,0,"_s, u"春,12,0,"_s});
+    WriteUsage(dir, {}, {{u'净', 900}, {u'春', 20000}}, {});
+    const auto offered = [&] {
+        Result<RhymeBookShelf> shelf = LoadRhymeBookShelf(dir.path());
+        Result<CharacterUsage> counts = LoadCharacterUsage(dir.path());
+        EXPECT_TRUE(shelf.ok() && counts.ok());
+        return FaultCandidates({u"僻"_s, u"色"_s, QString(), Tone::Level, 0, 0}, *shelf, RhymeBook::Pingshui, *counts).join(QString());
+    };
+    EXPECT_EQ(offered(), u"春净"_s);
+    dir.write(kPolyphonesFileName, Gbk(u"净,异读,1,,,5:136\r\n"_s));
+    EXPECT_EQ(offered(), u"春"_s);
+}
+
+TEST_F(FaultCandidatesTest, TheStandingsBindOnlyThePingshuiReadings)
+{
+    // 铺 is pū (level) in poetry and pù (设) a word of its own; in Mandarin pù
+    // is a plain oblique, so 中华新韵 offers it where Pingshui does not.
+    WriteDictionary(dir, RhymeSystem::Pingshui, {u"铺,68,1,"_s, u"铺,8,0,"_s, u"月,97,1,"_s});
+    WriteDictionary(dir, RhymeSystem::NewRhyme, {u"铺,14,1,pu4"_s, u"月,13,1,yue4"_s});
+    WriteUsage(dir, {}, {{u'铺', 900}, {u'月', 30000}}, {});
+    dir.write(kPolyphonesFileName, Gbk(u"铺,异读,0,设,,8:120\r\n"_s));
+    Result<RhymeBookShelf> shelf = LoadRhymeBookShelf(dir.path());
+    Result<CharacterUsage> counts = LoadCharacterUsage(dir.path());
+    ASSERT_TRUE(shelf.ok() && counts.ok());
+    const FaultSpot spot{u"风"_s, u"朝"_s, QString(), Tone::Oblique, 0, 0};
+    EXPECT_EQ(FaultCandidates(spot, *shelf, RhymeBook::Pingshui, *counts).join(QString()), u"月"_s);
+    EXPECT_EQ(FaultCandidates(spot, *shelf, RhymeBook::NewRhyme, *counts).join(QString()), u"月铺"_s);
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ TEST(JsonWriter, NestsAsQtWritesThem)
     JsonWriter json;
     json.beginObject().key(QLatin1StringView("a")).beginArray();
     json.beginObject().endObject().beginArray().endArray().number(qint64(1)).boolean(false);
-    json.value(QJsonObject{{QStringLiteral("y"), QJsonArray{true, QJsonValue()}}, {QStringLiteral("x"), 2}});
+    json.raw(R"({"x":2,"y":[true,null]})");
     json.endArray().key(QLatin1StringView("b")).boolean(true).endObject();
     const QJsonObject expected{
         {QStringLiteral("a"),

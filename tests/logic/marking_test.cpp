@@ -22,8 +22,8 @@ TEST(CleanLine, RemovesTheSetsOfEachPass)
         {"annotation characters wherever they stand", QStringLiteral("押韵读书句子"), QStringLiteral("押书子"),
          QStringLiteral("押书子")},
         {"叠 only in the tone pass", QStringLiteral("叠翠(叠)"), QStringLiteral("翠"), QStringLiteral("叠翠叠")},
-        {"(逗) and (换平韵) removed whole", QStringLiteral("春风(逗)又绿(换平韵)江南"),
-         QStringLiteral("春风又绿江南"), QStringLiteral("春风又绿江南")},
+        {"(逗), (换平韵) and (换仄韵) removed whole", QStringLiteral("春风(逗)又绿(换平韵)江南(换仄韵)岸"),
+         QStringLiteral("春风又绿江南岸"), QStringLiteral("春风又绿江南岸")},
         {"bare 逗 and 换 stay", QStringLiteral("逗留换平"), QStringLiteral("逗留换平"), QStringLiteral("逗留换平")},
         {"spaces and ideographic spaces trimmed at the ends", QStringLiteral(" \u3000 春风 \u3000"),
          QStringLiteral("春风"), QStringLiteral("春风")},
@@ -138,17 +138,17 @@ TEST_F(MarkSheetTest, LeavesEverythingElseAsItWas)
     EXPECT_TRUE(sheet.lines[2].tones.isEmpty());
 }
 
-TEST(MarkSheet, EmptyDictionaryMarksEverythingUnlisted)
+// An empty dictionary once marked every character 空 without a word.
+TEST(MarkSheet, EmptyDictionaryIsRefusedAndTheSheetStays)
 {
     TempDataDir dir;
     dir.write(QStringLiteral("psy.dat"), QByteArray());
     Sheet sheet;
     sheet.lines[0].text = QStringLiteral("明月");
-    ASSERT_TRUE(MarkSheet(sheet, RhymeSystem::Pingshui, dir.path()).ok());
-    EXPECT_EQ(sheet.lines[0].tones, QStringLiteral("空空"));
-    EXPECT_EQ(sheet.lines[0].result, QStringLiteral("空空"));
-    EXPECT_EQ(sheet.toneHeading, QStringLiteral("判断平仄"));
-    EXPECT_EQ(sheet.resultHeading, QStringLiteral("判断韵调"));
+    const Result<void> marked = MarkSheet(sheet, RhymeSystem::Pingshui, dir.path());
+    EXPECT_TRUE(marked.error().contains(QStringLiteral("psy.dat"))) << marked.error().toStdString();
+    EXPECT_TRUE(sheet.lines[0].tones.isEmpty());
+    EXPECT_TRUE(sheet.toneHeading.isEmpty());
 }
 
 TEST(MarkSheet, UnreadableDictionaryLeavesTheSheetUnchanged)

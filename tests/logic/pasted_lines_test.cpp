@@ -1,5 +1,8 @@
 #include "writing/pasted_lines.h"
 
+#include "check/pattern_layout.h"
+#include "writing/lines_along_pattern.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,6 +55,42 @@ TEST(PasteIntoLines, ASelectionIsReplacedAndNothingFallsOffTheSheet)
     EXPECT_EQ(sheet.lines[27].text, u"二三四字"_s) << "pieces beyond the last line join it";
     EXPECT_EQ(place.line, 27);
     EXPECT_EQ(place.cursor, 3);
+}
+
+// 柳永《雨霖铃》's opening against its rows: a 读 (、) ends a row here.
+const Pattern kYulinling{u"雨霖铃"_s, u"○○●▲-●○○●-●○○▲-○○●●○●-○●●-○○○▲"_s, QString()};
+const char16_t* const kYulinlingText = u"寒蝉凄切。对长亭晚，骤雨初歇。都门帐饮无绪，留恋处、兰舟催发。";
+
+TEST(PasteIntoLines, WithAPatternLaidFillsItsRows)
+{
+    Sheet sheet;
+    LayPattern(sheet, kYulinling);
+    const PastedPlace place = PasteIntoLines(sheet, 0, 0, 0, QString::fromUtf16(kYulinlingText));
+    const QStringList expected = {u"寒蝉凄切。"_s, u"对长亭晚，"_s, u"骤雨初歇。"_s, u"都门帐饮无绪，"_s, u"留恋处、"_s, u"兰舟催发。"_s};
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(sheet.lines[std::size_t(i)].text, expected.at(i)) << i;
+    EXPECT_EQ(place.line, 5);
+    EXPECT_EQ(sheet.lines[6].text, QString());
+}
+
+// A click on a pattern or 识别格律 lays what is written along its rows;
+// more than the rows hold stays, in the last box.
+TEST(LayLinesAlongPattern, RelaysTheWrittenLinesAndLosesNothing)
+{
+    Sheet sheet;
+    sheet.lines[0].text = QString::fromUtf16(kYulinlingText);
+    LayPattern(sheet, kYulinling);
+    LayLinesAlongPattern(sheet);
+    EXPECT_EQ(sheet.lines[4].text, u"留恋处、"_s);
+    EXPECT_EQ(sheet.lines[5].text, u"兰舟催发。"_s);
+
+    Sheet full;
+    for (SheetLine& line : full.lines)
+        line.text = u"月"_s;
+    LayPattern(full, kYulinling);
+    LayLinesAlongPattern(full);
+    EXPECT_EQ(full.lines[5].text, u"月"_s.repeated(4 + 28 - 25));
+    EXPECT_EQ(full.lines[6].text, QString());
 }
 
 }  // namespace

@@ -230,8 +230,55 @@ TEST_F(PatternManagerTest, ModifyStartsFromTheFileAsItIsNow)
 
     // And refuses when the pattern it would replace is gone.
     dir.write(kPatternFileName, GlFile(NumberedPatterns(1)));
-    EXPECT_EQ(manager.ModifyPattern({u"新"_s, u"○"_s, u"甲"_s}).error(), u"未指定数据！"_s);
+    EXPECT_EQ(manager.ModifyPattern({u"新"_s, u"○"_s, u"甲"_s}).error(), u"格律库第2个格律已被改动或删除，未修改"_s);
     EXPECT_EQ(dir.read(kPatternFileName), GlFile(NumberedPatterns(1)));
+}
+
+// Two pattern managers on one folder: B shows 词1 while A changes gl.dat.
+// B's 修改 and 删除 act on 词1 wherever it now stands, and refuse once it
+// has been changed or removed.
+TEST_F(PatternManagerTest, TwoSessionsEachActOnlyOnThePatternTheyShow)
+{
+    enum class Meanwhile { Changed, Deleted, Moved };
+    struct Case {
+        const char* name;
+        Meanwhile meanwhile;
+        bool modify;               // else delete
+        QStringList namesAfter;    // empty: B refused and the file stays as A left it
+    };
+    const Case cases[] = {
+        {"modify_changed", Meanwhile::Changed, true, {}},
+        {"delete_changed", Meanwhile::Changed, false, {}},
+        {"modify_deleted", Meanwhile::Deleted, true, {}},
+        {"delete_deleted", Meanwhile::Deleted, false, {}},
+        {"modify_moved", Meanwhile::Moved, true, {u"新"_s, u"词2"_s}},
+        {"delete_moved", Meanwhile::Moved, false, {u"词2"_s}},
+    };
+    const PatternBoxes edited{u"新"_s, u"○"_s, u"甲"_s};
+    for (const Case& c : cases) {
+        OpenWith(NumberedPatterns(3));
+        PatternManager a(dir.path());
+        ASSERT_TRUE(a.Open().ok());
+        manager.ShowPattern(1);
+
+        a.ShowPattern(c.meanwhile == Meanwhile::Moved ? 0 : 1);
+        const Result<void> meanwhile =
+            c.meanwhile == Meanwhile::Changed ? a.ModifyPattern({u"词1"_s, u"●"_s, QString()}) : a.DeletePattern();
+        ASSERT_TRUE(meanwhile.ok()) << c.name;
+        const std::optional<QByteArray> leftByA = dir.read(kPatternFileName);
+
+        const Result<void> done = c.modify ? manager.ModifyPattern(edited) : manager.DeletePattern();
+        if (c.namesAfter.isEmpty()) {
+            EXPECT_EQ(done.error(), c.modify ? u"格律库第2个格律已被改动或删除，未修改"_s : u"格律库第2个格律已被改动或删除，未删除"_s)
+                << c.name;
+            EXPECT_EQ(dir.read(kPatternFileName), leftByA) << c.name;
+            continue;
+        }
+        ASSERT_TRUE(done.ok()) << c.name << ": " << done.error().toStdString();
+        EXPECT_EQ(manager.SlotNames().mid(0, c.namesAfter.size() + 1), c.namesAfter + QStringList{QString()}) << c.name;
+        if (c.modify)
+            EXPECT_EQ(manager.currentPatternIndex(), 0) << c.name << ": the pattern now stands first";
+    }
 }
 
 // Another program spoils gl.dat right after a command wrote it: the command

@@ -50,7 +50,7 @@ TEST_F(LayRecognisedPatternTest, SaysSoWhenTwoTie)
 }
 
 // 欸乃曲 but at one place, where it follows the 七绝: off the tune once, off the 七绝 twice.
-TEST_F(LayRecognisedPatternTest, SaysSoWhenATuneInTheShapeOfARegulatedFormFitsALittleBetter)
+TEST_F(LayRecognisedPatternTest, SaysWhichRuleChoseTheRegulatedFormOverATuneScoringHigher)
 {
     WriteDictionary(dir, RhymeSystem::Pingshui,
                     {u"天,1,0,"_s, u"山,15,0,"_s, u"春,11,0,"_s, u"花,21,0,"_s, u"月,97,1,"_s, u"水,35,1,"_s,
@@ -62,8 +62,8 @@ TEST_F(LayRecognisedPatternTest, SaysSoWhenATuneInTheShapeOfARegulatedFormFitsAL
         state.sheet.lines[std::size_t(i)].text = lines.at(i);
     const Result<QString> said = LayRecognisedPattern(state, dir.path());
     ASSERT_TRUE(said.ok());
-    EXPECT_TRUE(said->startsWith(u"“七绝·仄起首句入韵”（0.96）与“欸乃曲”（0.99）相合的程度相近，认不准是哪一个"_s))
-        << said->toStdString();
+    EXPECT_EQ(*said, u"这首诗是“七绝·仄起首句入韵”（0.96），其次是“欸乃曲”（0.99）："
+                     u"形同七绝，词调须多合三处方取词调（“欸乃曲”并不多合，一三五不论）。"_s);
     EXPECT_EQ(state.sheet.patternHeading, u"七绝·仄起首句入韵"_s);
 }
 

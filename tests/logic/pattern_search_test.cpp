@@ -1,5 +1,8 @@
 #include "writing/pattern_search.h"
 
+#include "model/tune_index.h"
+#include "writing/pattern_key_sources.h"
+
 #include "tests/support/named_rows.h"
 
 #include <QHash>
@@ -42,6 +45,14 @@ PatternSearch Search()
     return PatternSearch(PatternSearchKeysOf(library, sources));
 }
 
+QList<qsizetype> Positions(const QList<FoundPattern>& found)
+{
+    QList<qsizetype> positions;
+    for (const FoundPattern& pattern : found)
+        positions.append(pattern.position);
+    return positions;
+}
+
 struct SearchCase {
     const char* name;
     QString query;
@@ -57,7 +68,7 @@ class FindsByNameAliasPinyinAndCount : public testing::TestWithParam<SearchCase>
 
 TEST_P(FindsByNameAliasPinyinAndCount, Finds)
 {
-    EXPECT_EQ(Search().Find(GetParam().query), GetParam().found);
+    EXPECT_EQ(Positions(Search().Find(GetParam().query)), GetParam().found);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -88,8 +99,37 @@ TEST(PatternSearch, ExactNamesFirstThenThoseThatStartWithTheQuery)
     PatternLibrary library;
     library.patterns = {{u"小重山"_s, {}, {}}, {u"重山"_s, {}, {}}, {u"重山令"_s, {}, {}}};
     const PatternSearch search(PatternSearchKeysOf(library, {}));
-    EXPECT_EQ(search.Find(u"重山"_s), (QList<qsizetype>{1, 2, 0}));
-    EXPECT_EQ(search.Find(u"  "_s), (QList<qsizetype>{0, 1, 2})) << "an empty search shows everything";
+    EXPECT_EQ(Positions(search.Find(u"重山"_s)), (QList<qsizetype>{1, 2, 0}));
+    EXPECT_EQ(Positions(search.Find(u"  "_s)), (QList<qsizetype>{0, 1, 2})) << "an empty search shows everything";
+}
+
+// A pattern found by another name of its tune is listed with that name; one
+// its own name finds as well as an alias is listed by its own name alone.
+TEST(PatternSearch, SaysWhichAliasFoundAPattern)
+{
+    const PatternSearch search = Search();
+    const QList<std::pair<QString, QList<FoundPattern>>> cases = {
+        {u"百字令"_s, {{4, u"百字令"_s}}},
+        {u"百字"_s, {{4, u"百字令"_s}}},
+        {u"东去"_s, {{4, u"大江东去"_s}}},
+        {u"念奴"_s, {{4, QString()}}},
+        {u"雨霖铃"_s, {{2, QString()}}},
+        {u"雨"_s, {{2, QString()}, {3, QString()}}},
+        {u"nnj"_s, {{4, QString()}}},
+    };
+    for (const auto& [query, expected] : cases)
+        EXPECT_EQ(search.Find(query), expected) << query.toStdString();
+}
+
+// A run of forms found by one alias names it once, where the run begins.
+TEST(FoundPatternNames, AnAliasLeadsTheRunItFound)
+{
+    const QStringList names = {u"念奴娇"_s, u"念奴娇·100字之二"_s, u"百字歌"_s, u"湘月"_s, u"念奴娇·101字"_s};
+    const QList<FoundPattern> found = {{0, u"百字令"_s}, {1, u"百字令"_s}, {2, QString()}, {3, u"百字令"_s},
+                                       {4, u"百字谣"_s}};
+    EXPECT_EQ(FoundPatternNames(found, [&](qsizetype position) { return names.at(position); }),
+              (QStringList{u"百字令 → 念奴娇"_s, u"念奴娇·100字之二"_s, u"百字歌"_s, u"百字令 → 湘月"_s,
+                           u"百字谣 → 念奴娇·101字"_s}));
 }
 
 TEST(Syllables, ToneDigitsAndRepeatsDropped)
@@ -102,6 +142,48 @@ TEST(Syllables, ToneDigitsAndRepeatsDropped)
 TEST(CharacterCount, CountsToneSymbolsOnly)
 {
     EXPECT_EQ(CharacterCount(u"⊙○－◎●-△▲-"_s), 6);
+}
+
+// The names books and anthologies use find the tune in the shipped data,
+// its first form listed with the name it was found by; a name two tunes go
+// by finds both.
+TEST(PatternSearch, ShippedTunesByTheirOtherNames)
+{
+    const QString dataDir = QStringLiteral(YINJIAN_SOURCE_DIR "/data");
+    PatternLibrary library;
+    ASSERT_TRUE(LoadPatternLibrary(library, dataDir).ok());
+    const Result<TuneIndex> tunes = LoadTuneIndex(dataDir);
+    ASSERT_TRUE(tunes.ok());
+    const PatternSearch search(PatternSearchKeysOf(library, PatternKeySourcesIn(dataDir)));
+    // Each tune found once, as its first form found is listed.
+    const auto tunesListed = [&](const QString& query) {
+        QStringList tunesSeen;
+        QStringList listed;
+        for (const FoundPattern& found : search.Find(query)) {
+            const QString name = library.patterns.at(found.position).name;
+            const QString tune = tunes->tuneOf(name);
+            if (!tunesSeen.contains(tune)) {
+                tunesSeen.append(tune);
+                listed.append(FoundPatternName(name, found.alias));
+            }
+        }
+        return listed;
+    };
+    const QList<std::pair<QString, QStringList>> names = {
+        {u"百字令"_s, {u"百字令 → 念奴娇"_s}},     {u"于中好"_s, {u"于中好 → 鹧鸪天"_s}},
+        {u"南楼令"_s, {u"南楼令 → 唐多令"_s}},     {u"鬓云松令"_s, {u"鬓云松令 → 苏幕遮"_s}},
+        {u"一络索"_s, {u"一络索 → 一落索"_s}},     {u"梦江南"_s, {u"梦江南 → 忆江南"_s}},
+        {u"六么令"_s, {u"六么令 → 六幺令"_s}},     {u"薄幸"_s, {u"薄幸 → 薄倖"_s}},
+        {u"锁窗寒"_s, {u"锁窗寒 → 琐窗寒"_s}},     {u"瑶花慢"_s, {u"瑶花慢 → 瑶华"_s}},
+        {u"苏武慢"_s, {u"苏武慢 → 选冠子"_s}},     {u"青衫湿"_s, {u"青衫湿 → 人月圆"_s}},
+        // in library order, the most written first
+        {u"子夜歌"_s, {u"子夜歌 → 菩萨蛮"_s, u"子夜歌"_s}},
+        {u"思越人"_s, {u"思越人 → 鹧鸪天"_s, u"思越人"_s}},
+        {u"柳枝"_s, {u"柳枝 → 杨柳枝"_s, u"柳枝 → 添声杨柳枝"_s}},
+        {u"浪淘沙"_s, {u"浪淘沙 → 浪淘沙令"_s, u"浪淘沙"_s, u"浪淘沙 → 浪淘沙慢"_s}},
+    };
+    for (const auto& [name, expected] : names)
+        EXPECT_EQ(tunesListed(name), expected) << name.toStdString();
 }
 
 }  // namespace

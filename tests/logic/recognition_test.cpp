@@ -8,6 +8,7 @@
 #include "model/tune_index.h"
 #include "recognition/long_regulated.h"
 #include "recognition/recognition.h"
+#include "recognition/regulated_reading.h"
 #include "rhymebook/rhyme_dictionary.h"
 
 #include <memory>
@@ -214,11 +215,11 @@ TEST(Recognition, TwoPatternsOfOneShapeTie)
 
 // A 七绝 form and two ci tunes cut in its shape: 啰唝曲 fixes every free
 // position of the form, 欸乃曲 also differs from it at three fixed ones
-// (the fifth position of the first, third and fourth lines).
+// (the fourth position of the first, third and fourth lines).
 const std::vector<Pattern> kSevenCharacterQuatrainShapes = {
     {u"七绝·仄起首句入韵"_s, u"⊙●○○●●△-⊙○⊙●●○△-⊙○⊙●○○●-⊙●○○●●△"_s, QString()},
     {u"啰唝曲"_s, u"○●○○●●△-○○●●●○△-●○●●○○●-●●○○●●△"_s, QString()},
-    {u"欸乃曲"_s, u"○●○○○●△-○○○●●○△-○○●●●○●-●●○○○●△"_s, QString()},
+    {u"欸乃曲"_s, u"○●○●●●△-○○○●●○△-○○●○○○●-●●○●●●△"_s, QString()},
 };
 
 // A poem of characters read in one tone only, line by line as the tones go.
@@ -242,7 +243,7 @@ struct ShapeSharedWithTunes {
     const char* name;
     const char* tones;  // the poem, one symbol a character
     const char* first;
-    bool tie;
+    bool byRule;  // the quatrain first though a tune scores higher
 };
 
 class RegulatedShapeTest : public testing::TestWithParam<ShapeSharedWithTunes> {};
@@ -255,9 +256,13 @@ TEST_P(RegulatedShapeTest, RegulatedFormUnlessATuneFitsClearlyBetter)
         recogniser.recognise(PoemOfTones(QString::fromUtf8(row.tones)), Shipped::get().tones);
     ASSERT_GE(recognition.candidates.size(), 2);
     EXPECT_EQ(recognition.candidates.front().patternName.toStdString(), row.first);
-    EXPECT_EQ(recognition.tie, row.tie);
-    if (row.tie) {
-        EXPECT_EQ(recognition.candidates.at(1).patternName, u"欸乃曲"_s);
+    EXPECT_FALSE(recognition.tie);
+    EXPECT_EQ(recognition.chosenBy == RecognitionRule::RegulatedShape, row.byRule);
+    if (row.byRule) {
+        EXPECT_GT(recognition.candidates.at(1).score, recognition.candidates.at(0).score);
+    }
+    if (recognition.outweighedTune == u"欸乃曲"_s) {
+        EXPECT_EQ(RecognitionReason(recognition), u"形同七绝，词调须多合三处方取词调（“欸乃曲”只多合 1 处，一三五不论）"_s);
     }
 }
 
@@ -267,14 +272,107 @@ INSTANTIATE_TEST_SUITE_P(
         // The tune's tones throughout but one, wrong for both: the tune judges
         // more positions, so its share of fitting ones is the higher.
         ShapeSharedWithTunes{"OneWrongToneIsStillTheQuatrain",
-                             "○●○○●●○-○●●●●○○-●○●●○○●-●●○○●●○", "七绝·仄起首句入韵", false},
+                             "○●○○●●○-○●●●●○○-●○●●○○●-●●○○●●○", "七绝·仄起首句入韵", true},
         ShapeSharedWithTunes{"TwoWrongTonesAreStillTheQuatrain",
-                             "○●○○●●○-○●●●●○○-●○●●○○●-●○○○●●○", "七绝·仄起首句入韵", false},
+                             "○●○○●●○-○●●●●○○-●○●●○○●-●○○○●●○", "七绝·仄起首句入韵", true},
         // 欸乃曲 but at one of the three places: off the 七绝 twice, off the tune once.
-        ShapeSharedWithTunes{"TuneFittingSomewhatBetterLeavesItOpen",
-                             "○●○○○●○-○○○●●○○-○○●●●○●-●●○○●●○", "七绝·仄起首句入韵", true},
+        ShapeSharedWithTunes{"TuneFittingSomewhatBetterIsTheQuatrainByRule",
+                             "○●○●●●○-○○○●●○○-○○●○○○●-●●○○●●○", "七绝·仄起首句入韵", true},
         ShapeSharedWithTunes{"TuneFittingClearlyBetterIsTheTune",
-                             "○●○○○●○-○○○●●○○-○○●●●○●-●●○○○●○", "欸乃曲", false}),
+                             "○●○●●●○-○○○●●○○-○○●○○○●-●●○●●●○", "欸乃曲", false}),
     [](const testing::TestParamInfo<ShapeSharedWithTunes>& info) { return std::string(info.param.name); });
+
+// Famous regulated poems that the tunes cut in their shape used to take:
+// 仄韵 绝句 (古绝), 律诗 with 失粘, 拗 lines; and tunes whose text keeps
+// their tones where a regulated poem would not.
+struct FormOrTune {
+    const char* name;
+    const char* text;
+    const char* first;  // the pattern's form class or tune
+    RecognitionRule rule;
+    const char* runnerUp = nullptr;  // the tune named next, where it matters
+};
+
+class FormOrTuneTest : public testing::TestWithParam<FormOrTune> {};
+
+TEST_P(FormOrTuneTest, RecognisedAsItIs)
+{
+    const FormOrTune& row = GetParam();
+    const Recognition recognition =
+        Shipped::get().recogniser->recognise(QString::fromUtf8(row.text), Shipped::get().tones);
+    ASSERT_FALSE(recognition.candidates.isEmpty());
+    const QString best = recognition.candidates.front().patternName;
+    const QString form = RegulatedClass(best);
+    const QString tune = Shipped::get().tunes.tuneOf(best);
+    EXPECT_EQ((form.isEmpty() ? tune : form).toStdString(), row.first);
+    EXPECT_TRUE(recognition.found());
+    EXPECT_EQ(int(recognition.chosenBy), int(row.rule));
+    if (row.runnerUp) {
+        ASSERT_GE(recognition.candidates.size(), 2);
+        EXPECT_EQ(Shipped::get().tunes.tuneOf(recognition.candidates.at(1).patternName).toStdString(), row.runnerUp);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Recognition, FormOrTuneTest,
+    testing::Values(
+        FormOrTune{"JiangXue", "千山鸟飞绝，万径人踪灭。孤舟蓑笠翁，独钓寒江雪。", "五绝", RecognitionRule::ObliqueQuatrain},
+        FormOrTune{"ChunXiao", "春眠不觉晓，处处闻啼鸟。夜来风雨声，花落知多少。", "五绝", RecognitionRule::ObliqueQuatrain},
+        FormOrTune{"LuZhai", "空山不见人，但闻人语响。返景入深林，复照青苔上。", "五绝", RecognitionRule::ObliqueQuatrain},
+        FormOrTune{"JiYuWangChuanZhuang",
+                   "积雨空林烟火迟，蒸藜炊黍饷东菑。漠漠水田飞白鹭，阴阴夏木啭黄鹂。"
+                   "山中习静观朝槿，松下清斋折露葵。野老与人争席罢，海鸥何事更相疑。",
+                   "七律", RecognitionRule::RegulatedShape},
+        FormOrTune{"DengJinLingFengHuangTai",
+                   "凤凰台上凤凰游，凤去台空江自流。吴宫花草埋幽径，晋代衣冠成古丘。"
+                   "三山半落青天外，二水中分白鹭洲。总为浮云能蔽日，长安不见使人愁。",
+                   "七律", RecognitionRule::RegulatedShape},
+        FormOrTune{"SongRenDongYou",
+                   "荒戍落黄叶，浩然离故关。高风汉阳渡，初日郢门山。江上几人在，天涯孤棹还。何当重相见，樽酒慰离颜。",
+                   "五律", RecognitionRule::RegulatedShape},
+        FormOrTune{"ChuZhouXiJian", "独怜幽草涧边生，上有黄鹂深树鸣。春潮带雨晚来急，野渡无人舟自横。", "七绝",
+                   RecognitionRule::RegulatedShape},
+        // 苏轼's 阳关曲 keeps 渭城曲's tones, which a 七绝 with 失粘 reads
+        // with two tones off at the fifth place: not clearly the tune, but
+        // named next to the form.
+        FormOrTune{"SuShiYangGuanQu", "暮云收尽溢清寒，银汉无声转玉盘。此生此夜不长好，明月明年何处看。", "七绝",
+                   RecognitionRule::RegulatedShape, "阳关曲"},
+        // The shipped 杨柳枝 is a 七绝 position for position (温庭筠's, its
+        // model text): no text can fit it better, so it is the runner-up.
+        FormOrTune{"WenTingYunYangLiuZhi", "金缕毵毵碧瓦沟，六宫眉黛惹香愁。晚来更带龙池雨，半拂栏干半入楼。", "七绝",
+                   RecognitionRule::BestScore, "杨柳枝"},
+        // The Song 瑞鹧鸪 of 56 characters is a 七律 in all but name: 辛弃疾's
+        // keeps every rule of one. 李清照's departs the most of those in the
+        // Song ci (it changes rhyme), yet by one place only as the 七律's
+        // reader counts: the form still, the tune next.
+        FormOrTune{"XinQiJiRuiZheGu",
+                   "期思溪上日千回。樟木桥边酒数杯。人影不随流水去，醉颜重带少年来。"
+                   "疏蝉响涩林逾静，冷蝶飞轻菊半开。不是长卿终慢世，只缘多病又非才。",
+                   "七律", RecognitionRule::BestScore, "瑞鹧鸪"},
+        FormOrTune{"LiQingZhaoRuiZheGu",
+                   "风韵雍容未甚都。尊前甘橘可为奴。谁怜流落江湖上，玉骨冰肌未肯枯。"
+                   "谁教并蒂连枝摘，醉后明皇倚太真。居士擘开真有意，要吟风味两家新。",
+                   "七律", RecognitionRule::RegulatedShape, "瑞鹧鸪"},
+        // 瑞鹧鸪 where its text is clearly the tune: 晏殊's in the 64-character
+        // form, with the short lines no 律诗 has.
+        FormOrTune{"YanShuRuiZheGu",
+                   "越娥红泪泣朝云。越梅从此学妖嚬。腊月初头、庾岭繁开后，特染妍华赠世人。"
+                   "前溪昨夜深深雪，朱颜不掩天真。何时驿使西归，寄与相思客，一枝新。报道江南别样春。",
+                   "瑞鹧鸪", RecognitionRule::BestScore},
+        // 顾夐's 杨柳枝 with its added short lines, as 花间集 has it.
+        FormOrTune{"GuXiongYangLiuZhi",
+                   "秋夜香闺思寂寥，漏迢迢。鸳帷罗幌麝烟销，烛光摇。正忆玉郎游荡去，无寻处。更闻帘外雨潇潇，滴芭蕉。",
+                   "添声杨柳枝", RecognitionRule::BestScore}),
+    [](const testing::TestParamInfo<FormOrTune>& info) { return std::string(info.param.name); });
+
+TEST(Recognition, TextWithoutChineseIsNotRecognised)
+{
+    for (const QString& text : {u"hello world"_s, u"Hello, world.\nGood night, moon."_s, u"１２３４５，６７８９０。"_s}) {
+        const Recognition recognition = Shipped::get().recogniser->recognise(text, Shipped::get().tones);
+        EXPECT_TRUE(recognition.noChineseText) << text.toStdString();
+        EXPECT_TRUE(recognition.candidates.isEmpty());
+        EXPECT_FALSE(recognition.found());
+    }
+}
 
 }  // namespace

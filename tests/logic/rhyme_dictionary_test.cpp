@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 using namespace yinjian;
+using namespace Qt::StringLiterals;
 
 namespace yinjian {
 
@@ -90,43 +91,35 @@ TEST(RhymeDictionary, Lookups)
     struct Case {
         const char* name;
         QStringList lines;
-        QString character;
-        QString tone;
-        QString pingshuiGroup;
-        QString newRhymeGroup;
+        const char16_t* character;
+        const char16_t* tone;
+        const char16_t* pingshuiGroup;
+        const char16_t* newRhymeGroup;
+        const char16_t* commonRhymeGroup;
     };
     const std::vector<Case> cases = {
-        {"level then oblique", {QStringLiteral("看,15,0,"), QStringLiteral("看,76,1,")}, QStringLiteral("看"),
-         QStringLiteral("●"), QStringLiteral("翰"), QStringLiteral("空")},
-        {"oblique then level", {QStringLiteral("看,76,1,"), QStringLiteral("看,15,0,")}, QStringLiteral("看"),
-         QStringLiteral("○"), QStringLiteral("寒"), QStringLiteral("空")},
-        {"an unknown tone code changes nothing", {QStringLiteral("看,8,1,"), QStringLiteral("看,8,2,")},
-         QStringLiteral("看"), QStringLiteral("●"), QStringLiteral("虞"), QStringLiteral("寒")},
-        {"an unknown group changes nothing", {QStringLiteral("江,3,0,"), QStringLiteral("江,200,0,")},
-         QStringLiteral("江"), QStringLiteral("○"), QStringLiteral("江"), QStringLiteral("皆")},
-        {"group 1 in each system", {QStringLiteral("东,1,0,")}, QStringLiteral("东"), QStringLiteral("○"),
-         QStringLiteral("东"), QStringLiteral("麻")},
-        {"group 15 is not a new-rhyme group", {QStringLiteral("寒,15,0,")}, QStringLiteral("寒"),
-         QStringLiteral("○"), QStringLiteral("寒"), QStringLiteral("空")},
-        {"new-rhyme answer is the last group within 14",
-         {QStringLiteral("中,1,0,"), QStringLiteral("中,61,1,")}, QStringLiteral("中"), QStringLiteral("●"),
-         QStringLiteral("送"), QStringLiteral("麻")},
-        {"numerals must be plain", {QStringLiteral("东,01,00,"), QStringLiteral("东,1.0,0.0,")},
-         QStringLiteral("东"), QStringLiteral("空"), QStringLiteral("空"), QStringLiteral("空")},
-        {"group 108 and 109", {QStringLiteral("洽,108,1,"), QStringLiteral("洽,109,1,")}, QStringLiteral("洽"),
-         QStringLiteral("●"), QStringLiteral("洽"), QStringLiteral("空")},
-        {"a two-character field never matches one character", {QStringLiteral("东风,1,0,")},
-         QStringLiteral("东"), QStringLiteral("空"), QStringLiteral("空"), QStringLiteral("空")},
-        {"not listed", {QStringLiteral("东,1,0,")}, QStringLiteral("西"), QStringLiteral("空"),
-         QStringLiteral("空"), QStringLiteral("空")},
-        {"empty dictionary", {}, QStringLiteral("东"), QStringLiteral("空"), QStringLiteral("空"),
-         QStringLiteral("空")},
+        {"level then oblique", {u"看,15,0,"_s, u"看,76,1,"_s}, u"看", u"●", u"翰", u"空", u"雍"},
+        {"oblique then level", {u"看,76,1,"_s, u"看,15,0,"_s}, u"看", u"○", u"寒", u"空", u"雍"},
+        {"an unknown tone code changes nothing", {u"看,8,1,"_s, u"看,8,2,"_s}, u"看", u"●", u"虞", u"寒", u"欸"},
+        {"an unknown group changes nothing", {u"江,3,0,"_s, u"江,200,0,"_s}, u"江", u"○", u"江", u"皆", u"鹅"},
+        {"group 1 in each system", {u"东,1,0,"_s}, u"东", u"○", u"东", u"麻", u"啊"},
+        {"group 15 is not a new-rhyme group", {u"寒,15,0,"_s}, u"寒", u"○", u"寒", u"空", u"雍"},
+        {"group 16 is the last common-rhyme group", {u"儿,16,0,"_s, u"儿,17,1,"_s}, u"儿", u"●", u"先", u"空", u"儿"},
+        {"new-rhyme answer is the last group within 14", {u"中,1,0,"_s, u"中,61,1,"_s}, u"中", u"●", u"送", u"麻", u"啊"},
+        {"numerals must be plain", {u"东,01,00,"_s, u"东,1.0,0.0,"_s}, u"东", u"空", u"空", u"空", u"空"},
+        {"group 108 and 109", {u"洽,108,1,"_s, u"洽,109,1,"_s}, u"洽", u"●", u"洽", u"空", u"空"},
+        {"a two-character field never matches one character", {u"东风,1,0,"_s}, u"东", u"空", u"空", u"空", u"空"},
+        {"not listed", {u"东,1,0,"_s}, u"西", u"空", u"空", u"空", u"空"},
+        {"empty dictionary", {}, u"东", u"空", u"空", u"空", u"空"},
     };
     for (const Case& c : cases) {
         const RhymeDictionary dictionary = ParseRhymeDictionary(c.lines.join(u'\n'));
-        EXPECT_EQ(ToneMarkOf(dictionary, c.character), c.tone) << c.name;
-        EXPECT_EQ(GroupNameOf(dictionary, RhymeSystem::Pingshui, c.character), c.pingshuiGroup) << c.name;
-        EXPECT_EQ(GroupNameOf(dictionary, RhymeSystem::NewRhyme, c.character), c.newRhymeGroup) << c.name;
+        const QString character = QString::fromUtf16(c.character);
+        EXPECT_EQ(ToneMarkOf(dictionary, character), QString::fromUtf16(c.tone)) << c.name;
+        EXPECT_EQ(GroupNameOf(dictionary, RhymeSystem::Pingshui, character), QString::fromUtf16(c.pingshuiGroup)) << c.name;
+        EXPECT_EQ(GroupNameOf(dictionary, RhymeSystem::NewRhyme, character), QString::fromUtf16(c.newRhymeGroup)) << c.name;
+        EXPECT_EQ(GroupNameOf(dictionary, RhymeSystem::CommonRhyme, character), QString::fromUtf16(c.commonRhymeGroup))
+            << c.name;
     }
 }
 
@@ -152,6 +145,14 @@ TEST(RhymeDictionary, GroupTables)
         newRhymeNames += newRhyme[i].name;
     }
     EXPECT_EQ(newRhymeNames, QStringLiteral("麻波皆开微豪尤寒文唐庚齐支姑"));
+    QString commonRhymeNames;
+    for (const RhymeGroup& group : RhymeGroups(RhymeSystem::CommonRhyme))
+        commonRhymeNames += group.name;
+    EXPECT_EQ(commonRhymeNames, u"啊喔鹅衣乌迂哀欸熬欧安恩昂英雍儿"_s);
+    // Prose names a 通韵 group as the standard does, ordinal first.
+    EXPECT_EQ(ClassicalGroupName(RhymeSystem::CommonRhyme, 1), u"一啊"_s);
+    EXPECT_EQ(ClassicalGroupName(RhymeSystem::CommonRhyme, 16), u"十六儿"_s);
+    EXPECT_EQ(ClassicalGroupName(RhymeSystem::CommonRhyme, 17), QString());
 }
 
 bool NeedsQuotes(const QString& value)
@@ -301,14 +302,14 @@ TEST(RhymeDictionary, UnreadableFileIsAnErrorNamingIt)
     }
 }
 
-TEST(RhymeDictionary, EmptyFileIsAnEmptyDictionary)
+// An empty dictionary would mark every character 空 without a word.
+TEST(RhymeDictionary, EmptyFileIsRefused)
 {
     TempDataDir dir;
     dir.write(QStringLiteral("psy.dat"), QByteArray());
     const Result<RhymeDictionary> load = LoadRhymeDictionary(RhymeSystem::Pingshui, dir.path());
-    EXPECT_TRUE(load.error().isEmpty());
-    EXPECT_EQ(load->count(), 0);
-    EXPECT_EQ(ToneMarkOf(*load, QStringLiteral("东")), QStringLiteral("空"));
+    EXPECT_TRUE(load.error().contains(QStringLiteral("psy.dat")) && load.error().contains(QStringLiteral("没有一条记录")))
+        << load.error().toStdString();
 }
 
 }  // namespace

@@ -48,6 +48,19 @@ void PrintTo(const ShippedFile& shipped, std::ostream* out)
     *out << shipped.name;
 }
 
+std::string SystemName(RhymeSystem system)
+{
+    switch (system) {
+    case RhymeSystem::Pingshui:
+        return "Pingshui";
+    case RhymeSystem::NewRhyme:
+        return "NewRhyme";
+    case RhymeSystem::CommonRhyme:
+        break;
+    }
+    return "CommonRhyme";
+}
+
 class ShippedDictionary : public ::testing::TestWithParam<ShippedFile> {};
 
 // One record a line, four plain fields, CR LF, GBK that encodes back to
@@ -96,8 +109,9 @@ TEST_P(ShippedDictionary, FormatGroupsAndCoverage)
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedDictionary,
                          ::testing::Values(ShippedFile{RhymeSystem::Pingshui, "psy.dat", 108, 16000, QStringLiteral("丢")},
-                                           ShippedFile{RhymeSystem::NewRhyme, "zhxy.dat", 14, 20000, QString()}),
-                         [](const auto& info) { return info.param.system == RhymeSystem::Pingshui ? "Pingshui" : "NewRhyme"; });
+                                           ShippedFile{RhymeSystem::NewRhyme, "zhxy.dat", 14, 20000, QString()},
+                                           ShippedFile{RhymeSystem::CommonRhyme, "zhty.dat", 16, 20000, QString()}),
+                         [](const auto& info) { return SystemName(info.param.system); });
 
 class ShippedLookups : public ::testing::Test {
 protected:
@@ -105,15 +119,25 @@ protected:
     {
         pingshui_ = new Result<RhymeDictionary>(LoadRhymeDictionary(RhymeSystem::Pingshui, kDataDir));
         newRhyme_ = new Result<RhymeDictionary>(LoadRhymeDictionary(RhymeSystem::NewRhyme, kDataDir));
+        commonRhyme_ = new Result<RhymeDictionary>(LoadRhymeDictionary(RhymeSystem::CommonRhyme, kDataDir));
     }
     static void TearDownTestSuite()
     {
         delete pingshui_;
         delete newRhyme_;
+        delete commonRhyme_;
     }
     static const RhymeDictionary& Of(RhymeSystem system)
     {
-        return system == RhymeSystem::Pingshui ? pingshui_->value() : newRhyme_->value();
+        switch (system) {
+        case RhymeSystem::Pingshui:
+            return pingshui_->value();
+        case RhymeSystem::NewRhyme:
+            return newRhyme_->value();
+        case RhymeSystem::CommonRhyme:
+            break;
+        }
+        return commonRhyme_->value();
     }
     // "○东" style: tone mark then group name.
     static QString Lookup(RhymeSystem system, const QString& character)
@@ -123,15 +147,58 @@ protected:
 
     static Result<RhymeDictionary>* pingshui_;
     static Result<RhymeDictionary>* newRhyme_;
+    static Result<RhymeDictionary>* commonRhyme_;
 };
 
 Result<RhymeDictionary>* ShippedLookups::pingshui_ = nullptr;
 Result<RhymeDictionary>* ShippedLookups::newRhyme_ = nullptr;
+Result<RhymeDictionary>* ShippedLookups::commonRhyme_ = nullptr;
 
-TEST_F(ShippedLookups, BothFilesLoad)
+TEST_F(ShippedLookups, EveryFileLoads)
 {
-    EXPECT_TRUE(pingshui_->error().isEmpty()) << pingshui_->error().toStdString();
-    EXPECT_TRUE(newRhyme_->error().isEmpty()) << newRhyme_->error().toStdString();
+    for (const auto* loaded : {pingshui_, newRhyme_, commonRhyme_})
+        EXPECT_TRUE(loaded->error().isEmpty()) << loaded->error().toStdString();
+}
+
+// The 通韵 groups of representative characters as the standard's table of
+// finals places them: every group once, the apical -i of 支 知 资 日 with i
+// in 四衣, 儿 and 耳 alone in 十六儿, o and e apart, ong apart from eng.
+TEST_F(ShippedLookups, CommonRhymeGroupsFollowTheStandardsTable)
+{
+    const struct {
+        const char16_t* character;
+        const char16_t* expected;  // tone mark, then the group as the standard names it
+    } rows[] = {
+        {u"花", u"○一啊"},  {u"波", u"○二喔"},  {u"国", u"○二喔"},   {u"歌", u"○三鹅"},   {u"月", u"●三鹅"},
+        {u"衣", u"○四衣"},  {u"支", u"○四衣"},  {u"知", u"○四衣"},   {u"资", u"○四衣"},   {u"日", u"●四衣"},
+        {u"湖", u"○五乌"},  {u"鱼", u"○六迂"},  {u"来", u"○七哀"},   {u"飞", u"○八欸"},   {u"桃", u"○九熬"},
+        {u"秋", u"○十欧"},  {u"山", u"○十一安"}, {u"人", u"○十二恩"}, {u"光", u"○十三昂"}, {u"灯", u"○十四英"},
+        {u"翁", u"○十四英"}, {u"东", u"○十五雍"}, {u"儿", u"○十六儿"}, {u"耳", u"●十六儿"},
+    };
+    const RhymeDictionary& book = Of(RhymeSystem::CommonRhyme);
+    for (const auto& row : rows) {
+        const QString character = QString::fromUtf16(row.character);
+        const int group = book.answerFor(character).groupIn(RhymeSystem::CommonRhyme);
+        EXPECT_EQ((ToneMarkOf(book, character) + ClassicalGroupName(RhymeSystem::CommonRhyme, group)).toStdString(),
+                  QString::fromUtf16(row.expected).toStdString())
+            << character.toStdString();
+    }
+}
+
+// Both modern books read the same Mandarin readings: whatever 中华新韵 marks,
+// 中华通韵 marks too, with the same tone.
+TEST_F(ShippedLookups, CommonRhymeListsEveryCharacterOfTheNewRhymes)
+{
+    const RhymeDictionary& newRhyme = Of(RhymeSystem::NewRhyme);
+    const RhymeDictionary& commonRhyme = Of(RhymeSystem::CommonRhyme);
+    QString differing;
+    for (qsizetype i = 0; i < newRhyme.count(); ++i) {
+        const QString character = newRhyme.record(i).character;
+        const RhymeDictionary::Answer answer = commonRhyme.answerFor(character);
+        if (answer.commonRhymeGroup == 0 || answer.tone != newRhyme.answerFor(character).tone)
+            differing += character;
+    }
+    EXPECT_TRUE(differing.isEmpty()) << differing.left(40).toStdString();
 }
 
 struct KnownLookup {
@@ -197,7 +264,7 @@ TEST_F(ShippedLookups, QuatrainsFullyMarkedAndRhymingInOneGroup)
     };
     for (const auto& poem : poems) {
         SCOPED_TRACE(poem.title);
-        for (const RhymeSystem system : {RhymeSystem::Pingshui, RhymeSystem::NewRhyme}) {
+        for (const RhymeSystem system : {RhymeSystem::Pingshui, RhymeSystem::NewRhyme, RhymeSystem::CommonRhyme}) {
             Sheet sheet;
             for (int i = 0; i < poem.lines.size(); ++i)
                 sheet.lines[i].text = poem.lines[i];

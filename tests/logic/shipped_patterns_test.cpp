@@ -4,6 +4,7 @@
 #include "check/check.h"
 #include "check/marking.h"
 #include "check/pattern_layout.h"
+#include "judgement/judgement.h"
 #include "model/characters.h"
 #include "model/data_files.h"
 #include "model/pattern_library.h"
@@ -156,6 +157,44 @@ TEST(ShippedPatterns, EveryModelTextFitsItsPattern)
         const SelfFit fit = MarkAndCheckModelText(pattern);
         ASSERT_GT(fit.judged, 0);
         EXPECT_EQ(fit.fitting, fit.judged);
+    }
+}
+
+// The forms PATTERNS.md lists as having an example that mixes rhyme sections.
+std::set<QString> FormsWhoseExampleMixesRhymes()
+{
+    QFile report(QStringLiteral(YINJIAN_SOURCE_DIR "/data/PATTERNS.md"));
+    EXPECT_TRUE(report.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(report.readAll());
+    const qsizetype from = text.indexOf(u"## Forms whose example mixes rhyme sections"_s);
+    const qsizetype to = text.indexOf(u"\n## "_s, from + 1);
+    EXPECT_GE(from, 0);
+    std::set<QString> names;
+    for (const QString& row : text.mid(from, to - from).split(u'\n')) {
+        const QStringList cells = row.split(u'|');
+        if (cells.size() > 2 && !cells[1].trimmed().startsWith(u"pattern"_s) && !cells[1].startsWith(u"---"_s))
+            names.insert(cells[1].trimmed());
+    }
+    return names;
+}
+
+// Every model text, judged against its own pattern as 详评 judges a poem, is
+// 合律: a form's own example is the first poem a poet tries it on. Only the
+// examples the report lists as mixing rhyme sections are faulted, and for
+// their rhymes only.
+TEST(ShippedPatterns, EveryModelTextPassesTheJudgement)
+{
+    const Result<RhymeBooks> books = LoadRhymeBooks(RhymeSystem::Pingshui, kDataDir);
+    ASSERT_TRUE(books.ok()) << books.error().toStdString();
+    const std::set<QString> mixing = FormsWhoseExampleMixesRhymes();
+    for (const Pattern& pattern : ShippedPatterns()) {
+        SCOPED_TRACE(pattern.name.toStdString());
+        const Verdict verdict = JudgePoem(CutRhythmTable(pattern.rhythmTable), CutModelText(pattern.modelText), *books);
+        EXPECT_EQ(verdict.ok, !mixing.contains(pattern.name));
+        for (const VerdictItem& item : verdict.items) {
+            if (item.kind == VerdictItem::Fault)
+                EXPECT_EQ(item.rule, u"押韵"_s) << item.message.toStdString();
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/data_files.h"
 #include "model/whole_file.h"
+#include "writing/writing_state.h"
 #include "tests/support/temp_data_dir.h"
 
 #include <gtest/gtest.h>
@@ -182,18 +183,64 @@ TEST_F(WorkCommands, RefusalsWithoutAStoredCurrentWork)
     }
 }
 
-TEST_F(WorkCommands, AWorkRemovedMeanwhileIsNeitherModifiedNorDeleted)
+// Two windows on one folder: B has 乙 open while A changes the library.
+// B's 修改 and 删除 act on 乙 wherever it now stands, and refuse once it has
+// been changed or removed.
+TEST_F(WorkCommands, TwoSessionsEachActOnlyOnTheWorkItOpened)
 {
-    Given({StoredWork(QStringLiteral("甲")), StoredWork(QStringLiteral("乙"))});
-    OpenWork(sheet, library, 1);
-    const QByteArray shorter = ScBytes({StoredWork(QStringLiteral("甲"))});
-    dir.write(kWorksFileName, shorter);
+    enum class Meanwhile { Changed, Deleted, Moved };
+    enum class Command { Modify, Delete };
+    struct Case {
+        const char* name;
+        Meanwhile meanwhile;
+        Command command;
+        QStringList titlesAfter;  // empty: B refused and the file stays as A left it
+    };
+    const Case cases[] = {
+        {"modify_changed", Meanwhile::Changed, Command::Modify, {}},
+        {"delete_changed", Meanwhile::Changed, Command::Delete, {}},
+        {"modify_deleted", Meanwhile::Deleted, Command::Modify, {}},
+        {"delete_deleted", Meanwhile::Deleted, Command::Delete, {}},
+        {"modify_moved", Meanwhile::Moved, Command::Modify, {QStringLiteral("乙改"), QStringLiteral("丙")}},
+        {"delete_moved", Meanwhile::Moved, Command::Delete, {QStringLiteral("丙")}},
+    };
+    for (const Case& c : cases) {
+        Given({StoredWork(QStringLiteral("甲")), StoredWork(QStringLiteral("乙")), StoredWork(QStringLiteral("丙"))});
+        WritingState a;
+        WritingState b;
+        ASSERT_TRUE(OpenWritingWindow(a, dir.path()).isEmpty());
+        ASSERT_TRUE(OpenWritingWindow(b, dir.path()).isEmpty());
+        OpenWorkInSlot(b, 1);
+        b.sheet.title = QStringLiteral("乙改");
 
-    EXPECT_EQ(ModifyWork(sheet, library, dir.path()).error(), kNoWorkToModify);
-    EXPECT_EQ(DeleteWork(sheet, library, dir.path()).error(), kNoWorkToDelete);
-    EXPECT_EQ(FileBytes(), shorter);
-    EXPECT_EQ(sheet.title, QStringLiteral("乙"));
-    EXPECT_EQ(sheet.currentWork, 1);
+        OpenWorkInSlot(a, c.meanwhile == Meanwhile::Moved ? 0 : 1);
+        if (c.meanwhile == Meanwhile::Changed) {
+            a.sheet.lines[0].text = QStringLiteral("甲的改动");
+            ASSERT_TRUE(ModifyWork(a.sheet, a.works, dir.path()).ok()) << c.name;
+        } else {
+            ASSERT_TRUE(DeleteWork(a.sheet, a.works, dir.path()).ok()) << c.name;
+        }
+        const std::optional<QByteArray> leftByA = FileBytes();
+
+        const Result<void> done = c.command == Command::Modify ? ModifyWork(b.sheet, b.works, dir.path())
+                                                               : DeleteWork(b.sheet, b.works, dir.path());
+        if (c.titlesAfter.isEmpty()) {
+            EXPECT_EQ(done.error(), c.command == Command::Modify ? QStringLiteral("作品库第2篇已被改动或删除，未修改")
+                                                                 : QStringLiteral("作品库第2篇已被改动或删除，未删除"))
+                << c.name;
+            EXPECT_EQ(FileBytes(), leftByA) << c.name;
+            EXPECT_EQ(b.sheet.title, QStringLiteral("乙改")) << c.name;
+            continue;
+        }
+        ASSERT_TRUE(done.ok()) << c.name << ": " << done.error().toStdString();
+        WorksLibrary after;
+        ASSERT_TRUE(LoadWorksLibrary(after, dir.path()).ok());
+        EXPECT_EQ(after.titles(), c.titlesAfter) << c.name;
+        if (c.command == Command::Modify) {
+            EXPECT_EQ(b.sheet.currentWork, 0) << c.name << ": the work now stands first";
+            EXPECT_TRUE(ModifyWork(b.sheet, b.works, dir.path()).ok()) << c.name << ": and can be modified again";
+        }
+    }
 }
 
 // Every changing command leaves file, library and sheet alone when it fails.
@@ -220,8 +267,7 @@ TEST_F(WorkCommands, FailuresChangeNothing)
             dir.write(kWorksFileName, c.fileBytes);
             library = WorksLibrary{{StoredWork(QStringLiteral("甲"))}};
             sheet = Sheet{};
-            sheet.currentWork = 0;
-            sheet.title = QStringLiteral("甲");
+            OpenWork(sheet, library, 0);
             sheet.lines[0].text = c.lineText;
             const Sheet before = sheet;
 

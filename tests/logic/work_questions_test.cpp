@@ -24,7 +24,7 @@ WorksLibrary Library()
 Sheet SheetOf(int currentWork, const QString& firstPatternRow)
 {
     Sheet sheet;
-    sheet.currentWork = currentWork;
+    OpenWork(sheet, Library(), currentWork);
     sheet.title = u"新题"_s;
     sheet.patternHeading = u"五绝"_s;
     sheet.lines[0].pattern = firstPatternRow;
@@ -52,12 +52,12 @@ TEST(ModifyQuestion, NamesTheWorkAndWarnsOfAnotherPattern)
         {"neither has one", 0, QString(), replaces1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ModifyQuestion(SheetOf(c.work, c.patternRow), Library()), c.question) << c.name;
+        EXPECT_EQ(ModifyQuestion(SheetOf(c.work, c.patternRow)), c.question) << c.name;
 }
 
 TEST(DeleteQuestion, NamesTheWork)
 {
-    EXPECT_EQ(DeleteQuestion(SheetOf(1, QString()), Library()), u"真要删除当前数据吗？\n将删除作品库第2篇《乙》。"_s);
+    EXPECT_EQ(DeleteQuestion(SheetOf(1, QString())), u"真要删除当前数据吗？\n将删除作品库第2篇《乙》。"_s);
 }
 
 TEST(WritingWouldBeLost, OnlyChangedWritingThatHoldsSomething)

@@ -81,7 +81,8 @@ protected:
 TEST_F(PatternManagerWindowTest, ControlsStandWhereTheLayoutPutsThem)
 {
     OpenPatternManager({});
-    EXPECT_EQ(form->windowTitle(), u"Form4"_s);
+    EXPECT_EQ(form->windowTitle(), u"古典诗词格律"_s);
+    EXPECT_FALSE(form->windowIcon().isNull());
     EXPECT_EQ(form->size(), QSize(1024, 662));
     EXPECT_EQ(form->parentWidget()->pos(), QPoint(0, 0));
     EXPECT_EQ(Control<QLabel>(u"Label1"_s)->text(), u"诗词格律管理窗口（请不要在这里写作）"_s);
@@ -242,6 +243,12 @@ TEST_F(PatternManagerWindowTest, ModifyStoresTheShownPatternUnchangedUntilEdited
     EXPECT_EQ(dialogs.reports, QStringList{u"未指定数据！"_s});
 
     ClickSlot(1);
+    dialogs.answerNextQuestions({false});
+    Click(u"Command8"_s);
+    EXPECT_EQ(dialogs.questions.last(), u"真的要修改当前数据吗？\n将改写格律库第2个格律“如梦令”。"_s);
+    EXPECT_EQ(dir.read(kPatternFileName), stored) << "否 changes nothing";
+    EXPECT_EQ(dialogs.questionsPreselectingNo, dialogs.questions) << "Enter means 否";
+    dialogs.answerNextQuestions({true, true});
     Click(u"Command8"_s);
     EXPECT_EQ(dir.read(kPatternFileName), stored);
     Click(u"Command8"_s);
@@ -249,13 +256,15 @@ TEST_F(PatternManagerWindowTest, ModifyStoresTheShownPatternUnchangedUntilEdited
 
     Click(u"Command5"_s);
     NameBox()->setText(u"新名"_s);
+    dialogs.answerNextQuestions({true});
     Click(u"Command8"_s);
+    EXPECT_EQ(dialogs.questions.last(), u"真的要修改当前数据吗？\n将改写格律库第2个格律“如梦令”，改名为“新名”。"_s);
     EXPECT_EQ(dir.read(kPatternFileName),
               GlFile({NumberedPattern(0), {u"新名"_s, u"○○●●-●●○○-▲"_s, u"常记溪亭日暮(句)-"_s}, NumberedPattern(2)}));
     EXPECT_EQ(SlotTexts().mid(0, 3), (QStringList{u"词0"_s, u"新名"_s, u"词2"_s}));
     EXPECT_EQ(dialogs.reports,
               (QStringList{u"未指定数据！"_s, u"修改存储完毕!"_s, u"修改存储完毕!"_s, u"修改存储完毕!"_s}));
-    EXPECT_TRUE(dialogs.questions.isEmpty());
+    EXPECT_EQ(dialogs.questions.size(), 4);
 }
 
 TEST_F(PatternManagerWindowTest, DeleteAsksFirstAndForgetsTheShownPattern)
@@ -269,7 +278,7 @@ TEST_F(PatternManagerWindowTest, DeleteAsksFirstAndForgetsTheShownPattern)
     const std::optional<QByteArray> stored = dir.read(kPatternFileName);
     dialogs.answerNextQuestions({false});
     Click(u"Command7"_s);
-    EXPECT_EQ(dialogs.questions, QStringList{u"真要删除当前数据吗？"_s});
+    EXPECT_EQ(dialogs.questions, QStringList{u"真要删除当前数据吗？\n将删除格律库第3个格律“词2”。"_s});
     EXPECT_EQ(dir.read(kPatternFileName), stored);
     EXPECT_EQ(RhythmTableBox()->toPlainText(), u"○●\n●○\n"_s);
     EXPECT_EQ(dialogs.reports.size(), 1);

@@ -87,6 +87,21 @@ TEST_F(RhymeDeskWindow, NewRhymeGroupsAreBrowsedByTone)
     EXPECT_EQ(GroupListing(), QStringList());
 }
 
+TEST_F(RhymeDeskWindow, CommonRhymesAreLookedUpAndBrowsedBesideTheOthers)
+{
+    dir.write(kCommonRhymeFileName, Gbk(QStringLiteral("床,13,0,chuang2\r\n月,3,1,yue4\r\n")));
+    OpenDesk();
+    EXPECT_GE(desk->bookBox->findText(QStringLiteral("中华通韵")), 0);
+    Type(QStringLiteral("lookupBox"), QStringLiteral("月"));
+    QTest::keyClick(desk->lookupBox, Qt::Key_Return);
+    EXPECT_TRUE(desk->lookupView->toPlainText().contains(QStringLiteral("3鹅仄（判）")))
+        << desk->lookupView->toPlainText().toStdString();
+    desk->ShowGroup(RhymeBook::CommonRhyme, 13, Tone::Level);
+    EXPECT_TRUE(desk->toneBox->isEnabled());
+    EXPECT_EQ(desk->groupBox->count(), 16);
+    EXPECT_EQ(GroupListing(), QStringList({QStringLiteral("床")}));
+}
+
 TEST_F(RhymeDeskWindow, WithoutItsBooksTheDeskSaysWhyAndStaysEmpty)
 {
     QFile::remove(dir.filePath(kNewRhymeFileName));

@@ -39,7 +39,7 @@ TEST_F(Startup, TheMenuBringsTheOpenWindowOrOpensAFreshOne)
     mainWindow->writingAction->trigger();
     auto* fresh = qobject_cast<WritingWindow*>(mainWindow->FindChildWindow(QStringLiteral("Form2")));
     ASSERT_NE(fresh, nullptr);
-    EXPECT_EQ(Text(QStringLiteral("Text4")), kUntitled);
+    EXPECT_EQ(Find<QLineEdit>(QStringLiteral("Text4"))->placeholderText(), kUntitled);
     EXPECT_EQ(Text(QStringLiteral("Text1_0")), QString());
     EXPECT_EQ(Text(QStringLiteral("Label5_0")), QStringLiteral("新牌")) << "patterns are read again";
     EXPECT_EQ(Text(QStringLiteral("Label4_0")), QStringLiteral("新作"));

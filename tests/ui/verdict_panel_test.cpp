@@ -3,6 +3,7 @@
 #include "ui/verdict_panel.h"
 
 #include <QListWidget>
+#include <QRadioButton>
 #include <QSignalSpy>
 
 using namespace yinjian;
@@ -104,6 +105,29 @@ TEST_F(VerdictPanelTest, WithoutAPatternLaysTheOneRecognisedAndSaysWhich)
     EXPECT_EQ(panel->Summary->text(), QStringLiteral("出律"));
     EXPECT_GE(RowHolding(panel, QStringLiteral("第二句第二字“是”应平而仄")), 0);
     EXPECT_TRUE(dialogs.reports.empty());  // said in the panel, not in a box to click away
+}
+
+// 期 (qi) and 池 (chi) rhyme in 中华通韵's 四衣, not in 中华新韵 (齐, 支):
+// each choice of book judges again by its own groups.
+TEST_F(VerdictPanelTest, EachRhymeBookOfTheChoiceJudgesByItsOwnGroups)
+{
+    WriteRecords(kPatternFileName, {{QStringLiteral("两韵"), QStringLiteral("○△-○△-"), QString()}});
+    dir.write(kNewRhymeFileName, Gbk(QStringLiteral("君,9,0,jun1\r\n期,12,0,qi2\r\n秋,7,0,qiu1\r\n池,13,0,chi2\r\n")));
+    dir.write(kCommonRhymeFileName, Gbk(QStringLiteral("君,12,0,jun1\r\n期,4,0,qi2\r\n秋,10,0,qiu1\r\n池,4,0,chi2\r\n")));
+    Open();
+    Click(Indexed("Label5", 0));
+    Type(Indexed("Text1", 0), QStringLiteral("君期"));
+    Type(Indexed("Text1", 1), QStringLiteral("秋池"));
+    VerdictPanel* panel = Judge();
+    ASSERT_NE(panel, nullptr);
+    panel->findChild<QRadioButton*>(QStringLiteral("VerdictCommonRhyme"))->click();
+    EXPECT_EQ(panel->Summary->text(), QStringLiteral("合律"));
+    EXPECT_TRUE(panel->Heading->text().contains(QStringLiteral("中华通韵"))) << panel->Heading->text().toStdString();
+    panel->findChild<QRadioButton*>(QStringLiteral("VerdictNewRhyme"))->click();
+    EXPECT_EQ(panel->Summary->text(), QStringLiteral("出律"));
+    EXPECT_GE(RowHolding(panel, QStringLiteral("支韵")), 0);
+    panel->findChild<QRadioButton*>(QStringLiteral("VerdictCommonRhyme"))->click();
+    EXPECT_EQ(panel->Summary->text(), QStringLiteral("合律"));
 }
 
 TEST_F(VerdictPanelTest, WithoutAPatternItCannotRecogniseSaysSo)

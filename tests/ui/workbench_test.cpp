@@ -80,7 +80,8 @@ TEST_F(Workbench, ModifyAndDeleteNameTheWorkAndTheOpenWorkIsMarked)
     WriteRecords(kWorksFileName, {{u"甲"_s, QString(28, u'|'), u"⊙○○●●-○○●●△-"_s + QString(26, u'-')},
                                   {u"乙"_s, QString(28, u'|'), QString(28, u'-')}});
     Open();
-    dialogs.answerNextQuestions({false, false, false});  // only the questions' words matter here
+    // Only the questions' words matter here; the third gives up the retitled sheet for 乙.
+    dialogs.answerNextQuestions({false, false, true, false});
     Click(u"Label5_1"_s);  // 七绝, laid for another poem
     Click(u"Label4_0"_s);
     EXPECT_TRUE(Find(u"Label4_0"_s)->font().bold()) << "the open work is marked";
@@ -166,11 +167,20 @@ TEST_F(PatternSearchInWindows, FindsYuLinLingByInitialsNameAndAlias)
 {
     Open();
     auto* search = Find<QLineEdit>(u"patternSearch"_s);
-    for (const QString& query : {u"yll"_s, u"雨霖"_s, u"雨淋铃"_s, u"yulinl"_s}) {
+    // Found by an alias, a pattern is listed with it beside its own name.
+    const QList<std::pair<QString, QString>> found = {
+        {u"yll"_s, u"雨霖铃"_s},
+        {u"雨霖"_s, u"雨霖铃"_s},
+        {u"雨淋铃"_s, u"雨淋铃 → 雨霖铃"_s},
+        {u"yulinl"_s, u"雨霖铃"_s},
+    };
+    for (const auto& [query, shown] : found) {
         Search(search, query);
-        EXPECT_EQ(Text(u"Label5_0"_s), u"雨霖铃"_s) << query.toStdString();
+        EXPECT_EQ(Text(u"Label5_0"_s), shown) << query.toStdString();
         EXPECT_EQ(Text(u"Label5_1"_s), QString()) << query.toStdString();
     }
+    Click(u"Label5_0"_s);
+    EXPECT_EQ(Text(u"Label1"_s), u"雨霖铃"_s) << "found by its alias, the pattern lays under its own name";
     Search(search, u"yzh"_s);
     EXPECT_EQ(Text(u"Label5_0"_s), u"雨中花"_s) << "pinyin of a name the index does not know";
     Search(search, u"sdgt"_s);
@@ -216,6 +226,12 @@ TEST_F(PatternSearchInWindows, ThePatternManagerFindsToo)
     QTest::mouseClick(Find(u"Label4_1"_s, manager), Qt::LeftButton);
     EXPECT_EQ(manager->manager().currentPatternIndex(), 3);
     EXPECT_EQ(Find<QLineEdit>(u"Text4"_s, manager)->text(), u"雨霖铃"_s);
+
+    commit.setCommitString(u"淋"_s);
+    QCoreApplication::sendEvent(search, &commit);
+    EXPECT_EQ(Find<QLabel>(u"Label4_0"_s, manager)->text(), u"雨淋铃 → 雨霖铃"_s);
+    QTest::mouseClick(Find(u"Label4_0"_s, manager), Qt::LeftButton);
+    EXPECT_EQ(Find<QLineEdit>(u"Text4"_s, manager)->text(), u"雨霖铃"_s) << "the name box holds its own name";
 
     QTest::keyClick(search, Qt::Key_Escape);
     EXPECT_EQ(Find<QLabel>(u"Label4_0"_s, manager)->text(), u"五绝"_s);

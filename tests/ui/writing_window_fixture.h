@@ -29,6 +29,8 @@ static inline void PrintTo(const QString& text, std::ostream* out)
 // Widgets are found by their names.
 class WritingWindowTest : public ::testing::Test {
 protected:
+    static inline const QRect kLaptopScreen{0, 0, 1280, 800};
+
     TempDataDir dir;
     ScriptedDialogs dialogs;
     std::unique_ptr<yinjian::MainWindow> mainWindow;
@@ -55,8 +57,9 @@ protected:
         dir.write(fileName, Gbk(text));
     }
 
-    // On a screen whose available area is given, or on the test's own.
-    void Open(std::optional<QRect> available = std::nullopt)
+    // On a screen whose available area is given, by default a 1280×800
+    // laptop's, where the sheet shows at its native size.
+    void Open(std::optional<QRect> available = kLaptopScreen)
     {
         mainWindow = std::make_unique<yinjian::MainWindow>(dir.path());
         yinjian::StartProgram(*mainWindow, available);

@@ -33,7 +33,8 @@ TEST_F(WritingWindowTest, OpensWithItsLayoutAndAFreshSheet)
     Open();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("古典诗词写作"));
     EXPECT_EQ(form->size(), QSize(1018, 671));
-    EXPECT_EQ(Text(QStringLiteral("Text4")), kUntitled);
+    EXPECT_EQ(Text(QStringLiteral("Text4")), QString()) << "typing replaces the title, not adds to it";
+    EXPECT_EQ(Find<QLineEdit>(QStringLiteral("Text4"))->placeholderText(), kUntitled);
     EXPECT_EQ(Text(QStringLiteral("Text9")), QStringLiteral("-1"));
     EXPECT_FALSE(Find(QStringLiteral("Text9"))->isVisible());
     EXPECT_TRUE(Find<QRadioButton>(QStringLiteral("Option2"))->isChecked());
@@ -58,7 +59,9 @@ TEST_F(WritingWindowTest, OpensWithItsLayoutAndAFreshSheet)
     };
     for (const Place& place : places) {
         const QRect& t = place.twips;
-        EXPECT_EQ(Find(QLatin1String(place.name))->geometry(), TwipsRect(t.x(), t.y(), t.width(), t.height()))
+        QWidget* control = Find(QLatin1String(place.name));
+        EXPECT_EQ(QRect(control->mapTo(form, QPoint(0, 0)), control->size()),
+                  TwipsRect(t.x(), t.y(), t.width(), t.height()))
             << place.name;
     }
     const QStringList captions = {QStringLiteral("修改"), QStringLiteral("删除"), QStringLiteral("存成文本"),
@@ -72,7 +75,7 @@ TEST_F(WritingWindowTest, OpensWithItsLayoutAndAFreshSheet)
     for (int k = 0; k < names.size(); ++k) {
         auto* button = Find<QPushButton>(names[k]);
         EXPECT_EQ(button->text(), captions[k]);
-        EXPECT_EQ(button->x(), TwipsToPixels(360 + 1332 * k)) << "buttons stand in their order";
+        EXPECT_EQ(button->mapTo(form, QPoint(0, 0)).x(), TwipsToPixels(360 + 1332 * k)) << "buttons stand in their order";
     }
     for (const char* scrollbar : {"VScroll1", "VScroll2"}) {
         auto* bar = Find<QScrollBar>(QLatin1String(scrollbar));
@@ -115,7 +118,7 @@ TEST_F(WritingWindowTest, LayMarkCheckAndStore)
 
     dialogs.answerNextQuestions({false});
     Click(QStringLiteral("Command5"));
-    EXPECT_EQ(dialogs.questions, QStringList{QStringLiteral("真保存当前数据吗？")});
+    EXPECT_EQ(dialogs.questions, QStringList{QStringLiteral("真保存当前数据吗？\n将把《静夜思》作为新的一篇存入作品库。")});
     EXPECT_EQ(Works(), QByteArray()) << "No stores nothing";
     EXPECT_EQ(dialogs.reports, QStringList());
 
@@ -148,6 +151,27 @@ TEST_F(WritingWindowTest, TheNewRhymeSystemAndTheModelText)
     Click(QStringLiteral("Command3"));
     EXPECT_EQ(Text(QStringLiteral("Label9_0")), QStringLiteral("○空空●空")) << "the model text is marked";
     EXPECT_EQ(Text(QStringLiteral("Label10_0")), QStringLiteral("唐空空波空"));
+}
+
+// The third book's button stands below 中华新韵 and marks by zhty.dat; a
+// data folder without the file is told so and its rows stay as they were.
+TEST_F(WritingWindowTest, TheCommonRhymeButtonMarksWithTheThirdBook)
+{
+    Open();
+    auto* button = Find<QPushButton>(QStringLiteral("CommandCommonRhyme"));
+    EXPECT_EQ(button->text(), QStringLiteral("通韵"));
+    EXPECT_EQ(button->x(), Find(QStringLiteral("Command3"))->x());
+    EXPECT_GT(button->y(), Find(QStringLiteral("Command3"))->y());
+    Type(QStringLiteral("Text1_0"), QStringLiteral("床前月"));
+    Click(QStringLiteral("CommandCommonRhyme"));
+    ASSERT_EQ(dialogs.reports.size(), 1);
+    EXPECT_TRUE(dialogs.reports[0].contains(kCommonRhymeFileName)) << dialogs.reports[0].toStdString();
+    EXPECT_EQ(Text(QStringLiteral("Label9_0")), QString());
+
+    dir.write(kCommonRhymeFileName, Gbk(QStringLiteral("床,13,0,chuang2\r\n月,3,1,yue4\r\n")));
+    Click(QStringLiteral("CommandCommonRhyme"));
+    EXPECT_EQ(Text(QStringLiteral("Label9_0")), QStringLiteral("○空●"));
+    EXPECT_EQ(Text(QStringLiteral("Label10_0")), QStringLiteral("昂空鹅"));
 }
 
 TEST_F(WritingWindowTest, AMarkingRunWithoutItsDictionaryChangesNothing)
@@ -225,6 +249,7 @@ TEST_F(WritingWindowTest, CommandsWithoutAStoredWorkRefuseAndChangeNothing)
 
     // A slot below the last work: empty title and lines, index set, nothing to act on.
     Type(QStringLiteral("Text1_0"), QStringLiteral("旧"));
+    dialogs.answerNextQuestions({true});  // the unsaved line given up
     Click(QStringLiteral("Label4_5"));
     EXPECT_EQ(Text(QStringLiteral("Text9")), QStringLiteral("5"));
     EXPECT_EQ(Text(QStringLiteral("Text1_0")), QString());
@@ -232,13 +257,14 @@ TEST_F(WritingWindowTest, CommandsWithoutAStoredWorkRefuseAndChangeNothing)
     Click(QStringLiteral("Command7"));
     Click(QStringLiteral("Command4"));
     EXPECT_EQ(dialogs.reports.mid(2), (QStringList{QStringLiteral("未指定数据！或者未保存！"), QStringLiteral("未指定数据！")}));
-    EXPECT_EQ(dialogs.questions, QStringList()) << "refusals come before any question";
+    EXPECT_EQ(dialogs.questions, QStringList{kOpenWorkQuestion}) << "refusals come before any question";
     EXPECT_EQ(Works(), before);
 
     // An empty title after "全部清空": "存储" does nothing at all.
+    dialogs.answerNextQuestions({true});
     Click(QStringLiteral("Command13"));
     Click(QStringLiteral("Command5"));
-    EXPECT_EQ(dialogs.questions, QStringList());
+    EXPECT_EQ(dialogs.questions, (QStringList{kOpenWorkQuestion, kClearQuestion}));
     EXPECT_EQ(dialogs.reports.size(), 4);
     EXPECT_EQ(Works(), before);
 }
@@ -287,9 +313,10 @@ TEST_F(WritingWindowTest, ClearCommandsAndTheTitleShortcut)
     Click(QStringLiteral("Command12"));
     Click(QStringLiteral("Command1"));
 
+    dialogs.answerNextQuestions({true, true});  // the unsaved line and title given up
     Click(QStringLiteral("Command9"));
     EXPECT_EQ(Text(QStringLiteral("Text1_0")), QString());
-    EXPECT_EQ(Text(QStringLiteral("Text4")), kUntitled);
+    EXPECT_EQ(Find<QLineEdit>(QStringLiteral("Text4"))->placeholderText(), kUntitled) << "untitled again";
     EXPECT_EQ(Text(QStringLiteral("Label8_0")), QStringLiteral("⊙○○●●"));
     EXPECT_EQ(Text(QStringLiteral("Label9_0")), QStringLiteral("○○○●○"));
     EXPECT_EQ(Text(QStringLiteral("Label10_0")), QStringLiteral("★★★★¤"));
@@ -306,6 +333,44 @@ TEST_F(WritingWindowTest, ClearCommandsAndTheTitleShortcut)
     EXPECT_EQ(Find<QRadioButton>(QStringLiteral("Option1"))->text(), QString());
     EXPECT_TRUE(Find<QRadioButton>(QStringLiteral("Option1"))->isChecked()) << "the text source stays";
     EXPECT_EQ(Text(QStringLiteral("Label5_0")), QStringLiteral("五绝"));
+}
+
+// Writing never stored is replaced only after a Yes, as closing asks; a
+// sheet as it was opened or stored is replaced without a question.
+TEST_F(WritingWindowTest, ReplacingUnsavedWritingAsksFirst)
+{
+    WriteRecords(kWorksFileName, {{QStringLiteral("甲"), Lines({QStringLiteral("一")}), kEmptyRows},
+                                  {QStringLiteral("乙"), Lines({QStringLiteral("二")}), kEmptyRows}});
+    const struct {
+        const char* control;
+        QString question;
+        QString lineAfterYes;
+    } cases[] = {{"Command13", kClearQuestion, QString()},
+                 {"Command9", kClearQuestion, QString()},
+                 {"Label4_1", kOpenWorkQuestion, QStringLiteral("二")}};
+    for (const auto& c : cases) {
+        Open();
+        Click(QStringLiteral("Label4_0"));
+        Click(QStringLiteral("Label4_1"));
+        EXPECT_TRUE(dialogs.questions.isEmpty()) << c.control << ": nothing changed, nothing asked";
+        Click(QStringLiteral("Label4_0"));
+        Type(QStringLiteral("Text1_0"), QStringLiteral("床前明月光"));
+        const QString typed = Text(QStringLiteral("Text1_0"));
+        ASSERT_NE(typed, QStringLiteral("一"));
+
+        dialogs.answerNextQuestions({false});
+        Click(QLatin1String(c.control));
+        EXPECT_EQ(dialogs.questions, QStringList{c.question}) << c.control;
+        EXPECT_EQ(dialogs.questionsPreselectingNo, dialogs.questions) << c.control << ": Enter answers No";
+        EXPECT_EQ(Text(QStringLiteral("Text1_0")), typed) << c.control << ": No keeps the line";
+
+        dialogs.answerNextQuestions({true});
+        Click(QLatin1String(c.control));
+        EXPECT_EQ(Text(QStringLiteral("Text1_0")), c.lineAfterYes) << c.control;
+        dialogs.questions.clear();
+        dialogs.questionsPreselectingNo.clear();
+        mainWindow.reset();
+    }
 }
 
 // Positions of a list, by the text of its first slot.

@@ -13,7 +13,7 @@ trap 'rm -rf "$out"' EXIT
 node generate.js "$out" >/dev/null
 
 differing=()
-for file in psy.dat zhxy.dat clzy.dat charfreq.dat charpairs.dat README.md; do
+for file in psy.dat zhxy.dat zhty.dat clzy.dat charfreq.dat charpairs.dat polyphones.dat README.md; do
   cmp -s "$out/$file" "../../data/$file" || differing+=("data/$file")
 done
 for file in common-3500.txt zhxy-review.txt; do

@@ -1,5 +1,5 @@
 'use strict';
-// Builds data/psy.dat, data/zhxy.dat and data/README.md from the installed
+// Builds the dictionaries, usage counts and data/README.md from the installed
 // inputs. Run through generate.sh, which installs the pinned inputs first.
 
 const fs = require('fs');
@@ -9,7 +9,8 @@ const { pinyin } = require('pinyin-pro');
 const inputs = require('./src/inputs');
 const { isGbkHan, gbkHanCharacters } = require('./src/gbk');
 const { buildPingshuiTable, readOverrides, pingshuiRecords } = require('./src/pingshui');
-const { zhxyRecords, parsePreferences, mandarinDisagreements } = require('./src/zhxy');
+const { mandarinRecords, parsePreferences, mandarinDisagreements } = require('./src/zhxy');
+const { parseCommonRhyme, uncovered } = require('./src/zhty');
 const { writeDatFile } = require('./src/dat_file');
 const { readShi } = require('./src/usage');
 const { learnUsage, makeGroupScore, measureToneOrder } = require('./src/order');
@@ -18,6 +19,8 @@ const { simplificationPairs } = require('./src/readings');
 const { readSplitTable, buildCiRhymeTable, ciRhymeRecords } = require('./src/ci_rhyme');
 const { readSongCiRhymes, measureCiRhymes, readingsFromRecords, pingshuiReadingsFromRecords } = require('./src/ci_rhyme_check');
 const usageData = require('./src/usage_data');
+const polyphones = require('./src/polyphones');
+const { corpusView } = require('./src/order');
 
 // Written where they belong, or all into one folder given as the argument
 // (the regeneration check compares that folder with the committed files).
@@ -39,7 +42,8 @@ function buildPsy(sources, overrides, isHeldOut) {
   // Learn on Song poems and measure on Tang ones, which that order never
   // saw; the shipped order falls back on Tang usage where Song has none.
   const tangPoems = readShi('tang', isHeldOut);
-  const song = learnUsage(readShi('song'), table);
+  const songPoems = readShi('song');
+  const song = learnUsage(songPoems, table);
   const tang = learnUsage(tangPoems, table);
   const recordsBy = (groupScore) => pingshuiRecords(table, isGbkHan, groupScore);
   const psy = recordsBy(makeGroupScore(table, contributors, [song, tang]));
@@ -48,7 +52,7 @@ function buildPsy(sources, overrides, isHeldOut) {
     shipped: measureToneOrder(tangPoems, table, psy),
     unordered: measureToneOrder(tangPoems, table, recordsBy(() => [])),
   };
-  return { psy, table, order };
+  return { psy, table, order, poems: { song: songPoems, tang: tangPoems } };
 }
 
 // Characters of a reading table with a Middle Chinese reading, directly or
@@ -68,6 +72,21 @@ function buildClzy(sources, psy, psyTable) {
   const check = measureCiRhymes(songCi, readingsFromRecords(clzy));
   const pingshuiCheck = measureCiRhymes(songCi, pingshuiReadingsFromRecords(psy));
   return { clzy, splitTable, coverage: { expected: expected.length, missing: expected.filter((c) => !listed.has(c)) }, check, pingshuiCheck };
+}
+
+// polyphones.dat: each two-tone character's standing, learned from the Song
+// poems and measured on the Tang ones.
+function buildPolyphones(sources, table, poems, fold) {
+  const view = corpusView(table);
+  const isPolyphone = (character) => view.classesOf(character).size === 2;
+  const foldOf = (character) => fold.get(character) || character;
+  const countOn = (corpus) => polyphones.countPolyphoneUses(corpus, view.toneOf, isPolyphone, foldOf);
+  const reviewed = polyphones.readReviewed(fs.readFileSync(path.join(__dirname, 'polyphones-reviewed.txt'), 'utf8'));
+  const records = polyphones.polyphoneRecords(countOn(poems.song), {
+    glosses: polyphones.guangyunGlosses(sources.guangyun), reviewed,
+    traditionalOf: (character) => sources.stTable.get(character) || [], fold: foldOf, keep: isGbkHan,
+  });
+  return { records, reviewed, heldOut: polyphones.measureStandings(records, countOn(poems.tang)) };
 }
 
 // charfreq.dat and charpairs.dat: how often the Tang and Song poems use each
@@ -98,15 +117,21 @@ function main() {
   // copies among the Tang poems are left out of every count.
   const fold = usageData.foldTable(sources.tsTable);
   const isHeldOut = usageData.heldOutFilter(fold);
-  const { psy, table: psyTable, order } = buildPsy(sources, overrides, isHeldOut);
+  const { psy, table: psyTable, order, poems } = buildPsy(sources, overrides, isHeldOut);
   writeDatFile(path.join(DATA_DIR, 'psy.dat'), psy);
+  const standings = buildPolyphones(sources, psyTable, poems, fold);
+  writeDatFile(path.join(DATA_DIR, 'polyphones.dat'), standings.records);
   const ci = buildClzy(sources, psy, psyTable);
   writeDatFile(path.join(DATA_DIR, 'clzy.dat'), ci.clzy);
   const usage = buildUsage(fold, isHeldOut);
 
   const preferences = parsePreferences(fs.readFileSync(path.join(__dirname, 'zhxy-preferred.txt'), 'utf8'));
-  const zhxy = zhxyRecords(gbkHanCharacters(), pinyin, preferences);
+  const zhxy = mandarinRecords(gbkHanCharacters(), pinyin, preferences);
   writeDatFile(path.join(DATA_DIR, 'zhxy.dat'), zhxy);
+  const zhty = mandarinRecords(gbkHanCharacters(), pinyin, preferences, parseCommonRhyme);
+  const notInZhty = uncovered(zhxy, zhty);
+  if (notInZhty.length) throw new Error(`zhty.dat lacks characters of zhxy.dat: ${notInZhty.join('')}`);
+  writeDatFile(path.join(DATA_DIR, 'zhty.dat'), zhty);
   const review = mandarinDisagreements(zhxy, commonList, inputs.readMandarin());
   fs.writeFileSync(path.join(TOOL_DIR, 'zhxy-review.txt'), [
     '# Common characters whose deciding zhxy.dat record (pinyin-pro\'s default reading) differs from',
@@ -117,7 +142,7 @@ function main() {
   // The test suite checks both files against this list; Unihan is not there.
   fs.writeFileSync(path.join(TOOL_DIR, 'common-3500.txt'), `${commonList.join('')}\n`);
 
-  const report = dataReport({ versions: inputVersions(), psy, zhxy, ci, usage, commonList, overrides, order, reviewCount: review.length });
+  const report = dataReport({ versions: inputVersions(), psy, zhxy, zhty, ci, usage, commonList, overrides, order, reviewCount: review.length, standings });
   fs.writeFileSync(path.join(DATA_DIR, 'README.md'), report);
   console.log(report.slice(report.indexOf('## Figures'), report.indexOf('## Overrides')));
 }

@@ -21,31 +21,13 @@
 const fs = require('fs');
 const path = require('path');
 
+const { shuffled } = require('./seeded_shuffle');
+
 const CORPUS_DIR = path.join(__dirname, 'node_modules', 'chinese-poetry', 'dist', 'quantangshi');
 const TUNING_SEED = 20261213;
 const HELD_OUT_SEED = 1213;
 const SECOND_HELD_OUT_SEED = 4651;
 
-function mulberry32(seed) {
-  let state = seed >>> 0;
-  return () => {
-    state = (state + 0x6d2b79f5) >>> 0;
-    let t = state;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
-
-function shuffled(items, seed) {
-  const random = mulberry32(seed);
-  const copy = [...items];
-  for (let i = copy.length - 1; i > 0; --i) {
-    const j = Math.floor(random() * (i + 1));
-    [copy[i], copy[j]] = [copy[j], copy[i]];
-  }
-  return copy;
-}
 
 // The lines of a poem cut at its sentence marks, or null when anything but
 // Han characters and those marks is in it.

@@ -2,7 +2,10 @@
 # The judgement survey in one go: samples the Tang poems (pinned
 # chinese-poetry), builds the survey program and judges the tuning sample, the
 # two held-out samples and the regulated poems of 唐诗三百首 and 千家诗 with
-# the shipped data, each whole and narrowed to 近体 (see sample.js).
+# the shipped data, each whole and narrowed to 近体 (see sample.js); then the
+# Song ci, a tuning and a held-out sample, each against every form of its
+# tune (see ci_sample.js). Each sample is judged also without the
+# polyphones' standings.
 #   bash tools/judgement/survey.sh [BUILD_DIR]
 # SURVEY_WAIVE=失粘,失对 (rule names) gives the figures as if those rules'
 # faults passed, to see how much of the 出律 share each rule carries.
@@ -15,10 +18,25 @@ trap 'rm -rf "$out"' EXIT
 
 (cd "$here" && npm ci --no-audit --no-fund --silent)
 node "$here/sample.js" "$out"
+node "$here/ci_sample.js" "$out"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYINJIAN_BUILD_TESTS=OFF \
   -DYINJIAN_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" --target judgement_survey >/dev/null
+cmake --build "$build" --target judgement_survey ci_judgement_survey >/dev/null
+# The same data without polyphones.dat: every reading of a polyphone fits,
+# as before the standings; side by side with the shipped data.
+mkdir "$out/without-standings"
+for file in "$root"/data/*; do
+  [[ "$(basename "$file")" == polyphones.dat ]] || ln -s "$file" "$out/without-standings/"
+done
 for sample in tuning held-out held-out-2 anthology qianjiashi; do
+  echo "== $sample (without polyphones.dat)"
+  "$build/bin/judgement_survey" "$out/without-standings" "$out/$sample.txt"
   echo "== $sample"
   "$build/bin/judgement_survey" "$root/data" "$out/$sample.txt"
+done
+for sample in ci-tuning ci-held-out; do
+  echo "== $sample (without polyphones.dat)"
+  "$build/bin/ci_judgement_survey" "$out/without-standings" "$out/$sample.txt"
+  echo "== $sample"
+  "$build/bin/ci_judgement_survey" "$root/data" "$out/$sample.txt"
 done

@@ -14,6 +14,8 @@
 const fs = require('fs');
 const path = require('path');
 const { loadTuneIndex, loadBookForms } = require('./lib/books');
+const { addedForms, longFormsOf } = require('./lib/added_forms');
+const { giveCorpusExamples } = require('./lib/corpus_examples');
 const { parseForm } = require('./lib/book_forms');
 const { loadSongCi } = require('./lib/song_ci');
 const { countSongInstances } = require('./lib/song_forms');
@@ -25,6 +27,8 @@ const { patternFileBytes } = require('./lib/pattern_file');
 const { tuneIndexBytes } = require('./lib/tune_index_file');
 const { patternReport } = require('./lib/report');
 const { corpusFit } = require('./lib/corpus_fit');
+const { judgeModelTexts } = require('./lib/self_judgement');
+const { gatherTuneNames } = require('./lib/tune_names');
 
 const DATA_DIR = path.join(__dirname, '..', '..', 'data');
 // `--out DIR` writes the three files there instead (the regeneration check).
@@ -40,10 +44,15 @@ function byCorpusFrequency(a, b) {
 
 async function main() {
   const tunes = loadTuneIndex();
-  for (const tune of tunes)
+  for (const tune of tunes) {
     tune.parsedForms = loadBookForms(tune.idx).map((form) => parseForm(form));
+    tune.longForms = longFormsOf(tune, tunes).map((form) => parseForm(form));
+    for (const { raw, source, exampleFromCorpus } of addedForms(tune, tunes))
+      tune.parsedForms.push({ ...parseForm(raw), source, exampleFromCorpus });
+  }
   const songCi = loadSongCi();
   countSongInstances(songCi, tunes);
+  gatherTuneNames(tunes, songCi);
 
   const characters = new Set();
   for (const tune of tunes) {
@@ -55,6 +64,7 @@ async function main() {
   }
   const tones = await tonesOfCharacters([...characters], DATA_DIR);
   const toneOf = (character) => tones.get(character) || '空';
+  await giveCorpusExamples(tunes, songCi, DATA_DIR);
 
   const ordered = [...tunes].sort(byCorpusFrequency);
   const ci = [];
@@ -69,7 +79,7 @@ async function main() {
   const regulated = regulatedPatterns();
   const fit = await fitModelTexts([...regulated, ...ci], DATA_DIR);
   for (const pattern of ci.filter((p) => p.unfit))
-    leftOut.push({ tune: pattern.tune, bookIndex: pattern.bookIndex, reason: pattern.unfit });
+    leftOut.push({ tune: pattern.tune, bookForm: pattern.bookForm, reason: pattern.unfit });
   for (const tune of tunes) {
     tune.shipped = tune.patterns.filter((pattern) => !pattern.unfit);
     nameForms(tune.names[0], tune.shipped);
@@ -78,10 +88,11 @@ async function main() {
   const shipped = [...regulated, ...ordered.flatMap((tune) => tune.shipped)];
   const library = patternFileBytes(shipped);
   const songFit = await corpusFit(songCi, shipped, library, DATA_DIR);
+  const selfJudgement = await judgeModelTexts(shipped, library, DATA_DIR);
   fs.writeFileSync(path.join(OUT_DIR, 'gl.dat'), library);
   fs.writeFileSync(path.join(OUT_DIR, 'cipai.dat'), tuneIndexBytes(tunes));
   fs.writeFileSync(path.join(OUT_DIR, 'PATTERNS.md'),
-    patternReport({ regulated, ci: shipped.slice(regulated.length), tunes: ordered, leftOut, fit, songCi, songFit }));
+    patternReport({ regulated, ci: shipped.slice(regulated.length), tunes: ordered, leftOut, fit, songCi, songFit, selfJudgement }));
   console.log(`gl.dat: ${regulated.length} regulated forms and ${shipped.length - regulated.length} ci forms of ` +
     `${tunes.filter((tune) => tune.patterns.length > 0).length} tunes`);
 }

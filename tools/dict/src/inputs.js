@@ -25,13 +25,16 @@ function readZyenpheng(file = ZYENPHENG_PATH) {
 }
 
 // Every Guangyun entry with a valid position:
-// [character, rhyme, tone name, description, rounding (開, 合 or '' for labials)].
+// [character, rhyme, tone name, description, rounding (開, 合 or '' for labials),
+//  definition, fanqie].
 function readGuangyun() {
   const TshetUinh = require('tshet-uinh');
   const entries = [];
   for (const entry of TshetUinh.資料.廣韻.iter條目()) {
     const position = entry.音韻地位;
-    if (position) entries.push([entry.字頭, position.韻, position.聲, position.描述, position.呼 || '']);
+    if (position) {
+      entries.push([entry.字頭, position.韻, position.聲, position.描述, position.呼 || '', entry.釋義 || '', entry.反切 || '']);
+    }
   }
   return entries;
 }

@@ -1,5 +1,6 @@
 'use strict';
 // 中华新韵: numbered pinyin ("hua1", "lv4") → group 1–14 and tone code.
+// The final a syllable rhymes by is worked out here for every modern book.
 
 const INITIALS = 'zh ch sh b p m f d t n l g k h j q x r z c s'.split(' ');
 const APICAL_INITIALS = new Set('zh ch sh r z c s'.split(' '));
@@ -18,6 +19,7 @@ const FINAL_GROUPS = new Map(Object.entries({
   ang: 10, iang: 10, uang: 10,
   eng: 11, ing: 11, ong: 11, iong: 11, ueng: 11,
   i: 12, v: 12, er: 12,
+  '-i': 13,
   u: 14,
 }));
 
@@ -28,23 +30,33 @@ const GLIDE_FINALS = new Map(Object.entries({
   wu: 'u', wa: 'ua', wo: 'uo', wai: 'uai', wei: 'uei', wan: 'uan', wen: 'uen', wang: 'uang', weng: 'ueng',
 }));
 
-// { group, tone } or null for neutral-tone and syllabic-nasal readings.
-function parsePinyin(reading) {
+// { final, tone } with the tone 1–4, or null for neutral-tone and
+// syllabic-nasal readings. The apical vowel of zhi chi shi ri zi ci si is the
+// final "-i"; y and w spellings give the finals they stand for, ü is "v".
+function pinyinFinal(reading) {
   const match = /^([a-zêü]+)([1-4])$/.exec(reading.toLowerCase());
   if (!match) return null;
   const syllable = match[1].replace(/ü/g, 'v');
   const tone = Number(match[2]);
-  let final;
-  if (GLIDE_FINALS.has(syllable)) {
-    final = GLIDE_FINALS.get(syllable);
-  } else {
-    const initial = INITIALS.find((candidate) => syllable.startsWith(candidate)) || '';
-    final = syllable.slice(initial.length);
-    if (PALATAL_INITIALS.has(initial) && final.startsWith('u')) final = `v${final.slice(1)}`;
-    if (APICAL_INITIALS.has(initial) && final === 'i') return { group: 13, tone: tone <= 2 ? 0 : 1 };
-  }
-  const group = FINAL_GROUPS.get(final);
-  return group ? { group, tone: tone <= 2 ? 0 : 1 } : null;
+  if (GLIDE_FINALS.has(syllable)) return { final: GLIDE_FINALS.get(syllable), tone };
+  const initial = INITIALS.find((candidate) => syllable.startsWith(candidate)) || '';
+  let final = syllable.slice(initial.length);
+  if (PALATAL_INITIALS.has(initial) && final.startsWith('u')) final = `v${final.slice(1)}`;
+  if (APICAL_INITIALS.has(initial) && final === 'i') final = '-i';
+  return { final, tone };
+}
+
+// A reading's { group, tone code } by a final → group table; tones 1–2 are
+// level (0), 3–4 oblique (1). Null when the reading or its final has none.
+function groupByFinal(table, reading) {
+  const parsed = pinyinFinal(reading);
+  const group = parsed && table.get(parsed.final);
+  return group ? { group, tone: parsed.tone <= 2 ? 0 : 1 } : null;
+}
+
+// { group, tone } or null for neutral-tone and syllabic-nasal readings.
+function parsePinyin(reading) {
+  return groupByFinal(FINAL_GROUPS, reading);
 }
 
 // Tone-marked pinyin (as Unihan writes it) → numbered pinyin.
@@ -63,4 +75,4 @@ function numberedPinyin(marked) {
   return `${plain}${tone}`;
 }
 
-module.exports = { parsePinyin, numberedPinyin };
+module.exports = { parsePinyin, pinyinFinal, groupByFinal, numberedPinyin, FINAL_GROUPS };

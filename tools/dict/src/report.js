@@ -2,6 +2,8 @@
 // data/README.md: where the dictionaries come from and what they hold.
 
 const { PINGSHUI, NEW_RHYME, CI_SECTIONS } = require('./group_names');
+const { polyphonesSection } = require('./polyphones_report');
+const { zhtySection } = require('./zhty_report');
 
 const EXAMPLES_PER_GROUP = 12;
 
@@ -136,12 +138,12 @@ Format (little-endian binary, read in place by \`rhymebook/character_usage.h\` w
 `;
 }
 
-function dataReport({ versions, psy, zhxy, ci, usage, commonList, overrides, order, reviewCount }) {
+function dataReport({ versions, psy, zhxy, zhty, ci, usage, commonList, overrides, order, reviewCount, standings }) {
   const p = fileSummary(psy, commonList);
   const z = fileSummary(zhxy, commonList);
   return `# 韵书数据 · The rhyme dictionaries
 
-\`psy.dat\` (平水韵, groups 1–108), \`zhxy.dat\` (中华新韵, groups 1–14), \`clzy.dat\` (词林正韵, sections 1–19) and the usage counts \`charfreq.dat\` and \`charpairs.dat\` are generated; do not edit them by hand.
+\`psy.dat\` (平水韵, groups 1–108), \`zhxy.dat\` (中华新韵, groups 1–14), \`zhty.dat\` (中华通韵, groups 1–16), \`clzy.dat\` (词林正韵, sections 1–19), the usage counts \`charfreq.dat\` and \`charpairs.dat\`, and the polyphones' standing \`polyphones.dat\` are generated; do not edit them by hand.
 To rebuild them from the pinned inputs (as root on Debian 12; installs what is missing, runs the generator's tests, and reproduces these files byte for byte):
 
 \`\`\`sh
@@ -155,7 +157,7 @@ This report is written by the same command.
 GBK, CR LF, one record a line: \`character,group,tone,extra\`. Tone \`0\` is level (○), \`1\` oblique (●). A character with several readings has several records; the program takes the tone from the last record that has one and, independently, the group from the last record that has one, so each character's preferred reading is written last. \`extra\` says where a record came from (the program ignores it):
 
 - psy.dat: the Guangyun rhyme and tone from tshet-uinh (the rhyme named by its level rhyme, as tshet-uinh does: \`東入\` is 屋), the zyenpheng spelling (\`tung\`), \`X:\` before a reading taken from the traditional character or Unihan variant X, \`补\` for a reading from \`tools/dict/overrides.txt\`. Characters GBK cannot hold are written \`U+XXXX\` there.
-- zhxy.dat: the pinyin readings (numbered tones, \`v\` for ü) that give the record.
+- zhxy.dat and zhty.dat: the pinyin readings (numbered tones, \`v\` for ü) that give the record.
 - clzy.dat: the section (1–19) stands in the group field; \`extra\` holds the Middle Chinese readings that give the record, written as in psy.dat.
 - clzy.dat: \`character,section,tone,extra\` with the section 1–19 in the group field and the Middle Chinese readings that give the record, written as in psy.dat.
 
@@ -167,8 +169,9 @@ GBK, CR LF, one record a line: \`character,group,tone,extra\`. Tone \`0\` is lev
 | tshet-uinh (npm) | ${versions['tshet-uinh']} | MIT | the Guangyun: rhyme and tone of every entry |
 | unicode-data (Debian) | ${versions['unicode-data']} | Unicode licence | Unihan variant links, kTGH (the 3,500 common characters), kMandarin |
 | opencc (Debian) | ${versions.opencc} | Apache-2.0 | TSCharacters and STCharacters: simplified forms |
-| pinyin-pro (npm) | ${versions['pinyin-pro']} | MIT | Mandarin readings of every GBK ideograph |
+| pinyin-pro (npm) | ${versions['pinyin-pro']} | MIT | Mandarin readings of every GBK ideograph (zhxy.dat, zhty.dat) |
 | chinese-poetry (npm) | ${versions['chinese-poetry']} | MIT | Tang and Song shi: usage statistics for the record order; Song ci: the check of clzy.dat |
+| 《中华通韵》, the language standard of the 国家语委 | 2019 | a public standard (its table, restated as rules) | the sixteen groups of zhty.dat and their finals, in \`tools/dict/src/zhty.js\` |
 | charlesix59/chinese_word_rhyme (copied table) | commit 3342b624 | MIT | the 词林正韵 split-rhyme characters in \`tools/dict/clzy-split.txt\` |
 
 ## Method
@@ -215,12 +218,14 @@ ${groupRows(psy, PINGSHUI, commonList).join('\n')}
 
 ${clzySection(ci, commonList)}
 ${usageSection(usage)}
+${polyphonesSection(standings, commonList)}
 ## zhxy.dat groups
 
 | group | name | listed | decided | examples |
 |---|---|---|---|---|
 ${groupRows(zhxy, NEW_RHYME, commonList).join('\n')}
-`;
+
+${zhtySection(zhxy, zhty, commonList)}`;
 }
 
 module.exports = { dataReport };

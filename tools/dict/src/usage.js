@@ -67,7 +67,7 @@ function isRegulated(phrases, toneOf) {
 }
 
 // Each strict-position occurrence whose partners of one tone class agree:
-// calls visit(character, inferredTone).
+// calls visit(character, inferredTone, phrase, position, line).
 function forEachInferredTone(poems, toneOf, visit) {
   for (const phrases of poems) {
     if (!isRegulated(phrases, toneOf)) continue;
@@ -82,7 +82,7 @@ function forEachInferredTone(poems, toneOf, visit) {
     for (const [key, others] of partners) {
       const [line, position] = key.split(',').map(Number);
       const implied = new Set(others.map(([l, p]) => toneOf(phrases[l][p])).filter((t) => t !== undefined).map((t) => 1 - t));
-      if (implied.size === 1) visit(phrases[line][position], [...implied][0]);
+      if (implied.size === 1) visit(phrases[line][position], [...implied][0], phrases[line], position, line);
     }
   }
 }

@@ -1,5 +1,6 @@
 'use strict';
-// zhxy.dat: 中华新韵 groups 1–14 from pinyin-pro's Mandarin readings.
+// zhxy.dat: 中华新韵 groups 1–14 from pinyin-pro's Mandarin readings, and
+// the reading order every modern book shares.
 
 const { parsePinyin, numberedPinyin } = require('./new_rhyme');
 const { compareText } = require('./readings');
@@ -22,12 +23,13 @@ function parsePreferences(text) {
   return new Map(entries.map(({ character, value }) => [character, value]));
 }
 
-// One record per group and tone; a repeated one keeps its last position,
-// so the default reading still decides.
-function recordsOf(character, readings) {
+// One record per group and tone of the book that `parse` reads readings by;
+// a repeated one keeps its last position, so the default reading still
+// decides.
+function recordsOf(character, readings, parse = parsePinyin) {
   const byKey = new Map();
   for (const reading of readings) {
-    const parsed = parsePinyin(reading);
+    const parsed = parse(reading);
     if (!parsed) continue;
     const key = `${parsed.group},${parsed.tone}`;
     const spellings = byKey.has(key) ? byKey.get(key).spellings : [];
@@ -37,9 +39,12 @@ function recordsOf(character, readings) {
   return [...byKey.values()].map(({ group, tone, spellings }) => [character, String(group), String(tone), spellings.join(' ').replace(/ê/g, 'e^')]);
 }
 
-function zhxyRecords(characters, pinyin, preferences) {
+// The records of a modern rhyme book: every character's Mandarin readings
+// grouped by `parse`. Both modern books read the same readings, so a
+// character listed in one is listed in the other.
+function mandarinRecords(characters, pinyin, preferences, parse = parsePinyin) {
   return [...characters].sort(compareText)
-    .flatMap((character) => recordsOf(character, readingsInFileOrder(character, pinyin, preferences)));
+    .flatMap((character) => recordsOf(character, readingsInFileOrder(character, pinyin, preferences), parse));
 }
 
 // Common characters whose deciding record differs from Unihan's kMandarin.
@@ -60,4 +65,4 @@ function mandarinDisagreements(records, commonList, mandarin) {
   return lines;
 }
 
-module.exports = { readingsInFileOrder, parsePreferences, recordsOf, zhxyRecords, mandarinDisagreements };
+module.exports = { readingsInFileOrder, parsePreferences, recordsOf, mandarinRecords, mandarinDisagreements };

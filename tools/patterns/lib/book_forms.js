@@ -13,7 +13,8 @@ const MAX_ROWS = 28;
 // example's own 韵 读 叠 are written in their traditional forms, which it
 // keeps and the dictionary knows. 句 has none: such a form cannot be checked.
 const MARKING_SAFE = new Map([['韵', '韻'], ['读', '讀'], ['叠', '疊']]);
-const ANNOTATION = { rhyme: '(韵)', sentence: '(句)', pause: '(逗)', levelRhymeChange: '(换平韵)' };
+const ANNOTATION = { rhyme: '(韵)', sentence: '(句)', pause: '(逗)' };
+const CHANGE_ANNOTATION = { 平: '(换平韵)', 仄: '(换仄韵)' };
 
 // A phrase ends at the book's mark after it: a rhyme (韵, 叶 for a rhyme of
 // the other tone, 换 for a change of rhyme), a sentence end (句) or a pause
@@ -67,7 +68,22 @@ function parseForm(form) {
   if (position !== tones.length || text.length !== tones.length)
     return { problem: 'the example text and the tones of the book differ in length' };
   const rhymeTones = new Map(form.rhyme_pos.map((p) => [p, tones[p]]));
+  markClassChanges(phrases, form.yun_classify || {}, tones);
   return { tones, text: [...gbkSpelling(text.join(''))], phrases, rhymeTones };
+}
+
+// A rhyme of another class than the rhyme before it and of the same tone
+// changes the rhyme as well, where the book's marks do not say so: no change
+// of tone shows it.
+function markClassChanges(phrases, classes, tones) {
+  const classOf = new Map();
+  for (const [key, positions] of Object.entries(classes)) for (const p of positions) classOf.set(Math.abs(p), key);
+  let previous = null;
+  for (const phrase of phrases.filter((p) => p.kind === 'rhyme')) {
+    const at = { tone: tones[phrase.end - 1], class: classOf.get(phrase.end - 1) };
+    if (previous && !phrase.change && at.tone === previous.tone && at.class !== previous.class) phrase.change = at.tone;
+    previous = at;
+  }
 }
 
 // Rows as character ranges [start, end): one phrase a row where the form has
@@ -129,7 +145,7 @@ function rhythmRowsOf(rows, symbols) {
 // The example's words, each phrase end annotated as the book marks it.
 function modelRowsOf(parsed, rows) {
   const annotationAt = new Map(parsed.phrases.map((phrase) => [phrase.end,
-    phrase.change === '平' ? ANNOTATION.levelRhymeChange : ANNOTATION[phrase.kind]]));
+    CHANGE_ANNOTATION[phrase.change] || ANNOTATION[phrase.kind]]));
   return rows.map(({ start, end }) => {
     let row = '';
     for (let p = start; p < end; ++p) {

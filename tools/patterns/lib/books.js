@@ -1,6 +1,7 @@
 'use strict';
 // The transcribed ci-pattern books vendored in vendor/ci-pu (hulbji/couyun,
-// MIT): the tune index and the 钦定词谱 forms of every tune.
+// MIT): the tune index, the 钦定词谱 forms of every tune and the 龙榆生
+// forms (唐宋词格律) of the tunes that book has.
 
 const fs = require('fs');
 const path = require('path');
@@ -33,4 +34,10 @@ function loadBookForms(idx) {
   return readJson('ci_list', `cipai_${idx}.json`);
 }
 
-module.exports = { loadTuneIndex, loadBookForms, gbkSpelling, BOOK_DIR };
+// The 龙榆生 forms (格一, 格二 …) of tune idx; none where the book lacks it.
+function loadLongForms(idx) {
+  const file = `cipai_${idx}_long.json`;
+  return fs.existsSync(path.join(BOOK_DIR, 'ci_long', file)) ? readJson('ci_long', file) : [];
+}
+
+module.exports = { loadTuneIndex, loadBookForms, loadLongForms, gbkSpelling, BOOK_DIR };

@@ -5,6 +5,7 @@
 
 const { layoutRows, symbolsOf, rhythmRowsOf, modelRowsOf } = require('./book_forms');
 const { isGbkEncodable } = require('./gbk');
+const { inheritFromMainForm, takeFromLongForm } = require('./book_freeing');
 
 // A form whose book marks no 中 (many 又一体 give one example poem's tones)
 // takes its free positions from the Song instances written in it, when there
@@ -37,9 +38,27 @@ function tonesOfForm(form, toneOfCharacter) {
   return { tones, freed };
 }
 
+// The tones of a form of the tune: its own (with the corpus's free
+// positions), then the 正体's 中 in the phrases it shares with it, then the
+// 龙榆生 form's; the positions each rule freed.
+function freedTonesOf(form, bookIndex, tune, toneOfCharacter) {
+  const { tones, freed } = tonesOfForm(form, toneOfCharacter);
+  const main = tune.parsedForms[0];
+  const inherited = bookIndex > 0 && !main.problem ? inheritFromMainForm(tones, form, main) : 0;
+  const fromLong = takeFromLongForm(tones, form, tune.longForms);
+  return { tones, freed: { corpus: freed, inherited, fromLong } };
+}
+
 // The plain tune name for a tune's first form; the others by their number
-// of characters, "之二", "之三" … for a further form of the same length.
-const ORDINALS = ['', '', '之二', '之三', '之四', '之五', '之六', '之七', '之八', '之九', '之十'];
+// of characters, "之二", "之三" … "之十一" for a further form of the same length.
+const DIGITS = ['', '一', '二', '三', '四', '五', '六', '七', '八', '九'];
+
+// 2 → 二, 11 → 十一, 20 → 二十, 21 → 二十一 (below 100: no tune has that many forms).
+function chineseNumeral(n) {
+  if (n < 10) return DIGITS[n];
+  const [tens, units] = [Math.floor(n / 10), n % 10];
+  return `${tens === 1 ? '' : DIGITS[tens]}十${DIGITS[units]}`;
+}
 
 function nameForms(tuneName, patterns) {
   const seen = new Map();
@@ -47,9 +66,16 @@ function nameForms(tuneName, patterns) {
     const length = pattern.form.tones.length;
     const k = (seen.get(length) || 0) + 1;
     seen.set(length, k);
-    const ordinal = k < ORDINALS.length ? ORDINALS[k] : `之${k}`;
+    const ordinal = k === 1 ? '' : `之${chineseNumeral(k)}`;
     pattern.name = i === 0 ? tuneName : `${tuneName}·${length}字${ordinal}`;
   });
+}
+
+// Where a form is from: its place in the 钦定词谱, or the source of a form
+// added to the book's; and where its example is from, if not the book.
+function bookFormOf(form, bookIndex) {
+  const place = form.source || (bookIndex === 0 ? '正体' : `又一体 ${bookIndex}`);
+  return form.exampleNote ? `${place}; ${form.exampleNote}` : place;
 }
 
 // The patterns of one tune in library order (most written form first, then
@@ -59,25 +85,26 @@ function patternsOfTune(tune, toneOfCharacter) {
   const usable = [];
   const leftOut = [];
   tune.parsedForms.forEach((form, bookIndex) => {
+    const bookForm = bookFormOf(form, bookIndex);
     if (form.problem) {
-      leftOut.push({ tune: tune.names[0], bookIndex, reason: form.problem });
+      leftOut.push({ tune: tune.names[0], bookForm, reason: form.problem });
       return;
     }
     const layout = layoutRows(form.phrases);
     if (layout.problem) {
-      leftOut.push({ tune: tune.names[0], bookIndex, reason: layout.problem });
+      leftOut.push({ tune: tune.names[0], bookForm, reason: layout.problem });
       return;
     }
     const unwritable = form.text.find((character) => !isGbkEncodable(character));
     if (unwritable) {
-      leftOut.push({ tune: tune.names[0], bookIndex, reason: `its example holds ${unwritable}, which GBK cannot hold` });
+      leftOut.push({ tune: tune.names[0], bookForm, reason: `its example holds ${unwritable}, which GBK cannot hold` });
       return;
     }
-    usable.push({ form, bookIndex, rows: layout.rows, cutPhrases: layout.cutPhrases });
+    usable.push({ form, bookIndex, bookForm, rows: layout.rows, cutPhrases: layout.cutPhrases });
   });
   usable.sort((a, b) => b.form.instances.length - a.form.instances.length || a.bookIndex - b.bookIndex);
-  const patterns = usable.map(({ form, bookIndex, rows, cutPhrases }) => {
-    const { tones, freed } = tonesOfForm(form, toneOfCharacter);
+  const patterns = usable.map(({ form, bookIndex, bookForm, rows, cutPhrases }) => {
+    const { tones, freed } = freedTonesOf(form, bookIndex, tune, toneOfCharacter);
     // A rhyme the book marks 中 rhymes in the tone of its example.
     for (const p of form.rhymeTones.keys())
       if (tones[p] === '中') tones[p] = TONE_OF_MARK[toneOfCharacter(form.text[p])] || '平';
@@ -86,11 +113,14 @@ function patternsOfTune(tune, toneOfCharacter) {
       kind: 'ci',
       tune: tune.names[0],
       bookIndex,
+      bookForm,
       form,
       rows,
       cutPhrases,
       tones,
-      freedByCorpus: freed,
+      freedByCorpus: freed.corpus,
+      freedByInheritance: freed.inherited,
+      freedByLongForm: freed.fromLong,
       written: form.instances.length,
       rhythmRows: rhythmRowsOf(rows, symbolsOf(form, (p) => tones[p])),
       modelRows: modelRowsOf(form, rows),

@@ -5,6 +5,7 @@
 
 const { spawn } = require('child_process');
 const fs = require('fs');
+const os = require('os');
 const path = require('path');
 
 const REPO_DIR = path.join(__dirname, '..', '..', '..');
@@ -53,7 +54,8 @@ async function checkRows(rhythmRows, textRows, dataDir) {
 }
 
 // The tone mark the program gives each character ("○", "●" or "空"), asked
-// for many at a time: a line of the sheet may be as long as it likes.
+// for many at a time: a line of the sheet may be as long as it likes, its row
+// as long, since the checker lays a poem along its pattern's rows.
 async function tonesOfCharacters(characters, dataDir) {
   const asked = [...new Set(characters)].filter((character) => !REMOVED_BY_MARKING.has(character)).sort();
   const tones = new Map();
@@ -62,7 +64,7 @@ async function tonesOfCharacters(characters, dataDir) {
     const chunk = asked.slice(from, from + perRun);
     const lines = [];
     for (let at = 0; at < chunk.length; at += CHARACTERS_PER_LINE) lines.push(chunk.slice(at, at + CHARACTERS_PER_LINE));
-    const report = await checkRows(lines.map(() => '⊙'), lines.map((line) => line.join('')), dataDir);
+    const report = await checkRows(lines.map((line) => '⊙'.repeat(line.length)), lines.map((line) => line.join('')), dataDir);
     lines.forEach((line, i) => {
       const marks = [...report.lines[i].tones];
       if (marks.length !== line.length) throw new Error(`yinjian-check marked ${marks.length} of ${line.length} characters`);
@@ -72,12 +74,31 @@ async function tonesOfCharacters(characters, dataDir) {
   return tones;
 }
 
-// Recognises and checks many poems in one run (--batch, JSON Lines): one
-// report per text, in order, against the pattern library of dataDir.
-async function checkBatch(texts, dataDir) {
-  const input = texts.map((text, id) => `${JSON.stringify({ text, id })}\n`).join('');
+// Checks many poems in one run (--batch, JSON Lines): one report per poem,
+// in order, against the pattern library of dataDir. A poem is its text
+// (the pattern recognised) or { text, pattern }; judge adds the verdict.
+async function checkBatch(poems, dataDir, { judge = false } = {}) {
+  const input = poems.map((poem, id) =>
+    `${JSON.stringify({ ...(typeof poem === 'string' ? { text: poem } : poem), id })}\n`).join('');
   const lines = (output) => output.split('\n').filter((line) => line).map((line) => JSON.parse(line));
-  return runChecker(['--data-dir', dataDir, '--rhyme', 'pingshui', '--batch'], input, lines, [0, 1]);
+  const args = ['--data-dir', dataDir, '--rhyme', 'pingshui', '--batch', ...(judge ? ['--judge'] : [])];
+  return runChecker(args, input, lines, [0, 1]);
+}
+
+// Runs fn(dir) with a data folder holding the dictionaries of dataDir and
+// the library given, removed afterwards.
+const DICTIONARIES = ['psy.dat', 'zhxy.dat', 'clzy.dat'];
+
+async function withLibrary(dataDir, libraryBytes, fn) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'patterns-library-'));
+  try {
+    for (const file of DICTIONARIES)
+      if (fs.existsSync(path.join(dataDir, file))) fs.copyFileSync(path.join(dataDir, file), path.join(dir, file));
+    fs.writeFileSync(path.join(dir, 'gl.dat'), libraryBytes);
+    return await fn(dir);
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
 }
 
 // Runs fn over the items, a few at a time (the machine's two cores), keeping
@@ -95,4 +116,4 @@ async function mapInParallel(items, fn) {
   return results;
 }
 
-module.exports = { checkRows, checkBatch, tonesOfCharacters, mapInParallel, REMOVED_BY_MARKING };
+module.exports = { checkRows, checkBatch, withLibrary, tonesOfCharacters, mapInParallel, REMOVED_BY_MARKING };

@@ -73,6 +73,7 @@ function loadSongCi() {
     filePoems.forEach((poem, i) => {
       poems.push({
         tune: tuneNameOf(poem.rhythmic),
+        label: poem.rhythmic.trim(),
         author: poem.author,
         text: poem.paragraphs.join(''),
         fame: fame[i],

@@ -32,10 +32,12 @@ function checkItem(text, where) {
   return text;
 }
 
-// tunes: [{ names, pinyins, fullPinyin, patterns }] in file order.
+// tunes: [{ names, addedNames, pinyins, fullPinyin, patterns }] in file
+// order; the aliases are the index's, then the added names.
 function tuneIndexBytes(tunes) {
   const lines = tunes.map((tune) => {
-    const [name, ...aliases] = tune.names;
+    const [name, ...indexAliases] = tune.names;
+    const aliases = [...indexAliases, ...(tune.addedNames || []).map((added) => added.name)];
     const where = `tune ${name}`;
     const pinyin = pinyinOfName(name, tune.fullPinyin, tune.pinyins);
     const fields = [

@@ -87,6 +87,11 @@ test('model rows carry the annotations the marking removes whole', () => {
     ['春风　又绿　南韵读', '叠字'], [6, 8]));
   const rows = [{ start: 0, end: 4 }, { start: 4, end: 7 }, { start: 7, end: 9 }];
   assert.deepEqual(modelRowsOf(parsed, rows), ['春风(逗)又绿(句)', '南韻讀(换平韵)', '疊字(韵)']);
+  // Two oblique rhymes of two classes: the second changes the rhyme, marked or not.
+  for (const marks of [['平仄韵', '平仄换仄韵'], ['平仄韵', '平仄韵']]) {
+    const changing = parseForm({ ...bookForm('平仄平仄', marks, ['春雨', '秋月'], [1, 3]), yun_classify: { 0: [1], 1: [3] } });
+    assert.deepEqual(modelRowsOf(changing, [{ start: 0, end: 2 }, { start: 2, end: 4 }]), ['春雨(韵)', '秋月(换仄韵)']);
+  }
   assert.deepEqual(rhythmRowsOf(rows, symbolsOf(parsed, (p) => parsed.tones[p])), ['○●○○', '●○△', '○△']);
 });
 
@@ -107,10 +112,14 @@ test('free positions from the Song instances only where the book gives one examp
     [...'平仄平平'], 'fewer than 10 instances');
 });
 
-test('names: the tune for the first form, characters and 之N for the others', () => {
+test('names: the tune for the first form, characters and 之二 … 之二十一 for the others', () => {
   const patterns = [42, 42, 44, 42].map((n) => ({ form: { tones: Array(n) } }));
   nameForms('浣溪沙', patterns);
   assert.deepEqual(patterns.map((p) => p.name), ['浣溪沙', '浣溪沙·42字之二', '浣溪沙·44字', '浣溪沙·42字之三']);
+  const many = Array.from({ length: 22 }, () => ({ form: { tones: Array(102) } }));
+  nameForms('水龙吟', many);
+  assert.deepEqual([9, 10, 11, 19, 20, 21].map((i) => many[i].name.split('字')[1]),
+    ['之十', '之十一', '之十二', '之二十', '之二十一', '之二十二']);
 });
 
 test('a Song ci is written in the closest form of its length', () => {
@@ -182,4 +191,22 @@ test('a model text that contradicts its pattern frees the position, a shifted on
   assert.match(patterns[2].unfit, /句/);
   assert.deepEqual([counts.freedPositions, counts.freedRhymes.length], [1, 1]);
   await assert.rejects(fitModelTexts([{ name: '丁', kind: 'regulated', rhythmRows: ['●'], modelRows: ['春'] }], dir));
+});
+
+test('tune names: a label pair names the tune its poems fit; published names say where', () => {
+  const { tuneOfPair } = require('../lib/tune_names');
+  const { PUBLISHED_TUNE_NAMES } = require('../lib/published_tune_names');
+  const form = parseForm(bookForm('平平平平平平平平', ['平平平平韵', '平平平平韵'], ['一二三四', '五六七八'], [3, 7]));
+  const tune = (name, forms) => ({ names: [name], parsedForms: forms, written: 0 });
+  const yi = tune('甲调', [form]);
+  const other = tune('乙调', []);
+  const find = (name) => ({ 甲调: [yi], 乙调: [other] }[name] || []);
+  const poem = (label, text) => ({ label, text });
+  assert.equal(tuneOfPair({ names: ['丙名', '甲调'], poems: [poem('丙名・甲调', '春风又绿，江南两岸。')] }, find), yi);
+  assert.equal(tuneOfPair({ names: ['丙名', '乙调'], poems: [poem('丙名・乙调', '春风又绿，江南两岸。')] }, find), null);
+  assert.equal(tuneOfPair({ names: ['百字歌', '自度曲'], poems: [poem('百字歌・自度曲', '春风又绿，江南两岸。')] }, find), null);
+  for (const [tuneName, names, source] of PUBLISHED_TUNE_NAMES) {
+    assert.ok(source, `${tuneName}: every published name says where`);
+    assert.ok(names.every((name) => /^\p{Script=Han}+$/u.test(name) && name !== tuneName), tuneName);
+  }
 });

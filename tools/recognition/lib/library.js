@@ -37,23 +37,30 @@ function readPatterns(dataDir) {
   return patterns;
 }
 
-// name, aliases, pinyin, initials, pinyin keys, pattern names
+// name, aliases, pinyin, initials, pinyin keys, pattern names. A pattern or
+// tune name belongs to one tune; an alias may name several (柳枝: 杨柳枝 and
+// 添声杨柳枝), and a label that is such an alias counts for each.
 function readTuneIndex(dataDir) {
   const tuneOf = new Map();
+  const tunesOfAlias = new Map();
   for (const line of gbkLines(path.join(dataDir, 'cipai.dat'))) {
     if (!line) continue;
     const [name, aliases, , , , patterns] = line.split(',');
-    for (const other of [name, ...(aliases || '').split('|'), ...(patterns || '').split('|')]) {
+    for (const other of [name, ...(patterns || '').split('|')]) {
       if (other && !tuneOf.has(other)) tuneOf.set(other, name);
     }
+    for (const alias of (aliases || '').split('|').filter(Boolean)) {
+      if (!tunesOfAlias.has(alias)) tunesOfAlias.set(alias, []);
+      tunesOfAlias.get(alias).push(name);
+    }
   }
-  return tuneOf;
+  return { tuneOf, tunesOfAlias };
 }
 
 class Library {
   constructor(dataDir) {
     this.patterns = readPatterns(dataDir);
-    this.tuneOf = readTuneIndex(dataDir);
+    ({ tuneOf: this.tuneOf, tunesOfAlias: this.tunesOfAlias } = readTuneIndex(dataDir));
     this.examples = new Set(this.patterns.map((pattern) => pattern.example));
   }
 
@@ -67,11 +74,17 @@ class Library {
     return this.tuneOf.get(name) || name;
   }
 
+  // The tunes a name stands for: its own, and every tune it is an alias of.
+  tunesNamed(name) {
+    const own = this.tuneOf.has(name) ? [this.tune(name)] : [];
+    return [...own, ...(this.tunesOfAlias.get(name) || [])];
+  }
+
   // Every tune of the index a label may name.
   tunesOfLabel(label) {
     const named = [label, CORPUS_NAMES.get(label), PUBLISHED_ALIASES.get(label)].filter(Boolean);
     const names = named.flatMap((name) => [name, ...NAME_ENDINGS.map((ending) => name + ending)]);
-    return new Set(names.filter((name) => this.tuneOf.has(name) || name === label).map((name) => this.tune(name)));
+    return new Set([label, ...names.flatMap((name) => this.tunesNamed(name))]);
   }
 
   sameTune(patternName, label) {

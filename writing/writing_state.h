@@ -2,7 +2,7 @@
 
 #include "model/pattern_library.h"
 #include "model/sheet.h"
-#include "writing/pattern_search.h"
+#include "patterns/pattern_search.h"
 #include "writing/scrolling_list.h"
 #include "writing/work_questions.h"
 #include "writing/works_library.h"

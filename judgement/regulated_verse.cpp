@@ -369,6 +369,65 @@ void NameSmallTwistRescues(const QList<JudgedLine>& lines, const QHash<int, Line
     }
 }
 
+// Each character takes the reading the line's choice gave it; a rhyme keeps
+// the one the rhyme agreement chose.
+void TakeChosenReadings(JudgedLine& line, const LineChoice& choice)
+{
+    for (int p = 1; p <= line.size(); ++p) {
+        JudgedCharacter& character = line.at(p);
+        if (!character.rhymeFixed && character.listed())
+            character.take(choice.tones.at(p - 1) == Tone::None ? character.readings.last().tone : choice.tones.at(p - 1));
+    }
+}
+
+// The fault of a line read on the other 平起/仄起 than its row: 起式 for
+// the first line, 失对 within a couplet, 失粘 between couplets.
+VerdictItem FlippedShapeFault(const QList<JudgedLine>& lines, qsizetype i, const LineChoice& choice)
+{
+    const JudgedLine& line = lines.at(i);
+    if (line.number == 1) {
+        return Needing(Item(1, 2, VerdictItem::Fault, QStringLiteral("起式"),
+                            QStringLiteral("首句第二字%1为%2声，此诗为%2起，所选格律为%3起")
+                                .arg(Quoted(line.at(2).text), ToneName(choice.shape.key),
+                                     ToneName(Opposite(choice.shape.key)))),
+                       Opposite(choice.shape.key));
+    }
+    const bool couplet = line.number % 2 == 0;
+    const QString rule = couplet ? QStringLiteral("失对") : QStringLiteral("失粘");
+    return Needing(Item(line.number, 2, VerdictItem::Fault, rule,
+                        QStringLiteral("%1与%2%3：第二字%4与%5平仄应%6")
+                            .arg(LineName(line.number), LineName(lines.at(i - 1).number), rule, Quoted(line.at(2).text),
+                                 Quoted(lines.at(i - 1).at(2).text),
+                                 couplet ? QStringLiteral("相反") : QStringLiteral("相同"))),
+                   Opposite(choice.shape.key));
+}
+
+// The 失对 and 失粘 faults, unless they make a 折腰体: every couplet holds
+// together while every couplet breaks from the one before it.
+void AddRelationFaults(const QList<JudgedLine>& lines, const QList<VerdictItem>& relationFaults,
+                       QList<VerdictItem>& items)
+{
+    int breaks = 0;
+    int joins = 0;
+    for (const JudgedLine& line : lines) {
+        if (line.number >= 3 && line.number % 2 == 1 && line.judged && !line.pattern.isEmpty())
+            ++joins;
+    }
+    bool coupletsHold = true;
+    for (const VerdictItem& fault : relationFaults) {
+        if (fault.rule == QStringLiteral("失粘"))
+            ++breaks;
+        else
+            coupletsHold = false;
+    }
+    if (coupletsHold && joins > 0 && breaks == joins) {
+        items.append(Item(0, 0, VerdictItem::Note, QStringLiteral("折腰体"),
+                          QStringLiteral("各联上下句相对而联与联之间皆失粘，为折腰体，不作出律论")));
+        return;
+    }
+    items += relationFaults;
+}
+
 }  // namespace
 
 bool IsStrictRegulatedPosition(int position, int length)
@@ -421,61 +480,18 @@ void JudgeRegulatedTones(QList<JudgedLine>& lines, const RegulatedRhymes& rhymes
         if (line.number % 2 == 1 && i + 1 < lines.size() && lines.at(i + 1).judged
             && lines.at(i + 1).size() == line.size() && lines.at(i + 1).number == line.number + 1)
             context.next = &lines.at(i + 1);
-        LineChoice choice = ChooseLine(context, expected, thirdMustBeLevel);
+        const LineChoice choice = ChooseLine(context, expected, thirdMustBeLevel);
         thirdMustBeLevel = choice.findings.usesRescue;
         previousKey = choice.shape.key;
         if (context.next != nullptr && choice.shape.coreType() == 'A')
             openingCores.insert(line.number, choice.shape);
-
-        for (int p = 1; p <= line.size(); ++p) {
-            JudgedCharacter& character = line.at(p);
-            if (!character.rhymeFixed && character.listed())
-                character.take(choice.tones.at(p - 1) == Tone::None ? character.readings.last().tone : choice.tones.at(p - 1));
-        }
+        TakeChosenReadings(line, choice);
         items += choice.findings.items;
-        if (!choice.flipped)
-            continue;
-        if (line.number == 1) {
-            items.append(Needing(Item(1, 2, VerdictItem::Fault, QStringLiteral("起式"),
-                                      QStringLiteral("首句第二字%1为%2声，此诗为%2起，所选格律为%3起")
-                                          .arg(Quoted(line.at(2).text), ToneName(choice.shape.key),
-                                               ToneName(Opposite(choice.shape.key)))),
-                                 Opposite(choice.shape.key)));
-            continue;
-        }
-        const bool couplet = line.number % 2 == 0;
-        const QString rule = couplet ? QStringLiteral("失对") : QStringLiteral("失粘");
-        relationFaults.append(Needing(Item(line.number, 2, VerdictItem::Fault, rule,
-                                           QStringLiteral("%1与%2%3：第二字%4与%5平仄应%6")
-                                               .arg(LineName(line.number), LineName(lines.at(i - 1).number), rule,
-                                                    Quoted(line.at(2).text), Quoted(lines.at(i - 1).at(2).text),
-                                                    couplet ? QStringLiteral("相反") : QStringLiteral("相同"))),
-                                      Opposite(choice.shape.key)));
+        if (choice.flipped)
+            (line.number == 1 ? items : relationFaults).append(FlippedShapeFault(lines, i, choice));
     }
-
     NameSmallTwistRescues(lines, openingCores, items);
-
-    // 折腰体: every couplet holds together while every couplet breaks from
-    // the one before it.
-    int breaks = 0;
-    int joins = 0;
-    for (const JudgedLine& line : lines) {
-        if (line.number >= 3 && line.number % 2 == 1 && line.judged && !line.pattern.isEmpty())
-            ++joins;
-    }
-    bool coupletsHold = true;
-    for (const VerdictItem& fault : relationFaults) {
-        if (fault.rule == QStringLiteral("失粘"))
-            ++breaks;
-        else
-            coupletsHold = false;
-    }
-    if (coupletsHold && joins > 0 && breaks == joins) {
-        items.append(Item(0, 0, VerdictItem::Note, QStringLiteral("折腰体"),
-                          QStringLiteral("各联上下句相对而联与联之间皆失粘，为折腰体，不作出律论")));
-        return;
-    }
-    items += relationFaults;
+    AddRelationFaults(lines, relationFaults, items);
 }
 
 }  // namespace yinjian

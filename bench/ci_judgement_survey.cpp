@@ -79,20 +79,6 @@ Judged JudgeBest(const QStringList& lines, const QStringList& forms, const QHash
     return best;
 }
 
-// Every tone the character is read in: Either for a polyphone.
-Tone TonesOf(const ReadingIndex& readings, const QString& character)
-{
-    Tone tones = Tone::None;
-    for (const Reading& reading : readings.readingsOf(character))
-        tones = tones | reading.tone;
-    return tones;
-}
-
-bool OfOneTone(Tone tones)
-{
-    return tones == Tone::Level || tones == Tone::Oblique;
-}
-
 // The line and the column of the position-th character of the ci.
 std::pair<int, int> Place(const QStringList& lines, int position)
 {
@@ -150,7 +136,7 @@ void Survey(const QList<SampledCi>& sample, const QHash<QString, Pattern>& patte
                 if (c.isPunct() || seen.contains(character))
                     continue;
                 seen.insert(character);
-                if (const Tone tones = TonesOf(readings, character); OfOneTone(tones))
+                if (const Tone tones = readings.tonesOf(character); IsOneTone(tones))
                     oneTone[tones].append(character);
             }
         }
@@ -193,13 +179,13 @@ void Survey(const QList<SampledCi>& sample, const QHash<QString, Pattern>& patte
         QList<std::pair<int, int>> places;
         for (const int position : ci.fixedPositions) {
             const auto [line, column] = Place(ci.lines, position);
-            if (line >= 0 && OfOneTone(TonesOf(readings, ci.lines.at(line).mid(column, 1))))
+            if (line >= 0 && IsOneTone(readings.tonesOf(ci.lines.at(line).mid(column, 1))))
                 places.append({line, column});
         }
         if (places.isEmpty())
             continue;
         const auto [line, column] = places.at(pick(places.size()));
-        const Tone tone = TonesOf(readings, ci.lines.at(line).mid(column, 1));
+        const Tone tone = readings.tonesOf(ci.lines.at(line).mid(column, 1));
         const QStringList& pool = oneTone[Opposite(tone)];
         QStringList changed = ci.lines;
         changed[line].replace(column, 1, pool.at(pick(pool.size())));

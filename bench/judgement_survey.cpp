@@ -67,19 +67,6 @@ Judged JudgeBest(const QStringList& lines, const QList<Pattern>& form, const Rhy
     return best;
 }
 
-Tone TonesOf(const ReadingIndex& readings, const QString& character)
-{
-    Tone tones = Tone::None;
-    for (const Reading& reading : readings.readingsOf(character))
-        tones = tones | reading.tone;
-    return tones;
-}
-
-bool OfOneTone(Tone tones)
-{
-    return tones == Tone::Level || tones == Tone::Oblique;
-}
-
 QSet<int> LevelGroupsOf(const ReadingIndex& readings, const QString& character)
 {
     QSet<int> groups;
@@ -115,7 +102,7 @@ bool IsRegulatedLine(const ReadingIndex& readings, const QString& line)
 {
     const int length = static_cast<int>(line.size());
     const auto can = [&](int position, Tone tone) {
-        const Tone tones = TonesOf(readings, At(line, position));
+        const Tone tones = readings.tonesOf(At(line, position));
         return tones == Tone::None || Overlaps(tones, tone);
     };
     for (const Tone first : {Tone::Level, Tone::Oblique}) {
@@ -161,7 +148,7 @@ std::optional<QStringList> WithBuInLevelSlot(const QStringList& lines, const Rea
     for (int line = 0; line < lines.size(); ++line) {
         for (int position = 2; position < length; position += 2) {
             const bool twistable = line % 2 == 0 && position == length - 1;
-            if (!twistable && TonesOf(readings, At(lines.at(line), position)) == Tone::Level)
+            if (!twistable && readings.tonesOf(At(lines.at(line), position)) == Tone::Level)
                 places.append({line, position});
         }
     }
@@ -190,8 +177,8 @@ void Survey(const QList<Poem>& poems, const Forms& forms, const RhymeBooks& book
                 if (seen.contains(character))
                     continue;
                 seen.insert(character);
-                const Tone tones = TonesOf(readings, character);
-                if (OfOneTone(tones))
+                const Tone tones = readings.tonesOf(character);
+                if (IsOneTone(tones))
                     oneTone[static_cast<int>(tones)].append(character);
             }
         }
@@ -247,13 +234,13 @@ void Survey(const QList<Poem>& poems, const Forms& forms, const RhymeBooks& book
         QList<std::pair<int, int>> places;
         for (int line = 0; line < poem.lines.size(); ++line) {
             for (int position = 2; position < length; position += 2) {
-                if (OfOneTone(TonesOf(readings, At(poem.lines.at(line), position))))
+                if (IsOneTone(readings.tonesOf(At(poem.lines.at(line), position))))
                     places.append({line, position});
             }
         }
         if (!places.isEmpty()) {
             const auto [line, position] = places.at(pick(places.size()));
-            const Tone tone = TonesOf(readings, At(poem.lines.at(line), position));
+            const Tone tone = readings.tonesOf(At(poem.lines.at(line), position));
             const QStringList& pool = oneTone[static_cast<int>(Opposite(tone))];
             QStringList mutated = poem.lines;
             mutated[line].replace(position - 1, 1, pool.at(pick(pool.size())));

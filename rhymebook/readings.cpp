@@ -40,6 +40,14 @@ QList<Reading> ReadingIndex::readingsOf(QStringView character) const
     return readings_.value(character.toString());
 }
 
+Tone ReadingIndex::tonesOf(QStringView character) const
+{
+    Tone tones = Tone::None;
+    for (const Reading& reading : readingsOf(character))
+        tones = tones | reading.tone;
+    return tones;
+}
+
 bool ReadingIndex::contains(QStringView character) const
 {
     return readings_.contains(character.toString());

@@ -27,6 +27,9 @@ class ReadingIndex {
 public:
     // In file order; empty for a character the dictionary does not list.
     QList<Reading> readingsOf(QStringView character) const;
+    // Every tone the character is read in: Either for a polyphone of both,
+    // None for a character not listed.
+    Tone tonesOf(QStringView character) const;
     bool contains(QStringView character) const;
     qsizetype characterCount() const { return readings_.size(); }
     QStringList characters() const { return readings_.keys(); }

@@ -29,6 +29,12 @@ constexpr bool Overlaps(Tone asked, Tone read)
     return (static_cast<std::uint8_t>(asked) & static_cast<std::uint8_t>(read)) != 0;
 }
 
+// Level or Oblique alone: a character of one tone.
+constexpr bool IsOneTone(Tone tones)
+{
+    return tones == Tone::Level || tones == Tone::Oblique;
+}
+
 // Oblique for Level and back; None and Either stay as they are.
 constexpr Tone Opposite(Tone tone)
 {

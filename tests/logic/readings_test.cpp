@@ -20,6 +20,10 @@ TEST(Readings, EveryReadingInFileOrderWithItsSource)
     EXPECT_EQ(index.readingsOf(u"东"), QList<Reading>({{Tone::Level, 1, QStringLiteral("tung")}}));
     EXPECT_TRUE(index.readingsOf(u"西").isEmpty());
     EXPECT_FALSE(index.contains(u"西"));
+    // Every tone a character is read in.
+    EXPECT_EQ(index.tonesOf(u"胜"), Tone::Either);
+    EXPECT_EQ(index.tonesOf(u"东"), Tone::Level);
+    EXPECT_EQ(index.tonesOf(u"西"), Tone::None);
 }
 
 TEST(Readings, OddFieldsReadAsTheLiteralCheckReadsThem)

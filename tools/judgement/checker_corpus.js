@@ -10,28 +10,14 @@
 
 const fs = require('fs');
 const path = require('path');
+const { mulberry32, shuffledBy } = require('./seeded_shuffle');
 
 const DIST = path.join(__dirname, 'node_modules', 'chinese-poetry', 'dist');
 const SEED = 2112;
 
-function mulberry32(seed) {
-  let state = seed >>> 0;
-  return () => {
-    state = (state + 0x6d2b79f5) >>> 0;
-    let t = state;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
-
+// Several draws from one run of random numbers.
 function draw(items, count, random) {
-  const copy = [...items];
-  for (let i = copy.length - 1; i > 0; --i) {
-    const j = Math.floor(random() * (i + 1));
-    [copy[i], copy[j]] = [copy[j], copy[i]];
-  }
-  return copy.slice(0, count);
+  return shuffledBy(items, random).slice(0, count);
 }
 
 function poemsOf(folder, pattern) {

@@ -160,17 +160,20 @@ void Survey(const QList<Poem>& poems, const Forms& forms, const RhymeBooks& book
         texts.append(poem.lines);
     const std::array<QStringList, 3> oneTone = OneToneCharacters(readings, texts);
 
-    std::mt19937 random(seed);
+    // Each poem draws from its own generator, so that a poem judged
+    // otherwise leaves the faults put into the others as they were.
+    std::mt19937 random;
     const auto pick = [&random](qsizetype size) {
         return static_cast<qsizetype>(std::uniform_int_distribution<qsizetype>(0, size - 1)(random));
     };
     int fits = 0;
     int toneInjected = 0, toneCaught = 0, rhymeInjected = 0, rhymeCaught = 0, buInjected = 0, buCaught = 0;
-    std::mt19937 buRandom(seed);  // its own draws, so the other injections stay as they were
     QMap<QString, int> faultRules, excusedRules, noteRules;
     QMap<QString, int> failingPoems;  // poems 出律 with at least one fault of the rule
     QStringList misses;
     for (const Poem& poem : poems) {
+        std::seed_seq poemSeed{seed, static_cast<unsigned>(&poem - poems.data())};
+        random.seed(poemSeed);
         const int length = static_cast<int>(poem.lines.first().size());
         const QString form = QString(length == 5 ? u'五' : u'七') + (poem.lines.size() == 4 ? u'绝' : u'律');
         const Judged judged = JudgeBest(poem.lines, forms.patterns.value(form), books);
@@ -228,7 +231,7 @@ void Survey(const QList<Poem>& poems, const Forms& forms, const RhymeBooks& book
                 misses.append(QStringLiteral("平仄 %1: %2").arg(poem.label, mutated.join(u'，')));
         }
 
-        if (const std::optional<QStringList> mutated = WithBuInLevelSlot(poem.lines, readings, buRandom)) {
+        if (const std::optional<QStringList> mutated = WithBuInLevelSlot(poem.lines, readings, random)) {
             ++buInjected;
             if (!Passes(JudgeBest(*mutated, forms.patterns.value(form), books).verdict))
                 ++buCaught;

@@ -182,11 +182,14 @@ void Survey(const QList<SampledCi>& sample, const QHash<QString, Pattern>& patte
             const QSet<int> tones = line >= 0 ? TonesOf(readings, ci.lines.at(line).mid(column, 1)) : QSet<int>{};
             if (tones.size() == 1)
                 places.append({line, column});
-            if (tones == QSet<int>{1})
+            // Not a clause's end: a rhyme in 尤 takes 不 as 否, rightly.
+            const bool clauseEnd = line >= 0
+                                   && (column + 1 == ci.lines.at(line).size() || ci.lines.at(line).at(column + 1).isPunct());
+            if (tones == QSet<int>{1} && !clauseEnd)
                 levelPlaces.append({line, column});
         }
         // The beginner's fault: 不, whose level reading is another word (否),
-        // where both books want a level tone.
+        // inside a clause where both books want a level tone.
         if (!levelPlaces.isEmpty()) {
             const auto [line, column] = levelPlaces.at(pick(levelPlaces.size()));
             QStringList changed = ci.lines;

@@ -10,6 +10,7 @@
 // faults put in and not caught: read them on the tuning sample only.
 
 #include "survey_input.h"
+#include "survey_readings.h"
 #include "model/pattern_library.h"
 #include "judgement/judgement.h"
 #include "check/pattern_layout.h"
@@ -22,7 +23,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <random>
 
 using namespace yinjian;
@@ -40,7 +40,6 @@ struct Judged {
     Verdict verdict;
     QString form;
 };
-
 
 int Faults(const Verdict& verdict)
 {
@@ -97,6 +96,8 @@ struct Figures {
     int fits = 0;
     int injected = 0;
     int caught = 0;
+    int buInjected = 0;
+    int buCaught = 0;
     QMap<QString, int> faultRules, excusedRules;
     QMap<QString, int> failingByRule;  // 出律 ci with at least one fault of the rule
 };
@@ -111,6 +112,10 @@ void PrintFigures(const Figures& figures)
               .arg(figures.caught)
               .arg(figures.injected)
               .arg(share(figures.caught, figures.injected)));
+    Print(QStringLiteral("不 in a level slot caught: %1 of %2 (%3%)")
+              .arg(figures.buCaught)
+              .arg(figures.buInjected)
+              .arg(share(figures.buCaught, figures.buInjected)));
     const auto printRules = [](const QString& heading, const QMap<QString, int>& rules) {
         QString text = heading;
         for (auto it = rules.cbegin(); it != rules.cend(); ++it)
@@ -127,21 +132,13 @@ void Survey(const QList<SampledCi>& sample, const QHash<QString, Pattern>& patte
 {
     const ReadingIndex& readings = books.readings;
     // Characters of one tone only, from the sample itself, to put in.
-    std::map<Tone, QStringList> oneTone;
-    QSet<QString> seen;
-    for (const SampledCi& ci : sample) {
-        for (const QString& line : ci.lines) {
-            for (const QChar c : line) {
-                const QString character(c);
-                if (c.isPunct() || seen.contains(character))
-                    continue;
-                seen.insert(character);
-                if (const Tone tones = readings.tonesOf(character); IsOneTone(tones))
-                    oneTone[tones].append(character);
-            }
-        }
-    }
-    std::mt19937 random(seed);
+    QList<QStringList> texts;
+    for (const SampledCi& ci : sample)
+        texts.append(ci.lines);
+    const OneToneCharacters oneTone = OneToneCharactersOf(readings, texts);
+    // Each ci draws from its own generator, so that a ci judged otherwise
+    // leaves the faults put into the others as they were.
+    std::mt19937 random;
     const auto pick = [&random](qsizetype size) {
         return static_cast<qsizetype>(std::uniform_int_distribution<qsizetype>(0, size - 1)(random));
     };
@@ -150,6 +147,8 @@ void Survey(const QList<SampledCi>& sample, const QHash<QString, Pattern>& patte
     const bool showFails = qEnvironmentVariableIsSet("SURVEY_FAILS");
     const bool showMisses = qEnvironmentVariableIsSet("SURVEY_MISSES");
     for (const SampledCi& ci : sample) {
+        std::seed_seq ciSeed{seed, static_cast<unsigned>(figures.judged)};
+        random.seed(ciSeed);
         ++figures.judged;
         const Judged judged = JudgeBest(ci.lines, ci.forms, patterns, books);
         QSet<QString> rulesOfCi;
@@ -177,16 +176,35 @@ void Survey(const QList<SampledCi>& sample, const QHash<QString, Pattern>& patte
 
         // A character of one tone where both books fix the tone, replaced by one of the other.
         QList<std::pair<int, int>> places;
+        QList<std::pair<int, int>> levelPlaces;
         for (const int position : ci.fixedPositions) {
             const auto [line, column] = Place(ci.lines, position);
-            if (line >= 0 && IsOneTone(readings.tonesOf(ci.lines.at(line).mid(column, 1))))
+            const Tone tones = line >= 0 ? readings.tonesOf(ci.lines.at(line).mid(column, 1)) : Tone::None;
+            if (IsOneTone(tones))
                 places.append({line, column});
+            // Not a clause's end: a rhyme in 尤 takes 不 as 否, rightly.
+            const bool clauseEnd = line >= 0
+                                   && (column + 1 == ci.lines.at(line).size() || ci.lines.at(line).at(column + 1).isPunct());
+            if (tones == Tone::Level && !clauseEnd)
+                levelPlaces.append({line, column});
+        }
+        // The beginner's fault: 不, whose level reading is another word (否),
+        // inside a clause where both books want a level tone.
+        if (!levelPlaces.isEmpty()) {
+            const auto [line, column] = levelPlaces.at(pick(levelPlaces.size()));
+            QStringList changed = ci.lines;
+            changed[line].replace(column, 1, QStringLiteral("不"));
+            ++figures.buInjected;
+            if (!JudgeBest(changed, ci.forms, patterns, books).verdict.ok)
+                ++figures.buCaught;
+            else if (showMisses)
+                Print(QStringLiteral("missed 不 %1 %2").arg(ci.label, changed.join(QString())));
         }
         if (places.isEmpty())
             continue;
         const auto [line, column] = places.at(pick(places.size()));
         const Tone tone = readings.tonesOf(ci.lines.at(line).mid(column, 1));
-        const QStringList& pool = oneTone[Opposite(tone)];
+        const QStringList& pool = oneTone.of(Opposite(tone));
         QStringList changed = ci.lines;
         changed[line].replace(column, 1, pool.at(pick(pool.size())));
         ++figures.injected;

@@ -7,6 +7,7 @@
 #include "check/pattern_layout.h"
 #include "judgement/judgement.h"
 #include "survey_input.h"
+#include "survey_readings.h"
 #include "model/pattern_library.h"
 
 #include <QFile>
@@ -67,22 +68,12 @@ Judged JudgeBest(const QStringList& lines, const QList<Pattern>& form, const Rhy
     return best;
 }
 
-QSet<int> LevelGroupsOf(const ReadingIndex& readings, const QString& character)
-{
-    QSet<int> groups;
-    for (const Reading& reading : readings.readingsOf(character)) {
-        if (reading.tone == Tone::Level)
-            groups.insert(reading.group);
-    }
-    return groups;
-}
-
 // The deciding reading of the literal check: the last one with a tone.
-Tone LiteralTone(const ReadingIndex& readings, const QString& character)
+int LiteralTone(const ReadingIndex& readings, const QString& character)
 {
-    Tone tone = Tone::None;
+    int tone = 0;
     for (const Reading& reading : readings.readingsOf(character)) {
-        if (reading.tone != Tone::None)
+        if (reading.tone != 0)
             tone = reading.tone;
     }
     return tone;
@@ -114,9 +105,8 @@ bool IsRegulatedLine(const ReadingIndex& readings, const QString& line)
             return true;
     }
     const int core = length - 5;
-    constexpr Tone L = Tone::Level;
-    constexpr Tone O = Tone::Oblique;
-    return can(core + 2, L) && can(core + 3, O) && can(core + 4, L) && can(core + 5, O) && (length == 5 || can(2, O));
+    return can(core + 2, 1) && can(core + 3, 2) && can(core + 4, 1) && can(core + 5, 2)
+           && (length == 5 || can(2, 2));
 }
 
 // 近体: every line but at most one a 律句 (王力《汉语诗律学》 sets 律句
@@ -129,8 +119,6 @@ bool IsRecentStyle(const ReadingIndex& readings, const QStringList& lines)
                                       [&](const QString& line) { return !IsRegulatedLine(readings, line); });
     return others <= 1;
 }
-
-
 
 struct Forms {
     QMap<QString, QList<Pattern>> patterns;  // 五绝, 五律, 七绝, 七律
@@ -168,33 +156,25 @@ void Survey(const QList<Poem>& poems, const Forms& forms, const RhymeBooks& book
 {
     const ReadingIndex& readings = books.readings;
     // Characters of one tone only, from the sample itself, to put in.
-    QStringList oneTone[3];  // by Tone: Level, Oblique
-    QSet<QString> seen;
-    for (const Poem& poem : poems) {
-        for (const QString& line : poem.lines) {
-            for (qsizetype i = 0; i < line.size(); ++i) {
-                const QString character = line.mid(i, 1);
-                if (seen.contains(character))
-                    continue;
-                seen.insert(character);
-                const Tone tones = readings.tonesOf(character);
-                if (IsOneTone(tones))
-                    oneTone[static_cast<int>(tones)].append(character);
-            }
-        }
-    }
+    QList<QStringList> texts;
+    for (const Poem& poem : poems)
+        texts.append(poem.lines);
+    const OneToneCharacters oneTone = OneToneCharactersOf(readings, texts);
 
-    std::mt19937 random(seed);
+    // Each poem draws from its own generator, so that a poem judged
+    // otherwise leaves the faults put into the others as they were.
+    std::mt19937 random;
     const auto pick = [&random](qsizetype size) {
         return static_cast<qsizetype>(std::uniform_int_distribution<qsizetype>(0, size - 1)(random));
     };
     int fits = 0;
     int toneInjected = 0, toneCaught = 0, rhymeInjected = 0, rhymeCaught = 0, buInjected = 0, buCaught = 0;
-    std::mt19937 buRandom(seed);  // its own draws, so the other injections stay as they were
     QMap<QString, int> faultRules, excusedRules, noteRules;
     QMap<QString, int> failingPoems;  // poems 出律 with at least one fault of the rule
     QStringList misses;
     for (const Poem& poem : poems) {
+        std::seed_seq poemSeed{seed, static_cast<unsigned>(&poem - poems.data())};
+        random.seed(poemSeed);
         const int length = static_cast<int>(poem.lines.first().size());
         const QString form = QString(length == 5 ? u'五' : u'七') + (poem.lines.size() == 4 ? u'绝' : u'律');
         const Judged judged = JudgeBest(poem.lines, forms.patterns.value(form), books);
@@ -241,7 +221,7 @@ void Survey(const QList<Poem>& poems, const Forms& forms, const RhymeBooks& book
         if (!places.isEmpty()) {
             const auto [line, position] = places.at(pick(places.size()));
             const Tone tone = readings.tonesOf(At(poem.lines.at(line), position));
-            const QStringList& pool = oneTone[static_cast<int>(Opposite(tone))];
+            const QStringList& pool = oneTone.of(Opposite(tone));
             QStringList mutated = poem.lines;
             mutated[line].replace(position - 1, 1, pool.at(pick(pool.size())));
             ++toneInjected;
@@ -252,7 +232,7 @@ void Survey(const QList<Poem>& poems, const Forms& forms, const RhymeBooks& book
                 misses.append(QStringLiteral("平仄 %1: %2").arg(poem.label, mutated.join(u'，')));
         }
 
-        if (const std::optional<QStringList> mutated = WithBuInLevelSlot(poem.lines, readings, buRandom)) {
+        if (const std::optional<QStringList> mutated = WithBuInLevelSlot(poem.lines, readings, random)) {
             ++buInjected;
             if (!Passes(JudgeBest(*mutated, forms.patterns.value(form), books).verdict))
                 ++buCaught;
@@ -266,7 +246,7 @@ void Survey(const QList<Poem>& poems, const Forms& forms, const RhymeBooks& book
         for (qsizetype i = 1; i < poem.lines.size(); i += 2)
             rhymeGroups += LevelGroupsOf(readings, poem.lines.at(i).right(1));
         QStringList pool;
-        for (const QString& character : oneTone[static_cast<int>(Tone::Level)]) {
+        for (const QString& character : oneTone.level) {
             if (!LevelGroupsOf(readings, character).intersects(rhymeGroups))
                 pool.append(character);
         }
@@ -342,7 +322,7 @@ int main(int argc, char** argv)
         Poem poem{fields.at(0) + QStringLiteral("《") + fields.at(1) + QStringLiteral("》"), fields.at(2).split(u'|')};
         bool levelRhymes = true;
         for (qsizetype i = 1; i < poem.lines.size(); i += 2)
-            levelRhymes = levelRhymes && LiteralTone(readings, poem.lines.at(i).right(1)) == Tone::Level;
+            levelRhymes = levelRhymes && LiteralTone(readings, poem.lines.at(i).right(1)) == 1;
         if (!levelRhymes)
             continue;
         levelRhymed.append(poem);

@@ -69,11 +69,11 @@ Judged JudgeBest(const QStringList& lines, const QList<Pattern>& form, const Rhy
 }
 
 // The deciding reading of the literal check: the last one with a tone.
-int LiteralTone(const ReadingIndex& readings, const QString& character)
+Tone LiteralTone(const ReadingIndex& readings, const QString& character)
 {
-    int tone = 0;
+    Tone tone = Tone::None;
     for (const Reading& reading : readings.readingsOf(character)) {
-        if (reading.tone != 0)
+        if (reading.tone != Tone::None)
             tone = reading.tone;
     }
     return tone;
@@ -105,8 +105,9 @@ bool IsRegulatedLine(const ReadingIndex& readings, const QString& line)
             return true;
     }
     const int core = length - 5;
-    return can(core + 2, 1) && can(core + 3, 2) && can(core + 4, 1) && can(core + 5, 2)
-           && (length == 5 || can(2, 2));
+    constexpr Tone L = Tone::Level;
+    constexpr Tone O = Tone::Oblique;
+    return can(core + 2, L) && can(core + 3, O) && can(core + 4, L) && can(core + 5, O) && (length == 5 || can(2, O));
 }
 
 // 近体: every line but at most one a 律句 (王力《汉语诗律学》 sets 律句
@@ -322,7 +323,7 @@ int main(int argc, char** argv)
         Poem poem{fields.at(0) + QStringLiteral("《") + fields.at(1) + QStringLiteral("》"), fields.at(2).split(u'|')};
         bool levelRhymes = true;
         for (qsizetype i = 1; i < poem.lines.size(); i += 2)
-            levelRhymes = levelRhymes && LiteralTone(readings, poem.lines.at(i).right(1)) == 1;
+            levelRhymes = levelRhymes && LiteralTone(readings, poem.lines.at(i).right(1)) == Tone::Level;
         if (!levelRhymes)
             continue;
         levelRhymed.append(poem);

@@ -15,7 +15,6 @@
 #include "ui/verdict_panel.h"
 #include "writing/check_refusal.h"
 #include "writing/pasted_lines.h"
-#include "writing/pattern_key_sources.h"
 #include "writing/pattern_recognition.h"
 #include "writing/sheet_edits.h"
 #include "writing/text_export.h"
@@ -411,7 +410,8 @@ void WritingWindow::ConnectLists()
     connect(patternList_, &SlotList::slotClicked, this, &WritingWindow::LayPatternInList);
     connect(patternList_, &SlotList::slotOpened, this, &WritingWindow::LayPatternInList);
     connect(patternSearchEdit, &QLineEdit::textChanged, this, &WritingWindow::SearchPatterns);
-    connect(patternSearchEdit, &PatternSearchBox::searchWanted, this, [this] { Searcher(); });
+    connect(patternSearchEdit, &PatternSearchBox::searchWanted, this,
+            [this] { PreparePatternSearch(state_, folders_.shippedDir); });
     connect(patternSearchEdit, &PatternSearchBox::firstChosen, this, &WritingWindow::LayFirstFound);
     patternSearchEdit->installEventFilter(this);  // for the wheel over it
     for (ClickableLabel* heading : listHeadings)
@@ -683,18 +683,9 @@ void WritingWindow::StepList(QScrollBar* bar, const ScrollingList& list, qsizety
     bar->setSliderPosition(PositionShowing(count, FirstShownAfterStep(list.firstShown, step, count, list.slotCount)));
 }
 
-// The keys are read when the search is first wanted (about a tenth of a
-// second with the shipped data), so opening the window costs nothing more.
-PatternSearch& WritingWindow::Searcher()
-{
-    if (!patternSearch_)
-        patternSearch_.emplace(PatternSearchKeysOf(state_.patterns, PatternKeySourcesIn(folders_.shippedDir)));
-    return *patternSearch_;
-}
-
 void WritingWindow::SearchPatterns(const QString& query)
 {
-    ShowPatternView(state_, Searcher().Find(query));
+    FindPatterns(state_, query, folders_.shippedDir);
     patternList_->forgetChoice();
     const QSignalBlocker quiet(patternScroll);
     patternScroll->setValue(0);

@@ -142,7 +142,6 @@ private:
     // Scrollbar arrows move a list by one slot and its track by a page of slots.
     void StepList(QScrollBar* bar, const ScrollingList& list, qsizetype count, int action);
 
-    PatternSearch& Searcher();
     void SearchPatterns(const QString& query);
     void LayFirstFound();
 
@@ -161,7 +160,6 @@ private:
     int panelWidthWanted_ = 0;  // what the window asks for beside the sheet
     SlotList* worksList_ = nullptr;
     SlotList* patternList_ = nullptr;
-    std::optional<PatternSearch> patternSearch_;
     FaultCandidateOffer* candidateOffer_ = nullptr;  // the 详评 panel's candidates
     int extraCommands_ = 0;
 };

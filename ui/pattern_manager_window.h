@@ -4,7 +4,6 @@
 #include "patterns/pattern_manager.h"
 #include "ui/look.h"
 
-#include <QList>
 #include <QString>
 
 #include <functional>

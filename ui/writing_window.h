@@ -3,7 +3,6 @@
 #include "model/data_location.h"
 #include "rhymebook/rhyme_dictionary.h"
 #include "ui/look.h"
-#include "patterns/pattern_search.h"
 #include "writing/writing_state.h"
 
 #include <QString>
@@ -11,7 +10,6 @@
 
 #include <array>
 #include <functional>
-#include <optional>
 
 class QLineEdit;
 class QPushButton;

@@ -1,10 +1,6 @@
 #include "rhymebook/readings.h"
 
-#include "model/whole_file.h"
-#include "rhymebook/rhyme_book_file.h"
 #include "rhymebook/rhyme_fields.h"
-
-#include <QDir>
 
 namespace yinjian {
 
@@ -72,15 +68,5 @@ ReadingIndex ParseReadings(QStringView text)
     return index;
 }
 
-Result<ReadingIndex> LoadReadings(const QString& filePath)
-{
-    const QString label = QStringLiteral("“%1”").arg(QDir::toNativeSeparators(filePath));
-    const Result<std::optional<QString>> file = ReadRhymeBookFile(filePath, QStringLiteral("韵书文件") + label);
-    if (!file)
-        return Failure(file.error());
-    if (!file->has_value())
-        return Failure(QStringLiteral("找不到韵书文件%1。").arg(label));
-    return ParseReadings(**file);
-}
 
 }  // namespace yinjian

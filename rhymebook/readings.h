@@ -43,8 +43,4 @@ private:
 // Records with neither a tone code nor a group are kept out.
 ReadingIndex ParseReadings(QStringView text);
 
-// Reads a GBK dictionary file; a missing, unreadable or non-GBK file is an
-// error naming it.
-Result<ReadingIndex> LoadReadings(const QString& filePath);
-
 }  // namespace yinjian

@@ -36,17 +36,27 @@ QStringList ListedCharacters(QStringView text, const RhymeDictionary& dictionary
     return characters;
 }
 
-Result<LoadedRhymeBook> LoadBook(const QString& path)
+// Every rhyme book is read here: a file that is missing, unreadable or
+// damaged is an error naming it.
+Result<QString> ReadBookText(const QString& path)
 {
     const QString called = QStringLiteral("韵书文件“%1”").arg(QDir::toNativeSeparators(path));
-    const Result<std::optional<QString>> file = ReadRhymeBookFile(path, called);
+    Result<std::optional<QString>> file = ReadRhymeBookFile(path, called);
     if (!file)
         return Failure(file.error());
     if (!file->has_value())
         return Failure(QStringLiteral("找不到%1。").arg(called));
+    return std::move(**file);
+}
+
+Result<LoadedRhymeBook> LoadBook(const QString& path)
+{
+    const Result<QString> file = ReadBookText(path);
+    if (!file)
+        return Failure(file.error());
     // A marking run parses the same text the same way, so the dictionary
     // answers as the check does.
-    const QString& text = **file;
+    const QString& text = *file;
     RhymeDictionary dictionary = ParseRhymeDictionary(text);
     QStringList characters = ListedCharacters(text, dictionary);
     return LoadedRhymeBook{ParseReadings(text), std::move(dictionary), std::move(characters)};
@@ -146,6 +156,22 @@ Result<RhymeBookShelf> LoadRhymeBookShelf(const QString& dataDir, const ShelfReq
         books.setStandings(std::move(loaded).value());
     }
     return books;
+}
+
+Result<RhymeDictionary> LoadRhymeDictionary(RhymeSystem system, const QString& dataDir, const QStringList* texts)
+{
+    const Result<QString> file = ReadBookText(DataFilePath(dataDir, RhymeFileName(system)));
+    if (!file)
+        return Failure(file.error());
+    return ParseRhymeDictionary(*file, texts);
+}
+
+Result<ReadingIndex> LoadReadings(const QString& filePath)
+{
+    const Result<QString> file = ReadBookText(filePath);
+    if (!file)
+        return Failure(file.error());
+    return ParseReadings(*file);
 }
 
 Result<RhymeBookShelf> LoadRhymeBookShelf(const QString& dataDir)

@@ -2,10 +2,7 @@
 
 #include "model/data_files.h"
 #include "model/symbols.h"
-#include "model/whole_file.h"
-#include "rhymebook/rhyme_book_file.h"
 #include "rhymebook/rhyme_fields.h"
-
 
 namespace yinjian {
 
@@ -252,17 +249,6 @@ RhymeDictionary ParseRhymeDictionary(const QString& text, const QStringList* tex
     });
     dictionary.recordStarts_ = std::move(recordStarts);
     return dictionary;
-}
-
-Result<RhymeDictionary> LoadRhymeDictionary(RhymeSystem system, const QString& dataDir, const QStringList* texts)
-{
-    const QString path = DataFilePath(dataDir, RhymeFileName(system));
-    const Result<std::optional<QString>> file = ReadRhymeBookFile(path, QStringLiteral("韵书文件") + FilePathLabel(path));
-    if (!file)
-        return Failure(file.error());
-    if (!file->has_value())
-        return Failure(QStringLiteral("找不到韵书文件%1。").arg(FilePathLabel(path)));
-    return ParseRhymeDictionary(**file, texts);
 }
 
 QString ToneMarkOf(const RhymeDictionary& dictionary, QStringView character)

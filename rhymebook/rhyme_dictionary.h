@@ -103,12 +103,6 @@ private:
 // are wanted.
 RhymeDictionary ParseRhymeDictionary(const QString& text, const QStringList* texts = nullptr);
 
-// Reads the system's file from the data folder afresh. A file that cannot be
-// read is an error, never an empty dictionary: marking every character "空"
-// would be a wrong verdict given as a real one. The error names the file.
-Result<RhymeDictionary> LoadRhymeDictionary(RhymeSystem system, const QString& dataDir,
-                                        const QStringList* texts = nullptr);
-
 // "○", "●" or "空".
 QString ToneMarkOf(const RhymeDictionary& dictionary, QStringView character);
 

@@ -1,5 +1,6 @@
 #include "rhymebook/readings.h"
 
+#include "rhymebook/rhyme_book_shelf.h"
 #include "tests/support/temp_data_dir.h"
 
 #include <gtest/gtest.h>

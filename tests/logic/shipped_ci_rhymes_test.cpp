@@ -4,6 +4,7 @@
 #include "model/gbk.h"
 #include "rhymebook/ci_rhyme_sections.h"
 #include "rhymebook/readings.h"
+#include "rhymebook/rhyme_book_shelf.h"
 
 #include <ostream>
 #include <set>

@@ -1,5 +1,7 @@
 #include "judgement/rhyme_agreement.h"
 
+#include "judgement/song_rhyme_mixes.h"
+
 #include "model/symbols.h"
 #include "rhymebook/ci_rhyme_sections.h"
 #include "rhymebook/pingshui_sections.h"
@@ -8,7 +10,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -118,17 +119,6 @@ QString RhymeWords(const QList<RhymeSlot>& places, int key, int tone, const Keys
     return words;
 }
 
-// 词林正韵 keeps the entering tone in its last five sections (十五部 to
-// 十九部), ordered by their endings; the Song poets let neighbouring ones
-// rhyme together often enough (苏轼 rhymes “壁” with “物”“雪”) that a
-// teacher names it rather than faults it.
-constexpr int kFirstEnteringSection = 15;
-
-bool AreNeighbourEnteringSections(int a, int b)
-{
-    return a >= kFirstEnteringSection && b >= kFirstEnteringSection && std::abs(a - b) == 1;
-}
-
 // The Pingshui groups, on the tone, of the run's rhymes that rhyme under the
 // key: 词林正韵 splits a few groups (灰, 元, 佳 …) between its sections, but
 // what rhymes in the poems' own rhyme book rhymes in a ci.
@@ -160,17 +150,6 @@ int SharedPingshuiReading(const JudgedCharacter& character, int tone, const QSet
 bool StartsNewRun(const JudgedLine& line)
 {
     return line.raw.contains(QStringLiteral("(换")) || line.raw.contains(QStringLiteral("（换"));
-}
-
-// Sections the Song poets rhymed together though 词林正韵 parts them: the
-// endings -n, -ng and -m after a close vowel (真文, 庚青, 侵), and -an with
-// -am (寒先, 覃盐). A teacher names the mix and warns against it.
-bool AreSongMixedSections(int a, int b)
-{
-    static const QList<QSet<int>> families = {{6, 11, 13}, {7, 14}};
-    return a != b && std::any_of(families.cbegin(), families.cend(), [a, b](const QSet<int>& family) {
-        return family.contains(a) && family.contains(b);
-    });
 }
 
 struct CiRhymeRun {
@@ -265,19 +244,19 @@ std::optional<CiExcusal> ExcuseCiRhyme(const JudgedCharacter& character, const C
                          QStringLiteral("同在平水韵%1，词林正韵分部而诗韵同部，可")
                              .arg(GroupName(context.books.system, character.readings.at(shared).group))};
     }
-    const auto excusedBy = [&](const std::function<bool(int, int)>& related) {
-        return std::find_if(own.cbegin(), own.cend(),
-                            [&](const std::pair<int, int>& k) { return related(k.first, context.key); });
-    };
-    if (const auto neighbour = excusedBy(AreNeighbourEnteringSections); neighbour != own.cend()) {
-        return CiExcusal{neighbour->second, SectionName(neighbour->first), QStringLiteral("入声通押"),
-                         QStringLiteral("为相邻入声韵部，宋词常通押，可")};
+    const auto mixed = std::find_if(own.cbegin(), own.cend(), [&](const std::pair<int, int>& k) {
+        return SongPoetsMixedSections(k.first, context.key);
+    });
+    if (mixed == own.cend())
+        return std::nullopt;
+    // Entering rhymes mixed stay entering rhymes, as the poets heard them;
+    // the other mixes lose a distinction a reader of today still hears.
+    if (IsEnteringSection(mixed->first) && IsEnteringSection(context.key)) {
+        return CiExcusal{mixed->second, SectionName(mixed->first), QStringLiteral("入声通押"),
+                         QStringLiteral("同为入声韵部，宋词常通押，可")};
     }
-    if (const auto mixed = excusedBy(AreSongMixedSections); mixed != own.cend()) {
-        return CiExcusal{mixed->second, SectionName(mixed->first), QStringLiteral("宋词混押"),
-                         QStringLiteral("不同部；宋词常混押，词林正韵分部，今作宜避")};
-    }
-    return std::nullopt;
+    return CiExcusal{mixed->second, SectionName(mixed->first), QStringLiteral("宋词混押"),
+                     QStringLiteral("不同部；宋词常混押，词林正韵分部，今作宜避")};
 }
 
 // One run shares the key most of its rhymes can take; the others are

@@ -259,8 +259,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ci_neighbouring_entering_sections", kNiannujiao, kChibi, true,
              {{6, 6, Excused, u"入声通押", u"“壁”属第十七部"},
               {16, 3, Excused, u"异读", u"“间”读仄声（谏韵）另为一词，须作此义解"}}},
+        // 屋 (十五部) and 药 (十六部) are not rhymed with 月屑 (十八部) by the
+        // Song poets any more than chance has it.
         Case{"ci_distant_entering_sections", kNiannujiao, QString(kChibi).replace(u'壁', u'木'), false,
              {{6, 6, Fault, u"押韵", u"“木”属第十五部"}}},
+        Case{"ci_entering_sections_rarely_mixed", kNiannujiao, QString(kChibi).replace(u'壁', u'落'), false,
+             {{6, 6, Fault, u"押韵", u"“落”属第十六部"}}},
         // 晏殊《浣溪沙》: 词林正韵 parts 灰 (杯, 回) from 咍 (来); the Pingshui book does not.
         Case{"ci_one_pingshui_group_over_two_sections", kHuanxisha,
              QStringLiteral("一曲新词酒一杯，去年天气旧亭台，夕阳西下几时回，无可奈何花落去，似曾相识燕归来，小园香径独徘徊"),
@@ -276,6 +280,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ci_song_mix_of_open_nasals", kHuanxisha,
              QStringLiteral("记得山翁往少年，青楼一笑万金钱，宝鞍逐月玉鞭寒，老对冻醪留客话，醉爬短发枕书眠，伴人松雨隔疏帘"),
              true, {{6, 7, Excused, u"宋词混押", u"“帘”属第十四部"}}},
+        // 苏轼《浣溪沙》 with 书 (鱼, 第四部) among 齐 rhymes (第三部): 支鱼 the
+        // Song poets rhymed together; 家 (麻, 第十部) they did not.
+        Case{"ci_song_mix_of_zhi_and_yu", kHuanxisha,
+             QStringLiteral("山下兰芽短浸溪，松间沙路净无书，萧萧暮雨子规啼，谁道人生无再少，门前流水尚能西，休将白发唱黄鸡"),
+             true, {{2, 7, Excused, u"宋词混押", u"“书”属第四部，与同段韵脚“溪”“啼”“西”“鸡”（第三部）不同部；宋词常混押"}}},
         Case{"ci_close_and_open_nasals_do_not_mix", kHuanxisha,
              QStringLiteral("记得山翁往少年，青楼一笑万金钱，宝鞍逐月玉鞭寒，老对冻醪留客话，醉爬短发枕书眠，伴人松雨隔疏人"),
              false, {{6, 7, Fault, u"押韵", u"“人”属第六部"}}},

@@ -1,13 +1,16 @@
 // How the judgement fares on real Song ci and on the same ci with one fault
 // put in: each ci is judged against every form of its tune, as a poet pastes
 // it, and counts as 合律 when one form finds no fault; a fault put in counts
-// as caught when no form finds the changed ci 合律. Not a timing benchmark;
-// run by tools/judgement/survey.sh.
+// as caught when no form finds the changed ci 合律. Two kinds of fault: a
+// character of the other tone where both books fix the tone, and a rhyme of
+// a section no rule lets rhyme with its run. Not a timing benchmark; run by
+// tools/judgement/survey.sh.
 //   ci_judgement_survey DATA_DIR SAMPLE_FILE [SEED]
 // A sample line is "id<TAB>tune<TAB>form|…<TAB>line|…<TAB>position,…"
 // (tools/judgement/ci_sample.js); the positions are those both books fix.
 // SURVEY_FAILS prints the 出律 ci with their faults, SURVEY_MISSES the
 // faults put in and not caught: read them on the tuning sample only.
+// SURVEY_MIXES adds the pairs of sections the ci rhyme together.
 
 #include "survey_input.h"
 #include "model/pattern_library.h"

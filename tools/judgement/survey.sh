@@ -5,7 +5,10 @@
 # the shipped data, each whole and narrowed to 近体 (see sample.js); then the
 # Song ci, a tuning and a held-out sample, each against every form of its
 # tune (see ci_sample.js). Each sample is judged also without the
-# polyphones' standings.
+# polyphones' standings. Last, the pairs of 词林正韵 sections the Song ci
+# rhyme together, against chance: on the tuning half (every readable ci but
+# the held-out ones), from which the excused pairs were chosen, and on the
+# held-out sample.
 #   bash tools/judgement/survey.sh [BUILD_DIR]
 # SURVEY_WAIVE=失粘,失对 (rule names) gives the figures as if those rules'
 # faults passed, to see how much of the 出律 share each rule carries.
@@ -39,4 +42,8 @@ for sample in ci-tuning ci-held-out; do
   "$build/bin/ci_judgement_survey" "$out/without-standings" "$out/$sample.txt"
   echo "== $sample"
   "$build/bin/ci_judgement_survey" "$root/data" "$out/$sample.txt"
+done
+for sample in ci-tuning-half ci-held-out; do
+  echo "== $sample (pairs of sections rhymed together)"
+  SURVEY_MIXES=1 "$build/bin/ci_judgement_survey" "$root/data" "$out/$sample.txt" | grep '^mix '
 done

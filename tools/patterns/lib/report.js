@@ -86,7 +86,10 @@ function patternReport({ regulated, ci, tunes, leftOut, fit, songCi, songFit, se
     `(\`yinjian-check --batch --judge\`): ${selfJudgement.passing} of ${selfJudgement.judged} ` +
     `(${percent(selfJudgement.passing, selfJudgement.judged)}) 合律. The other ${selfJudgement.failing.length} ` +
     'examples are faulted for their rhymes only: each rhymes across 词林正韵 sections as the Song poem the book ' +
-    'gives does, in mixes the program does not excuse as Song practice (listed at the end); faults by sections: ' +
+    'gives does, in mixes the program does not excuse as Song practice: pairs of sections the Song ci rhyme ' +
+    'together no oftener than chance (the program excuses the pairs they rhyme together at least 2.5 times as often ' +
+    'as chance, measured by `tools/judgement/survey.sh`), or a character the rhyme book files under one section only ' +
+    'where the example rhymes it with another (靥, 打, 煞, 貌); listed at the end; faults by sections: ' +
     `${[...selfJudgement.rhymeMixes].sort((a, b) => b[1] - a[1] || (a[0] < b[0] ? -1 : 1)).map(([k, n]) => `${k} ${n}`).join('、')}.`);
   out.push(`- Corpus fit: every ${SAMPLE_EVERY}th Song ci of a tune in the library (${songFit.sampled}), recognised by ` +
     'the program (`yinjian-check --batch`, no pattern given) against this library: the best candidate is a form of ' +

@@ -19,12 +19,6 @@ namespace yinjian {
 
 namespace {
 
-// What a frame of this child would be to show the child at the size it asks for.
-QSize FrameSizeWanted(const QMdiSubWindow* frame)
-{
-    return (frame->widget()->sizeHint() + (frame->size() - frame->widget()->size())).expandedTo(frame->minimumSize());
-}
-
 // Moves and, where it can, shrinks a frame to lie inside the area.
 void KeepInside(QMdiSubWindow* frame, const QSize& area)
 {
@@ -35,6 +29,25 @@ void KeepInside(QMdiSubWindow* frame, const QSize& area)
         frame->resize(size);
     frame->move(std::clamp(frame->x(), 0, std::max(0, area.width() - size.width())),
                 std::clamp(frame->y(), 0, std::max(0, area.height() - size.height())));
+}
+
+// What a frame of this child would be to show the child at the size it asks for.
+QSize FrameSizeWanted(const QMdiSubWindow* frame)
+{
+    const QWidget* child = frame->widget();
+    // A child of fixed size gives no hint of its own: its size is the one it wants.
+    const QSize hint = child->sizeHint().isValid() ? child->sizeHint() : child->size();
+    return (hint.expandedTo(child->minimumSize()) + (frame->size() - child->size())).expandedTo(frame->minimumSize());
+}
+
+// Gives every frame the size its child asks for, as far as the area allows.
+void FitFrames(const QList<QMdiSubWindow*>& frames, const QSize& area)
+{
+    for (QMdiSubWindow* frame : frames) {
+        if (!frame->isMaximized() && !frame->isMinimized())
+            frame->resize(FrameSizeWanted(frame));
+        KeepInside(frame, area);
+    }
 }
 
 // Repaints its picture to fit whenever the frame changes size, and keeps its
@@ -95,25 +108,30 @@ QWidget* MainWindow::FindChildWindow(const QString& childName) const
 void MainWindow::FitChildrenWithin(const QRect& available)
 {
     available_ = available;
+    // The frames as large as their children ask, not as a smaller first layout left them.
     QRect children;
     for (QMdiSubWindow* frame : area_->subWindowList())
-        children |= frame->geometry();
+        children |= QRect(frame->pos(), FrameSizeWanted(frame));
     // The window's own frame, drawn by the window manager, counts too.
     const QSize decoration = frameGeometry().size() - size();
     const QSize chrome = size() - area_->maximumViewportSize();
     const QSize wanted = QSize(children.right() + 1, children.bottom() + 1) + chrome;
     if (wanted.width() + decoration.width() > available.width()
         || wanted.height() + decoration.height() > available.height()) {
+        // Filled by hand as well: without a window manager nothing maximises.
+        resize(available.size() - decoration);
+        move(available.topLeft());
         showMaximized();
         layout()->activate();
-        for (QMdiSubWindow* frame : area_->subWindowList())
-            KeepInside(frame, area_->maximumViewportSize());
+        FitFrames(area_->subWindowList(), area_->maximumViewportSize());
         return;
     }
     resize(wanted.expandedTo(size()).boundedTo(available.size() - decoration));
     const QSize outer = size() + decoration;
     move(available.left() + (available.width() - outer.width()) / 2,
          available.top() + (available.height() - outer.height()) / 2);
+    layout()->activate();
+    FitFrames(area_->subWindowList(), area_->maximumViewportSize());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -169,8 +187,7 @@ void MainWindow::FitChild(QWidget* child)
              std::clamp(y(), available.top(), std::max(available.top(), available.bottom() + 1 - outer.height())));
         layout()->activate();
     }
-    frame->resize(FrameSizeWanted(frame));
-    KeepInside(frame, area_->maximumViewportSize());
+    FitFrames({frame}, area_->maximumViewportSize());
     // The child takes its new size now, not at the next turn of the event loop.
     if (frame->layout() != nullptr)
         frame->layout()->activate();

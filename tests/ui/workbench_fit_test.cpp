@@ -222,7 +222,7 @@ TEST_F(WorkbenchFit, CheckingBeforeMarkingSaysWhatToPressFirst)
     EXPECT_TRUE(dialogs.reports.last().contains(u"“词牌”列表"_s));
     Click(Indexed("Label5", 0));
     Click(u"Command1"_s);
-    EXPECT_EQ(dialogs.reports.last(), u"还没有标出平仄：请先按“平水韵”或“中华新韵”，再判断正误。"_s);
+    EXPECT_EQ(dialogs.reports.last(), u"还没有标出平仄：请先按“平水韵”“中华新韵”或“通韵”，再判断正误。"_s);
     EXPECT_EQ(Text(u"Label10_0"_s), QString());
     Click(u"Command12"_s);
     Click(u"Command1"_s);
@@ -250,11 +250,39 @@ TEST_F(WorkbenchFit, ChildWindowsFitTheirRoomAndLeaveNoScrollbars)
     for (const QString& name : kCommands)
         EXPECT_TRUE(InSight(name)) << name.toStdString();
 
+    Judge();
+    mainWindow->patternManagerAction->trigger();
+    manager = mainWindow->FindChildWindow(u"Form4"_s);
+    EXPECT_EQ(manager->visibleRegion().boundingRect().size(), manager->size()) << "whole beside a docked pane";
+    EXPECT_EQ(mainWindow->area()->subWindowList(QMdiArea::StackingOrder).last(), manager->parentWidget());
+    CloseChild(manager);
+
     mainWindow->rhymeDeskAction->trigger();
     QWidget* desk = mainWindow->FindChildWindow(u"RhymeDesk"_s);
     ASSERT_NE(desk, nullptr);
     EXPECT_EQ(desk->parentWidget()->windowTitle(), u"韵书查询"_s);
     EXPECT_FALSE(desk->parentWidget()->windowIcon().isNull());
+}
+
+// A pane left open shows again at the next start, and the window takes its
+// room from the screen rather than squeezing the sheet.
+TEST_F(WorkbenchFit, APaneLeftOpenReturnsWithRoomForItAtTheNextStart)
+{
+    OpenOnScreen({1280, 800});
+    Judge();
+    dialogs.answerNextQuestions({true});
+    CloseChild(form);
+    mainWindow.reset();
+
+    Open(QRect(0, 0, 1280, 800));
+    ASSERT_NE(form->verdictPanel(), nullptr);
+    EXPECT_TRUE(form->verdictPanel()->isVisible());
+    EXPECT_TRUE(mainWindow->isMaximized());
+    EXPECT_EQ(mainWindow->frameGeometry().width(), 1280) << "fills the screen even where nothing maximises";
+    OpenOnScreen({1280, 800});
+    EXPECT_FALSE(mainWindow->area()->horizontalScrollBar()->isVisible());
+    for (const QString& name : kCommands)
+        EXPECT_TRUE(InSight(name)) << name.toStdString();
 }
 
 }  // namespace

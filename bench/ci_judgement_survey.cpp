@@ -189,7 +189,7 @@ struct Figures {
 // The pair of 词林正韵 sections a ci rhyme item names: its own and its run's.
 QString SectionPair(const VerdictItem& item)
 {
-    static const QRegularExpression pattern(QStringLiteral("属(第[^，]+部)，与同段韵脚.*（(第[^）]+部)）"));
+    static const QRegularExpression pattern(QStringLiteral("属(第[^，]+部)，与.段韵脚.*（(第[^）]+部)）"));
     const QRegularExpressionMatch match = pattern.match(item.message);
     if (!match.hasMatch())
         return {};

@@ -275,6 +275,13 @@ Result<RhymeBooks> LoadRhymeBooks(RhymeSystem system, const QString& dataDir)
             books.ciSections = std::move(loaded).value();
         }
     }
+    const QString stanzas = DataFilePath(dataDir, kStanzaFileName);
+    if (QFileInfo::exists(stanzas)) {
+        Result<StanzaStarts> loaded = LoadStanzaStarts(stanzas);
+        if (!loaded)
+            return Failure(loaded.error());
+        books.stanzaStarts = std::move(loaded).value();
+    }
     return books;
 }
 
@@ -310,7 +317,7 @@ Verdict JudgePoem(const QStringList& patternRows, const QStringList& lines, cons
             JudgeRegulatedTones(laid, rhymes, items);
         TakeDecidingReadings(laid);
     } else {
-        AgreeCiRhymes(laid, books, items);
+        AgreeCiRhymes(laid, books, books.stanzaStarts.value(RhythmTableKey(patternRows)), items);
         JudgeCiTones(laid, items);
     }
     AddReadingNotes(laid, regulated, books, items);

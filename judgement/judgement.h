@@ -1,7 +1,8 @@
 #pragma once
 
-#include "model/result.h"
 #include "rhymebook/mandarin_rhyme_affinity.h"
+#include "judgement/stanza_starts.h"
+#include "model/result.h"
 #include "rhymebook/polyphone_standing.h"
 #include "rhymebook/readings.h"
 #include "rhymebook/rhyme_dictionary.h"
@@ -55,6 +56,7 @@ struct RhymeBooks {
     MandarinRhymeAffinity mandarinAffinity;  // with the Mandarin readings
     std::optional<ReadingIndex> ciSections;
     std::optional<PolyphoneStandings> standings;
+    StanzaStarts stanzaStarts;  // of the shipped ci forms, when the data folder has them
 };
 
 // The system's dictionary must be there; the others are used when present.

@@ -212,6 +212,32 @@ QList<CiRhymeRun> CiRhymeRuns(QList<JudgedLine>& lines)
     return runs;
 }
 
+// The stanza of a line: how many later stanzas begin at or before it.
+int StanzaOf(int lineNumber, const QList<int>& stanzaStarts)
+{
+    return static_cast<int>(std::count_if(stanzaStarts.cbegin(), stanzaStarts.cend(),
+                                          [lineNumber](int start) { return start <= lineNumber; }));
+}
+
+// "同段韵脚“a”“b”": the run's rhymes under the key in the slot's own
+// stanza; where that stanza has none (a 下片 opening on the 上片's rhyme),
+// those of the stanzas before it, else after it.
+QString RhymesAround(const RhymeSlot& slot, const QList<RhymeSlot>& places, int key, int tone, const KeysOf& keys,
+                     const QList<int>& stanzaStarts)
+{
+    const int stanza = StanzaOf(slot.line->number, stanzaStarts);
+    QList<RhymeSlot> same, before, after;
+    for (const RhymeSlot& other : places) {
+        const int its = StanzaOf(other.line->number, stanzaStarts);
+        (its == stanza ? same : its < stanza ? before : after).append(other);
+    }
+    if (const QString words = RhymeWords(same, key, tone, keys); !words.isEmpty())
+        return QStringLiteral("同段韵脚") + words;
+    if (const QString words = RhymeWords(before, key, tone, keys); !words.isEmpty())
+        return QStringLiteral("前段韵脚") + words;
+    return QStringLiteral("后段韵脚") + RhymeWords(after, key, tone, keys);
+}
+
 // A rhyme outside the run's section that the ci tradition allows: the
 // reading it rhymes by, the name of what it belongs to, the rule, and what
 // to say after "…与同段韵脚…（section）".
@@ -261,7 +287,8 @@ std::optional<CiExcusal> ExcuseCiRhyme(const JudgedCharacter& character, const C
 
 // One run shares the key most of its rhymes can take; the others are
 // excused or faulted.
-bool AgreeCiRun(const CiRhymeRun& run, const RhymeBooks& books, const KeysOf& keys, QList<VerdictItem>& items)
+bool AgreeCiRun(const CiRhymeRun& run, const RhymeBooks& books, const KeysOf& keys, const QList<int>& stanzaStarts,
+                QList<VerdictItem>& items)
 {
     const bool bySections = books.system == RhymeSystem::Pingshui;
     const int tone = run.tone;
@@ -269,7 +296,6 @@ bool AgreeCiRun(const CiRhymeRun& run, const RhymeBooks& books, const KeysOf& ke
     if (key == 0)
         return false;
     const auto keyName = [&](int k) { return bySections ? SectionName(k) : GroupName(books.system, k); };
-    const QString words = RhymeWords(run.places, key, tone, keys);
     const CiRunContext context{books, keys, run, key};
     std::optional<QSet<int>> runGroups;  // only when a rhyme is out of the section
     for (const RhymeSlot& slot : run.places) {
@@ -277,22 +303,23 @@ bool AgreeCiRun(const CiRhymeRun& run, const RhymeBooks& books, const KeysOf& ke
         if (TakeRhyme(character, tone, key, keys) || !character.canBe(tone))
             continue;
         const QString head = QStringLiteral("%1韵脚%2属").arg(LineName(slot.line->number), Quoted(character.text));
+        const QString among = RhymesAround(slot, run.places, key, tone, keys, stanzaStarts);
         if (bySections) {
             if (const std::optional<CiExcusal> excusal = ExcuseCiRhyme(character, context, runGroups)) {
                 character.taken = excusal->reading;
                 character.rhymeFixed = true;
                 items.append(Item(slot.line->number, slot.pos, VerdictItem::Excused, excusal->rule,
-                                  head + QStringLiteral("%1，与同段韵脚%2（%3）%4")
-                                             .arg(excusal->belongs, words, keyName(key), excusal->why)));
+                                  head + QStringLiteral("%1，与%2（%3）%4")
+                                             .arg(excusal->belongs, among, keyName(key), excusal->why)));
                 continue;
             }
         }
         const QList<std::pair<int, int>> own = keys(character, tone);
         character.take(tone);
         items.append(Needing(Item(slot.line->number, slot.pos, VerdictItem::Fault, QStringLiteral("押韵"),
-                                  head + QStringLiteral("%1，与同段韵脚%2（%3）不同韵")
+                                  head + QStringLiteral("%1，与%2（%3）不同韵")
                                              .arg(own.isEmpty() ? QStringLiteral("别部") : keyName(own.first().first),
-                                                  words, keyName(key))),
+                                                  among, keyName(key))),
                              tone, bySections ? 0 : key, bySections ? key : 0));
     }
     return true;
@@ -424,12 +451,13 @@ RegulatedRhymes AgreeRegulatedRhymes(QList<JudgedLine>& lines, const RhymeBooks&
     return outcome;
 }
 
-void AgreeCiRhymes(QList<JudgedLine>& lines, const RhymeBooks& books, QList<VerdictItem>& items)
+void AgreeCiRhymes(QList<JudgedLine>& lines, const RhymeBooks& books, const QList<int>& stanzaStarts,
+                   QList<VerdictItem>& items)
 {
     const KeysOf keys = CiRhymeKeys(books);
     bool anyRhyme = false;
     for (const CiRhymeRun& run : CiRhymeRuns(lines))
-        anyRhyme = AgreeCiRun(run, books, keys, items) || anyRhyme;
+        anyRhyme = AgreeCiRun(run, books, keys, stanzaStarts, items) || anyRhyme;
     if (anyRhyme && books.system == RhymeSystem::Pingshui && !books.ciSections) {
         items.append(Item(0, 0, VerdictItem::Note, QStringLiteral("词韵"),
                           QStringLiteral("未见词林正韵数据（%1），词韵按平水韵部归入词林正韵十九部判断")

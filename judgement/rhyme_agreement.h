@@ -20,6 +20,9 @@ RegulatedRhymes AgreeRegulatedRhymes(QList<JudgedLine>& lines, const RhymeBooks&
 // The ci rhymes ("△", "▲" anywhere in a row) in runs: a change of rhyme tone
 // or a line marked "(换平韵)"/"(换仄韵)"/"(换韵)" starts a new run; each run
 // shares one 词林正韵 section (one group of 中华新韵). Takes their readings.
-void AgreeCiRhymes(QList<JudgedLine>& lines, const RhymeBooks& books, QList<VerdictItem>& items);
+// A message names the run's rhymes of the line's own stanza (stanzaStarts:
+// the 1-based rows where later stanzas begin), though a run goes on across.
+void AgreeCiRhymes(QList<JudgedLine>& lines, const RhymeBooks& books, const QList<int>& stanzaStarts,
+                   QList<VerdictItem>& items);
 
 }  // namespace yinjian

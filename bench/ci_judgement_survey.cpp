@@ -1,10 +1,10 @@
 // How the judgement fares on real Song ci and on the same ci with one fault
 // put in: each ci is judged against every form of its tune, as a poet pastes
 // it, and counts as 合律 when one form finds no fault; a fault put in counts
-// as caught when no form finds the changed ci 合律. Two kinds of fault: a
-// character of the other tone where both books fix the tone, and a rhyme of
-// a section no rule lets rhyme with its run. Not a timing benchmark; run by
-// tools/judgement/survey.sh.
+// as caught when no form finds the changed ci 合律. Three kinds of fault: a
+// character of the other tone where both books fix the tone, 不 where they
+// want a level one, and a rhyme of a section no rule lets rhyme with its
+// run. Not a timing benchmark; run by tools/judgement/survey.sh.
 //   ci_judgement_survey DATA_DIR SAMPLE_FILE [SEED]
 // A sample line is "id<TAB>tune<TAB>form|…<TAB>line|…<TAB>position,…"
 // (tools/judgement/ci_sample.js); the positions are those both books fix.
@@ -13,6 +13,7 @@
 // SURVEY_MIXES adds the pairs of sections the ci rhyme together.
 
 #include "survey_input.h"
+#include "survey_readings.h"
 #include "model/pattern_library.h"
 #include "judgement/judgement.h"
 #include "check/pattern_layout.h"
@@ -26,6 +27,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <optional>
 #include <random>
@@ -45,7 +47,6 @@ struct Judged {
     Verdict verdict;
     QString form;
 };
-
 
 int Faults(const Verdict& verdict)
 {
@@ -84,16 +85,6 @@ Judged JudgeBest(const QStringList& lines, const QStringList& forms, const QHash
     return best;
 }
 
-QSet<int> TonesOf(const ReadingIndex& readings, const QString& character)
-{
-    QSet<int> tones;
-    for (const Reading& reading : readings.readingsOf(character)) {
-        if (reading.tone != 0)
-            tones.insert(reading.tone);
-    }
-    return tones;
-}
-
 // The line and the column of the position-th character of the ci.
 std::pair<int, int> Place(const QStringList& lines, int position)
 {
@@ -106,7 +97,6 @@ std::pair<int, int> Place(const QStringList& lines, int position)
     }
     return {-1, -1};
 }
-
 
 // A rhyme position of the form: the row and the column of the laid line.
 struct RhymePlace {
@@ -179,6 +169,8 @@ struct Figures {
     int fits = 0;
     int injected = 0;
     int caught = 0;
+    int buInjected = 0;
+    int buCaught = 0;
     int injectedRhymes = 0;
     int caughtRhymes = 0;
     QMap<QString, int> faultRules, excusedRules;
@@ -239,6 +231,10 @@ void PrintFigures(const Figures& figures)
               .arg(figures.caught)
               .arg(figures.injected)
               .arg(share(figures.caught, figures.injected)));
+    Print(QStringLiteral("不 in a level slot caught: %1 of %2 (%3%)")
+              .arg(figures.buCaught)
+              .arg(figures.buInjected)
+              .arg(share(figures.buCaught, figures.buInjected)));
     Print(QStringLiteral("injected rhyme faults caught: %1 of %2 (%3%)")
               .arg(figures.caughtRhymes)
               .arg(figures.injectedRhymes)
@@ -256,33 +252,46 @@ void PrintFigures(const Figures& figures)
         PrintMixes(figures.mixedSections);
 }
 
-// Puts one fault at a time into a ci that was judged 合律 and asks whether
-// the judgement catches it.
+// Puts one fault at a time into a ci that was judged 合律, with the
+// generator of that ci.
 class FaultInjector {
 public:
-    FaultInjector(const QList<SampledCi>& sample, const QHash<QString, Pattern>& patterns, const RhymeBooks& books,
-                  unsigned seed)
-        : patterns_(patterns), books_(books), toneRandom_(seed), rhymeRandom_(seed + 1)
+    FaultInjector(const QList<SampledCi>& sample, const QHash<QString, Pattern>& patterns, const RhymeBooks& books)
+        : patterns_(patterns), books_(books)
     {
         // Characters of one tone only, from the sample itself, to put in.
-        QSet<QString> seen;
-        for (const SampledCi& ci : sample) {
-            for (const QString& line : ci.lines) {
-                for (const QChar c : line) {
-                    const QString character(c);
-                    if (c.isPunct() || seen.contains(character))
-                        continue;
-                    seen.insert(character);
-                    if (const QSet<int> tones = TonesOf(books.readings, character); tones.size() == 1)
-                        oneTone_[*tones.begin()].append(character);
-                }
-            }
+        QList<QStringList> texts;
+        for (const SampledCi& ci : sample)
+            texts.append(ci.lines);
+        oneTone_ = OneToneCharacters(books.readings, texts);
+    }
+
+    // The beginner's fault: 不, whose level reading is another word (否),
+    // inside a clause where both books want a level tone.
+    std::optional<QStringList> BuFault(const SampledCi& ci, std::mt19937& random) const
+    {
+        QList<std::pair<int, int>> places;
+        for (const int position : ci.fixedPositions) {
+            const auto [line, column] = Place(ci.lines, position);
+            if (line < 0)
+                continue;
+            // Not a clause's end: a rhyme in 尤 takes 不 as 否, rightly.
+            const bool clauseEnd =
+                column + 1 == ci.lines.at(line).size() || ci.lines.at(line).at(column + 1).isPunct();
+            if (TonesOf(books_.readings, ci.lines.at(line).mid(column, 1)) == QSet<int>{1} && !clauseEnd)
+                places.append({line, column});
         }
+        if (places.isEmpty())
+            return std::nullopt;
+        const auto [line, column] = places.at(Pick(random, places.size()));
+        QStringList changed = ci.lines;
+        changed[line].replace(column, 1, QStringLiteral("不"));
+        return changed;
     }
 
     // A character of one tone where both books fix the tone, replaced by
-    // one of the other; nothing when there is no such place.
-    std::optional<QStringList> ToneFault(const SampledCi& ci)
+    // one of the other.
+    std::optional<QStringList> ToneFault(const SampledCi& ci, std::mt19937& random) const
     {
         QList<std::pair<int, int>> places;
         for (const int position : ci.fixedPositions) {
@@ -292,18 +301,18 @@ public:
         }
         if (places.isEmpty())
             return std::nullopt;
-        const auto [line, column] = places.at(Pick(toneRandom_, places.size()));
+        const auto [line, column] = places.at(Pick(random, places.size()));
         const int tone = *TonesOf(books_.readings, ci.lines.at(line).mid(column, 1)).begin();
-        const QStringList& pool = oneTone_[3 - tone];
+        const QStringList& pool = oneTone_[static_cast<std::size_t>(3 - tone)];
         QStringList changed = ci.lines;
-        changed[line].replace(column, 1, pool.at(Pick(toneRandom_, pool.size())));
+        changed[line].replace(column, 1, pool.at(Pick(random, pool.size())));
         return changed;
     }
 
     // A rhyme of the form the ci fits, replaced by a character of its tone
     // that no rule lets rhyme with the rest of its run; the ci laid along
     // the form's rows.
-    std::optional<QStringList> RhymeFault(const QStringList& lines, const QString& form)
+    std::optional<QStringList> RhymeFault(const QStringList& lines, const QString& form, std::mt19937& random) const
     {
         const auto pattern = patterns_.constFind(form);
         if (pattern == patterns_.cend() || !books_.ciSections)
@@ -313,7 +322,7 @@ public:
         const QList<RhymePlace> places = RhymePlaces(rows, laid);
         if (places.isEmpty())
             return std::nullopt;
-        const RhymePlace place = places.at(Pick(rhymeRandom_, places.size()));
+        const RhymePlace place = places.at(Pick(random, places.size()));
         RhymeKeys run;
         for (const RhymePlace& other : places) {
             if (other.run != place.run)
@@ -322,9 +331,9 @@ public:
             run.sections.unite(keys.sections);
             run.groups.unite(keys.groups);
         }
-        const QStringList& pool = oneTone_[place.tone];
+        const QStringList& pool = oneTone_[static_cast<std::size_t>(place.tone)];
         for (int attempt = 0; attempt < 100; ++attempt) {
-            const QString candidate = pool.at(Pick(rhymeRandom_, pool.size()));
+            const QString candidate = pool.at(Pick(random, pool.size()));
             if (RhymesWithNone(RhymeKeysOf(books_, candidate, place.tone), run)) {
                 laid[place.row].replace(place.column, 1, candidate);
                 return laid;
@@ -341,8 +350,7 @@ private:
 
     const QHash<QString, Pattern>& patterns_;
     const RhymeBooks& books_;
-    QStringList oneTone_[3];
-    std::mt19937 toneRandom_, rhymeRandom_;
+    std::array<QStringList, 3> oneTone_;
 };
 
 // Tallies the items of one ci's verdict into the figures.
@@ -370,22 +378,27 @@ void Tally(const Verdict& verdict, Figures& figures)
 void Survey(const QList<SampledCi>& sample, const QHash<QString, Pattern>& patterns, const RhymeBooks& books,
             unsigned seed)
 {
-    FaultInjector injector(sample, patterns, books, seed);
+    const FaultInjector injector(sample, patterns, books);
+    // Each ci draws from its own generator, so that a ci judged otherwise
+    // leaves the faults put into the others as they were.
+    std::mt19937 random;
     Figures figures;
     const bool showFails = qEnvironmentVariableIsSet("SURVEY_FAILS");
     const bool showMisses = qEnvironmentVariableIsSet("SURVEY_MISSES");
-    const auto caught = [&](const std::optional<QStringList>& changed, const SampledCi& ci, int& injected,
-                            int& caughtCount) {
+    const auto tryFault = [&](const std::optional<QStringList>& changed, const SampledCi& ci, const QString& kind,
+                              int& injected, int& caught) {
         if (!changed)
             return;
         ++injected;
         const Judged judged = JudgeBest(*changed, ci.forms, patterns, books);
         if (!judged.verdict.ok)
-            ++caughtCount;
+            ++caught;
         else if (showMisses)
-            Print(QStringLiteral("missed %1 [%2] %3").arg(ci.label, judged.form, changed->join(QString())));
+            Print(QStringLiteral("missed %1%2 [%3] %4").arg(kind, ci.label, judged.form, changed->join(QString())));
     };
     for (const SampledCi& ci : sample) {
+        std::seed_seq ciSeed{seed, static_cast<unsigned>(figures.judged)};
+        random.seed(ciSeed);
         ++figures.judged;
         const Judged judged = JudgeBest(ci.lines, ci.forms, patterns, books);
         Tally(judged.verdict, figures);
@@ -400,8 +413,10 @@ void Survey(const QList<SampledCi>& sample, const QHash<QString, Pattern>& patte
             continue;
         }
         ++figures.fits;
-        caught(injector.ToneFault(ci), ci, figures.injected, figures.caught);
-        caught(injector.RhymeFault(ci.lines, judged.form), ci, figures.injectedRhymes, figures.caughtRhymes);
+        tryFault(injector.BuFault(ci, random), ci, QStringLiteral("不 "), figures.buInjected, figures.buCaught);
+        tryFault(injector.ToneFault(ci, random), ci, QString(), figures.injected, figures.caught);
+        tryFault(injector.RhymeFault(ci.lines, judged.form, random), ci, QStringLiteral("rhyme "),
+                 figures.injectedRhymes, figures.caughtRhymes);
     }
     PrintFigures(figures);
 }

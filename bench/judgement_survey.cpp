@@ -7,6 +7,7 @@
 #include "check/pattern_layout.h"
 #include "judgement/judgement.h"
 #include "survey_input.h"
+#include "survey_readings.h"
 #include "model/pattern_library.h"
 
 #include <QFile>
@@ -67,26 +68,6 @@ Judged JudgeBest(const QStringList& lines, const QList<Pattern>& form, const Rhy
     return best;
 }
 
-QSet<int> TonesOf(const ReadingIndex& readings, const QString& character)
-{
-    QSet<int> tones;
-    for (const Reading& reading : readings.readingsOf(character)) {
-        if (reading.tone != 0)
-            tones.insert(reading.tone);
-    }
-    return tones;
-}
-
-QSet<int> LevelGroupsOf(const ReadingIndex& readings, const QString& character)
-{
-    QSet<int> groups;
-    for (const Reading& reading : readings.readingsOf(character)) {
-        if (reading.tone == 1)
-            groups.insert(reading.group);
-    }
-    return groups;
-}
-
 // The deciding reading of the literal check: the last one with a tone.
 int LiteralTone(const ReadingIndex& readings, const QString& character)
 {
@@ -138,8 +119,6 @@ bool IsRecentStyle(const ReadingIndex& readings, const QStringList& lines)
     return others <= 1;
 }
 
-
-
 struct Forms {
     QMap<QString, QList<Pattern>> patterns;  // 五绝, 五律, 七绝, 七律
 };
@@ -176,33 +155,25 @@ void Survey(const QList<Poem>& poems, const Forms& forms, const RhymeBooks& book
 {
     const ReadingIndex& readings = books.readings;
     // Characters of one tone only, from the sample itself, to put in.
-    QStringList oneTone[3];
-    QSet<QString> seen;
-    for (const Poem& poem : poems) {
-        for (const QString& line : poem.lines) {
-            for (qsizetype i = 0; i < line.size(); ++i) {
-                const QString character = line.mid(i, 1);
-                if (seen.contains(character))
-                    continue;
-                seen.insert(character);
-                const QSet<int> tones = TonesOf(readings, character);
-                if (tones.size() == 1)
-                    oneTone[*tones.begin()].append(character);
-            }
-        }
-    }
+    QList<QStringList> texts;
+    for (const Poem& poem : poems)
+        texts.append(poem.lines);
+    const std::array<QStringList, 3> oneTone = OneToneCharacters(readings, texts);
 
-    std::mt19937 random(seed);
+    // Each poem draws from its own generator, so that a poem judged
+    // otherwise leaves the faults put into the others as they were.
+    std::mt19937 random;
     const auto pick = [&random](qsizetype size) {
         return static_cast<qsizetype>(std::uniform_int_distribution<qsizetype>(0, size - 1)(random));
     };
     int fits = 0;
     int toneInjected = 0, toneCaught = 0, rhymeInjected = 0, rhymeCaught = 0, buInjected = 0, buCaught = 0;
-    std::mt19937 buRandom(seed);  // its own draws, so the other injections stay as they were
     QMap<QString, int> faultRules, excusedRules, noteRules;
     QMap<QString, int> failingPoems;  // poems 出律 with at least one fault of the rule
     QStringList misses;
     for (const Poem& poem : poems) {
+        std::seed_seq poemSeed{seed, static_cast<unsigned>(&poem - poems.data())};
+        random.seed(poemSeed);
         const int length = static_cast<int>(poem.lines.first().size());
         const QString form = QString(length == 5 ? u'五' : u'七') + (poem.lines.size() == 4 ? u'绝' : u'律');
         const Judged judged = JudgeBest(poem.lines, forms.patterns.value(form), books);
@@ -249,7 +220,7 @@ void Survey(const QList<Poem>& poems, const Forms& forms, const RhymeBooks& book
         if (!places.isEmpty()) {
             const auto [line, position] = places.at(pick(places.size()));
             const int tone = *TonesOf(readings, At(poem.lines.at(line), position)).begin();
-            const QStringList& pool = oneTone[3 - tone];
+            const QStringList& pool = oneTone[static_cast<std::size_t>(3 - tone)];
             QStringList mutated = poem.lines;
             mutated[line].replace(position - 1, 1, pool.at(pick(pool.size())));
             ++toneInjected;
@@ -260,7 +231,7 @@ void Survey(const QList<Poem>& poems, const Forms& forms, const RhymeBooks& book
                 misses.append(QStringLiteral("平仄 %1: %2").arg(poem.label, mutated.join(u'，')));
         }
 
-        if (const std::optional<QStringList> mutated = WithBuInLevelSlot(poem.lines, readings, buRandom)) {
+        if (const std::optional<QStringList> mutated = WithBuInLevelSlot(poem.lines, readings, random)) {
             ++buInjected;
             if (!Passes(JudgeBest(*mutated, forms.patterns.value(form), books).verdict))
                 ++buCaught;

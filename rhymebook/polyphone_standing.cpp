@@ -31,22 +31,43 @@ QString PolyphoneStanding::rareWordAt(QStringView text, qsizetype position) cons
     return {};
 }
 
-PolyphoneStandings ParsePolyphoneStandings(QStringView text)
+namespace {
+
+// What is wrong with a line "character,standing,tone,gloss,words,uses", empty when nothing.
+QString LineFault(const QList<QStringView>& fields)
 {
+    if (fields.size() != 6)
+        return QStringLiteral("一行应有六栏");
+    if (fields.at(0).toString().toUcs4().size() != 1)
+        return QStringLiteral("第一栏应是一个字");
+    if (fields.at(1) != u"两读" && fields.at(1) != u"异读")
+        return QStringLiteral("第二栏应是“两读”或“异读”");
+    if (fields.at(2) != u"0" && fields.at(2) != u"1")
+        return QStringLiteral("第三栏应是声调的代码0或1");
+    return {};
+}
+
+}  // namespace
+
+Result<PolyphoneStandings> ParsePolyphoneStandings(QStringView text)
+{
+    // Line ends after the last record shift nothing: an editor may leave them.
+    QStringView records = text;
+    while (!records.isEmpty() && (records.back() == u'\n' || records.back() == u'\r'))
+        records.chop(1);
+    if (records.isEmpty())
+        return Failure(QStringLiteral("没有一条记录"));
     PolyphoneStandings standings;
-    for (QStringView line : text.split(u'\n')) {
+    qsizetype number = 0;
+    for (QStringView line : records.split(u'\n')) {
+        ++number;
         if (line.endsWith(u'\r'))
             line.chop(1);
         const QList<QStringView> fields = line.split(u',');
-        if (fields.size() < 5 || fields.at(0).size() != 1 || (fields.at(2) != u"0" && fields.at(2) != u"1"))
-            continue;
+        if (const QString fault = LineFault(fields); !fault.isEmpty())
+            return Failure(QStringLiteral("第%1行“%2”：%3").arg(number).arg(line, fault));
         PolyphoneStanding standing;
-        if (fields.at(1) == u"两读")
-            standing.kind = PolyphoneStanding::BothLive;
-        else if (fields.at(1) == u"异读")
-            standing.kind = PolyphoneStanding::Distinct;
-        else
-            continue;
+        standing.kind = fields.at(1) == u"两读" ? PolyphoneStanding::BothLive : PolyphoneStanding::Distinct;
         standing.commonTone = fields.at(2) == u"0" ? 1 : 2;
         standing.gloss = fields.at(3).toString();
         standing.words = fields.at(4).toString().split(u' ', Qt::SkipEmptyParts);
@@ -63,7 +84,10 @@ Result<PolyphoneStandings> LoadPolyphoneStandings(const QString& filePath)
         return Failure(file.error());
     if (!file->has_value())
         return Failure(QStringLiteral("找不到多音字文件%1。").arg(label));
-    return ParsePolyphoneStandings(**file);
+    Result<PolyphoneStandings> standings = ParsePolyphoneStandings(**file);
+    if (!standings)
+        return Failure(QStringLiteral("多音字文件%1已损坏，%2。为免错判平仄，不读取它。").arg(label, standings.error()));
+    return standings;
 }
 
 }  // namespace yinjian

@@ -41,16 +41,18 @@ public:
     qsizetype size() const { return standings_.size(); }
 
 private:
-    friend PolyphoneStandings ParsePolyphoneStandings(QStringView text);
+    friend Result<PolyphoneStandings> ParsePolyphoneStandings(QStringView text);
     QHash<QString, PolyphoneStanding> standings_;
 };
 
 inline const QString kPolyphonesFileName = QStringLiteral("polyphones.dat");
 
-// Lines "character,standing,tone,gloss,words,uses"; a line it cannot read is
-// passed over.
-PolyphoneStandings ParsePolyphoneStandings(QStringView text);
-// Reads a GBK polyphones file; a missing or unreadable one is an error naming it.
+// Lines "character,standing,tone,gloss,words,uses". A line it cannot read is
+// an error naming it ("第3行“…”：…"): a standing lost in silence would
+// change verdicts without a word.
+Result<PolyphoneStandings> ParsePolyphoneStandings(QStringView text);
+// Reads a GBK polyphones file; a missing, unreadable or damaged one is an
+// error naming it.
 Result<PolyphoneStandings> LoadPolyphoneStandings(const QString& filePath);
 
 }  // namespace yinjian

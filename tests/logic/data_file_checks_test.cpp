@@ -6,6 +6,7 @@
 #include "model/tune_index.h"
 #include "rhymebook/character_usage.h"
 #include "rhymebook/ci_rhyme_sections.h"
+#include "rhymebook/polyphone_standing.h"
 #include "rhymebook/rhyme_book_file.h"
 #include "rhymebook/rhyme_book_shelf.h"
 #include "rhymebook/rhyme_dictionary.h"
@@ -82,6 +83,11 @@ TEST_F(DamagedDataFiles, AMisalignedOrEmptyDictionaryIsRefusedByEveryReader)
         {"empty psy.dat", kPingshuiFileName, QByteArray(), QStringLiteral("没有一条记录")},
         {"zhxy.dat with a wrong group", kNewRhymeFileName, Gbk(QStringLiteral("月,15,1,\r\n")), QStringLiteral("1至14")},
         {"clzy.dat with a field too many", kCiSectionsFileName, Gbk(QStringLiteral("月,18,1,x,y\r\n")), QStringLiteral("第1行")},
+        // A standing passed over in silence would let a rare reading through.
+        {"polyphones.dat with a line cut short", kPolyphonesFileName,
+         Gbk(QStringLiteral("不,异读,1,否,,62:7722\r\n看,两读\r\n")), QStringLiteral("第2行“看,两读”：一行应有六栏")},
+        {"polyphones.dat with an unknown standing", kPolyphonesFileName, Gbk(QStringLiteral("不,多读,1,否,,62:7722\r\n")),
+         QStringLiteral("第二栏应是“两读”或“异读”")},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -97,6 +103,7 @@ TEST_F(DamagedDataFiles, AMisalignedOrEmptyDictionaryIsRefusedByEveryReader)
             EXPECT_EQ(outcome.exitCode, kCheckerCannotRun) << c.name << ' ' << arguments.first().toStdString();
             EXPECT_TRUE(error.contains(path) && error.contains(c.says)) << c.name << ": " << error.toStdString();
         }
+        QFile::remove(dir.filePath(c.file));  // the next case's damage alone
     }
 }
 

@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"feng_and_wang_level", k7PingNot, QStringLiteral("岐王宅里寻常见，崔九堂前几度闻，正是江南好风景，落花时节又逢君"),
              true, {{3, 6, Excused, u"特拗"}}},
         Case{"wang_oblique_is_another_word", k7PingNot, QStringLiteral("岐王宅里寻常见，崔王堂前几度闻，正是江南好风景，落花时节又逢君"),
-             false, {{2, 2, Fault, u"异读", u"“王”读仄声（漾韵）为“霸王”义，此处当读平声，应仄而平"}}},
+             false, {{2, 2, Fault, u"异读", u"“王”读仄声（漾韵）为“旺盛”义，此处当读平声，应仄而平"}}},
         Case{"feng_oblique_is_another_word", k5ZeNot, QStringLiteral("白日依山尽，黄河入海流，欲穷千风目，更上一层楼"),
              false, {{3, 4, Fault, u"异读", u"“风”读仄声（送韵）为“讽刺”义，此处当读平声，应仄而平"}}},
         // 刘禹锡《乌衣巷》; 徐铉《送宣州张员外》: 同衣锦 wears, oblique.

@@ -5,10 +5,11 @@
 # the shipped data, each whole and narrowed to 近体 (see sample.js); then the
 # Song ci, a tuning and a held-out sample, each against every form of its
 # tune (see ci_sample.js). Each sample is judged also without the
-# polyphones' standings. Last, the pairs of 词林正韵 sections the Song ci
-# rhyme together, against chance: on the tuning half (every readable ci but
-# the held-out ones), from which the excused pairs were chosen, and on the
-# held-out sample.
+# polyphones' standings, and the held-out poems that the standings turn
+# 出律 are listed with their faults. Last, the pairs of 词林正韵 sections the
+# Song ci rhyme together, against chance: on the tuning half (every readable
+# ci but the held-out ones), from which the excused pairs were chosen, and on
+# the held-out sample.
 #   bash tools/judgement/survey.sh [BUILD_DIR]
 # SURVEY_WAIVE=失粘,失对 (rule names) gives the figures as if those rules'
 # faults passed, to see how much of the 出律 share each rule carries.
@@ -31,17 +32,36 @@ mkdir "$out/without-standings"
 for file in "$root"/data/*; do
   [[ "$(basename "$file")" == polyphones.dat ]] || ln -s "$file" "$out/without-standings/"
 done
+# Runs a survey with the 出律 poems listed into a log, printing only the figures.
+survey() {
+  local program="$1" data="$2" sample="$3" log="$4"
+  SURVEY_FAILS=1 "$build/bin/$program" "$data" "$out/$sample.txt" >"$log"
+  grep -v -e '^出律 ' -e '^    ' "$log"
+}
+# The poems 出律 with the standings and 合律 without, with their faults: what
+# the standings change, to be read poem by poem.
+changes() {
+  awk 'FNR == 1 { file++ }
+       /^出律 / { key = substr($0, 1, index($0, " [") - 1) }
+       file == 1 && /^出律 / { before[key] = 1; next }
+       file == 2 && /^出律 / { show = !(key in before) && !(key in shown); shown[key] = 1 }
+       file == 2 && show { print }' "$1" "$2"
+}
 for sample in tuning held-out held-out-2 anthology qianjiashi; do
   echo "== $sample (without polyphones.dat)"
-  "$build/bin/judgement_survey" "$out/without-standings" "$out/$sample.txt"
+  survey judgement_survey "$out/without-standings" "$sample" "$out/$sample.without.log"
   echo "== $sample"
-  "$build/bin/judgement_survey" "$root/data" "$out/$sample.txt"
+  survey judgement_survey "$root/data" "$sample" "$out/$sample.with.log"
 done
 for sample in ci-tuning ci-held-out; do
   echo "== $sample (without polyphones.dat)"
-  "$build/bin/ci_judgement_survey" "$out/without-standings" "$out/$sample.txt"
+  survey ci_judgement_survey "$out/without-standings" "$sample" "$out/$sample.without.log"
   echo "== $sample"
-  "$build/bin/ci_judgement_survey" "$root/data" "$out/$sample.txt"
+  survey ci_judgement_survey "$root/data" "$sample" "$out/$sample.with.log"
+done
+for sample in held-out ci-held-out; do
+  echo "== $sample: 出律 with the standings, 合律 without"
+  changes "$out/$sample.without.log" "$out/$sample.with.log"
 done
 for sample in ci-tuning-half ci-held-out; do
   echo "== $sample (pairs of sections rhymed together)"

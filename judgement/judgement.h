@@ -1,8 +1,8 @@
 #pragma once
 
-#include "rhymebook/mandarin_rhyme_affinity.h"
 #include "judgement/stanza_starts.h"
 #include "model/result.h"
+#include "rhymebook/mandarin_rhyme_affinity.h"
 #include "rhymebook/polyphone_standing.h"
 #include "rhymebook/readings.h"
 #include "rhymebook/rhyme_dictionary.h"

@@ -188,22 +188,25 @@ KeysOf CiRhymeKeys(const RhymeBooks& books)
 }
 
 // The rhyme positions ("△", "▲" anywhere in a row) of the judged lines in
-// runs: a change of rhyme tone or a line marked "(换…)" starts a new run.
-QList<CiRhymeRun> CiRhymeRuns(QList<JudgedLine>& lines)
+// runs: a change of rhyme tone, or a rhyme change of the form or marked in
+// the line, starts a new run; a change where no rhyme is judged waits for
+// the next one.
+QList<CiRhymeRun> CiRhymeRuns(QList<JudgedLine>& lines, const QList<int>& rhymeChanges)
 {
     QList<CiRhymeRun> runs;
+    bool changing = false;
     for (JudgedLine& line : lines) {
+        changing = changing || StartsNewRun(line) || rhymeChanges.contains(line.number);
         if (!line.judged)
             continue;
-        bool lineStarts = StartsNewRun(line);
         for (int pos = 1; pos <= line.size(); ++pos) {
             const QChar symbol = line.symbol(pos);
             if (symbol != QChar(sym::LevelRhyme) && symbol != QChar(sym::ObliqueRhyme))
                 continue;
             const int tone = symbol == QChar(sym::LevelRhyme) ? 1 : 2;
-            if (runs.isEmpty() || runs.last().tone != tone || lineStarts) {
+            if (runs.isEmpty() || runs.last().tone != tone || changing) {
                 runs.append(CiRhymeRun{tone, {}});
-                lineStarts = false;
+                changing = false;
             }
             if (line.at(pos).listed())
                 runs.last().places.append(RhymeSlot{&line, pos});
@@ -451,13 +454,13 @@ RegulatedRhymes AgreeRegulatedRhymes(QList<JudgedLine>& lines, const RhymeBooks&
     return outcome;
 }
 
-void AgreeCiRhymes(QList<JudgedLine>& lines, const RhymeBooks& books, const QList<int>& stanzaStarts,
+void AgreeCiRhymes(QList<JudgedLine>& lines, const RhymeBooks& books, const CiFormRows& form,
                    QList<VerdictItem>& items)
 {
     const KeysOf keys = CiRhymeKeys(books);
     bool anyRhyme = false;
-    for (const CiRhymeRun& run : CiRhymeRuns(lines))
-        anyRhyme = AgreeCiRun(run, books, keys, stanzaStarts, items) || anyRhyme;
+    for (const CiRhymeRun& run : CiRhymeRuns(lines, form.rhymeChanges))
+        anyRhyme = AgreeCiRun(run, books, keys, form.stanzaStarts, items) || anyRhyme;
     if (anyRhyme && books.system == RhymeSystem::Pingshui && !books.ciSections) {
         items.append(Item(0, 0, VerdictItem::Note, QStringLiteral("词韵"),
                           QStringLiteral("未见词林正韵数据（%1），词韵按平水韵部归入词林正韵十九部判断")

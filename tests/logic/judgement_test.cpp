@@ -504,14 +504,30 @@ TEST(Judgement, CiRhymeFaultNamesItsStanzasRhymes)
     }
 }
 
-TEST(Judgement, StanzaFileIsReadOrRefused)
+// The rhyme changes of a form start a new run, though the tone stays: 河传
+// goes from 上声 (景 影, 第十一部) to 入声 (息 忆, 第十七部).
+TEST(Judgement, CiRhymeChangeWithinOneToneStartsANewRun)
 {
-    const Result<StanzaStarts> read = ParseStanzaStarts(u"⊙⊙△-⊙⊙△,2\r\n○○▲-●●▲-○○▲,2,3\r\n"_s);
+    const QStringList rows = CutRhythmTable(QStringLiteral("⊙⊙▲-⊙⊙▲-⊙⊙▲-⊙⊙▲"));
+    const QStringList lines = {u"一晴景"_s, u"三花影"_s, u"五消息"_s, u"七相忆"_s};
+    RhymeBooks books = ShippedBooks();
+    books.rhymeChanges.clear();
+    EXPECT_FALSE(JudgePoem(rows, lines, books).ok);
+    books.rhymeChanges.insert(RhythmTableKey(rows), {3});
+    EXPECT_TRUE(JudgePoem(rows, lines, books).ok);
+    // A change marked in a line of the model text does the same.
+    books.rhymeChanges.clear();
+    EXPECT_TRUE(JudgePoem(rows, {lines.at(0), lines.at(1), u"五消息(换仄韵)"_s, lines.at(3)}, books).ok);
+}
+
+TEST(Judgement, RowsByRhythmTableAreReadOrRefused)
+{
+    const Result<RowsByRhythmTable> read = ParseRowsByRhythmTable(u"⊙⊙△-⊙⊙△,2\r\n○○▲-●●▲-○○▲,2,3\r\n"_s);
     ASSERT_TRUE(read.ok()) << read.error().toStdString();
     EXPECT_EQ(read->value(u"⊙⊙△-⊙⊙△"_s), QList<int>{2});
     EXPECT_EQ(read->value(u"○○▲-●●▲-○○▲"_s), (QList<int>{2, 3}));
-    for (const QString& bad : {u"⊙⊙△,x\r\n"_s, u"⊙⊙△\r\n"_s, u"⊙⊙△,1\r\n"_s, u",2\r\n"_s})
-        EXPECT_FALSE(ParseStanzaStarts(bad).ok()) << bad.toStdString();
+    for (const QString& bad : {u"⊙⊙△,x\r\n"_s, u"⊙⊙△\r\n"_s, u"⊙⊙△,0\r\n"_s, u",2\r\n"_s})
+        EXPECT_FALSE(ParseRowsByRhythmTable(bad).ok()) << bad.toStdString();
     EXPECT_EQ(RhythmTableKey({u"⊙⊙△"_s, u"⊙⊙△"_s, QString(), QString()}), u"⊙⊙△-⊙⊙△"_s);
 }
 

@@ -118,7 +118,8 @@ function patternReport({ regulated, ci, tunes, leftOut, fit, songCi, songFit, se
     'tune\'s first form is too); the 下片 begins after a rhyme, where the rows before it end as the form\'s last ' +
     'rows end (at least two rows alike in length and rhyme; the 下片 repeats the 上片\'s close), within a tenth of ' +
     'the middle, else after the rhyme nearest the middle. The judgement lists the rhymes of a fault\'s own stanza ' +
-    'by it; a rhyme run still runs on across it.');
+    'by it; a rhyme run still runs on across it. The rows the model text marks (换平韵) or (换仄韵) are in ' +
+    '`data/huanyun.dat`, for the judgement of a poem, whose lines carry no such mark.');
   out.push('- Rows: one row per phrase. A form of more than 28 phrases joins neighbouring phrases into rows of at most ' +
     '10 characters, across a pause (读) first, then the shortest joins, choosing the cheapest set of joins that ' +
     'gives 28 rows; a pause inside a row keeps its "(逗)" in the model text. A form too long even for that has ' +

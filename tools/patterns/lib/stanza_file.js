@@ -1,8 +1,7 @@
 'use strict';
-// stanzas.dat: the rows where the second stanza (下片) of a ci form begins,
-// for the judgement to name the rhymes of a fault's own stanza. GBK, CR LF,
-// one line per form of two stanzas: its rhythm table as gl.dat writes it, a
-// comma, the 1-based row. The books as transcribed mark no stanza break, so
+// stanzas.dat: the row where the second stanza (下片) of a ci form begins,
+// for the judgement to name the rhymes of a fault's own stanza (written as
+// rows_file.js writes, one line per form of two stanzas). The books as transcribed mark no stanza break, so
 // it is found from the form itself: the index says whether the tune's ci
 // have two stanzas (a form about twice the length of a 单调 first form has
 // two as well); the break follows a rhyme, where the rows before it end as
@@ -10,9 +9,8 @@
 // middle, else at the rhyme nearest the middle. Forms of three or four
 // stanzas get none: their stanzas differ too much in length to be found so.
 
-const { encodeGbk } = require('./gbk');
+const { rowsFileBytes } = require('./rows_file');
 
-const ROW_SEPARATOR = '-';
 // The break of a repeated close lies within this share of the middle.
 const NEAR_MIDDLE = 0.1;
 const MIN_REPEATED_ROWS = 2;
@@ -60,20 +58,16 @@ function secondStanza(pattern) {
 // The file's bytes, and how many forms had their break found each way.
 function stanzaFile(patterns, tunes) {
   const tuneOf = new Map(tunes.map((tune) => [tune.names[0], tune]));
-  const seen = new Set();
-  const lines = [];
   const ways = { close: 0, middle: 0 };
-  for (const pattern of patterns) {
+  const bytes = rowsFileBytes(patterns, (pattern) => {
     const tune = tuneOf.get(pattern.tune);
-    if (pattern.kind !== 'ci' || !tune || !hasTwoStanzas(pattern, tune)) continue;
-    const table = pattern.rhythmRows.join(ROW_SEPARATOR);
+    if (pattern.kind !== 'ci' || !tune || !hasTwoStanzas(pattern, tune)) return [];
     const found = secondStanza(pattern);
-    if (!found || seen.has(table)) continue;
-    seen.add(table);
+    if (!found) return [];
     ++ways[found.way];
-    lines.push(`${table},${found.row + 1}`);
-  }
-  return { bytes: encodeGbk(lines.map((line) => `${line}\r\n`).join('')), ways };
+    return [found.row];
+  });
+  return { bytes, ways };
 }
 
 module.exports = { stanzaFile, secondStanza };

@@ -1,4 +1,4 @@
-#include "judgement/stanza_starts.h"
+#include "judgement/rows_by_rhythm_table.h"
 
 #include "model/whole_file.h"
 
@@ -14,42 +14,42 @@ QString RhythmTableKey(const QStringList& patternRows)
     return rows.join(u'-');
 }
 
-Result<StanzaStarts> ParseStanzaStarts(const QString& text)
+Result<RowsByRhythmTable> ParseRowsByRhythmTable(const QString& text)
 {
-    StanzaStarts starts;
+    RowsByRhythmTable table;
     const QStringList lines = text.split(QStringLiteral("\r\n"));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (lines.at(i).isEmpty())
             continue;
         QStringList fields = lines.at(i).split(u',');
-        const QString table = fields.takeFirst();
+        const QString rhythmTable = fields.takeFirst();
         QList<int> rows;
         for (const QString& field : fields) {
             bool ok = false;
             const int row = field.toInt(&ok);
-            if (!ok || row < 2)
+            if (!ok || row < 1)
                 return Failure(QStringLiteral("第%1行有误：“%2”").arg(i + 1).arg(field));
             rows.append(row);
         }
-        if (table.isEmpty() || rows.isEmpty())
+        if (rhythmTable.isEmpty() || rows.isEmpty())
             return Failure(QStringLiteral("第%1行有误").arg(i + 1));
-        starts.insert(table, rows);
+        table.insert(rhythmTable, rows);
     }
-    return starts;
+    return table;
 }
 
-Result<StanzaStarts> LoadStanzaStarts(const QString& filePath)
+Result<RowsByRhythmTable> LoadRowsByRhythmTable(const QString& filePath, const QString& fileCalled)
 {
-    const QString label = QStringLiteral("“%1”").arg(QDir::toNativeSeparators(filePath));
-    const Result<std::optional<QString>> file = ReadWholeGbkFile(filePath, QStringLiteral("分段文件") + label);
+    const QString label = fileCalled + QStringLiteral("“%1”").arg(QDir::toNativeSeparators(filePath));
+    const Result<std::optional<QString>> file = ReadWholeGbkFile(filePath, label);
     if (!file)
         return Failure(file.error());
     if (!file->has_value())
-        return Failure(QStringLiteral("找不到分段文件%1。").arg(label));
-    Result<StanzaStarts> starts = ParseStanzaStarts(**file);
-    if (!starts)
-        return Failure(QStringLiteral("分段文件%1%2。").arg(label, starts.error()));
-    return starts;
+        return Failure(QStringLiteral("找不到%1。").arg(label));
+    Result<RowsByRhythmTable> table = ParseRowsByRhythmTable(**file);
+    if (!table)
+        return Failure(QStringLiteral("%1%2。").arg(label, table.error()));
+    return table;
 }
 
 }  // namespace yinjian

@@ -46,3 +46,12 @@ test('only forms of two stanzas, by the index, are written, each rhythm table on
   assert.equal(decodeGbk(bytes), '⊙⊙△-⊙⊙△-⊙⊙△-⊙⊙△,3\r\n○○△-⊙⊙△-⊙⊙△-⊙⊙△,3\r\n');
   assert.deepEqual(ways, { close: 2, middle: 0 });
 });
+
+test('the rhyme changes are the rows the model text marks 换, of the ci forms only', () => {
+  const { rhymeChangeFile } = require('../lib/rhyme_change_file');
+  // 河传's change from 上声 to 入声 rhymes: one tone, so only the mark tells.
+  const hechuan = form([['⊙▲', '(韵)'], ['○○●●', '(句)'], ['●○○●▲', '(韵)'], ['⊙⊙▲', '(换仄韵)'], ['○●▲', '(韵)']]);
+  const regulated = { ...form([['⊙⊙△', '(换平韵)']]), kind: 'regulated' };
+  const plain = form([['⊙⊙▲', '(韵)'], ['⊙⊙▲', '(韵)']]);
+  assert.equal(decodeGbk(rhymeChangeFile([hechuan, regulated, plain])), '⊙▲-○○●●-●○○●▲-⊙⊙▲-○●▲,4\r\n');
+});

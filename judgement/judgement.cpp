@@ -275,6 +275,21 @@ Result<RhymeBooks> LoadRhymeBooks(RhymeSystem system, const QString& dataDir)
             books.ciSections = std::move(loaded).value();
         }
     }
+    const auto loadRows = [&dataDir](const QString& fileName, const QString& called,
+                                     RowsByRhythmTable& rows) -> Result<void> {
+        const QString path = DataFilePath(dataDir, fileName);
+        if (!QFileInfo::exists(path))
+            return {};
+        Result<RowsByRhythmTable> loaded = LoadRowsByRhythmTable(path, called);
+        if (!loaded)
+            return Failure(loaded.error());
+        rows = std::move(loaded).value();
+        return {};
+    };
+    if (Result<void> loaded = loadRows(kStanzaFileName, QStringLiteral("分段文件"), books.stanzaStarts); !loaded)
+        return Failure(loaded.error());
+    if (Result<void> loaded = loadRows(kRhymeChangeFileName, QStringLiteral("换韵文件"), books.rhymeChanges); !loaded)
+        return Failure(loaded.error());
     return books;
 }
 
@@ -310,7 +325,8 @@ Verdict JudgePoem(const QStringList& patternRows, const QStringList& lines, cons
             JudgeRegulatedTones(laid, rhymes, items);
         TakeDecidingReadings(laid);
     } else {
-        AgreeCiRhymes(laid, books, items);
+        const QString table = RhythmTableKey(patternRows);
+        AgreeCiRhymes(laid, books, {books.stanzaStarts.value(table), books.rhymeChanges.value(table)}, items);
         JudgeCiTones(laid, items);
     }
     AddReadingNotes(laid, regulated, books, items);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "judgement/rows_by_rhythm_table.h"
 #include "model/result.h"
 #include "rhymebook/mandarin_rhyme_affinity.h"
 #include "rhymebook/polyphone_standing.h"
@@ -55,6 +56,9 @@ struct RhymeBooks {
     MandarinRhymeAffinity mandarinAffinity;  // with the Mandarin readings
     std::optional<ReadingIndex> ciSections;
     std::optional<PolyphoneStandings> standings;
+    // Of the shipped ci forms, when the data folder has them.
+    RowsByRhythmTable stanzaStarts;
+    RowsByRhythmTable rhymeChanges;
 };
 
 // The system's dictionary must be there; the others are used when present.

@@ -59,8 +59,12 @@ Result<CheckSession> CheckSession::Open(const DataFolders& folders, RhymeSystem 
             return Failure(tunes.error());
         session.recogniser_.emplace(session.patterns_, std::move(*tunes));
     }
-    if (needs.judgement)
-        session.books_ = RhymeBooksOn(*shelf, system);
+    if (needs.judgement) {
+        Result<RhymeBooks> books = RhymeBooksOn(*shelf, system, folders.shippedDir);
+        if (!books)
+            return Failure(books.error());
+        session.books_ = std::move(books).value();
+    }
     return session;
 }
 

@@ -3,9 +3,11 @@
 #include "judgement/judged_line.h"
 #include "judgement/regulated_verse.h"
 #include "judgement/rhyme_agreement.h"
+#include "model/data_files.h"
 #include "model/symbols.h"
 #include "rhymebook/mandarin_sound.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -247,7 +249,30 @@ ShelfRequest ShelfForJudgement(RhymeSystem system)
     return {.required = {RhymeBook::Pingshui}, .optional = {RhymeBook::NewRhyme, RhymeBook::CiLin}, .standings = true};
 }
 
-RhymeBooks RhymeBooksOn(const RhymeBookShelf& shelf, RhymeSystem system)
+namespace {
+
+// The forms' stanzas and rhyme changes, when the data folder has them.
+Result<void> LoadFormRows(RhymeBooks& books, const QString& dataDir)
+{
+    const auto loadRows = [&dataDir](const QString& fileName, const QString& called,
+                                     RowsByRhythmTable& rows) -> Result<void> {
+        const QString path = DataFilePath(dataDir, fileName);
+        if (!QFileInfo::exists(path))
+            return {};
+        Result<RowsByRhythmTable> loaded = LoadRowsByRhythmTable(path, called);
+        if (!loaded)
+            return Failure(loaded.error());
+        rows = std::move(loaded).value();
+        return {};
+    };
+    if (Result<void> loaded = loadRows(kStanzaFileName, QStringLiteral("分段文件"), books.stanzaStarts); !loaded)
+        return loaded;
+    return loadRows(kRhymeChangeFileName, QStringLiteral("换韵文件"), books.rhymeChanges);
+}
+
+}  // namespace
+
+Result<RhymeBooks> RhymeBooksOn(const RhymeBookShelf& shelf, RhymeSystem system, const QString& dataDir)
 {
     RhymeBooks books;
     books.system = system;
@@ -261,6 +286,8 @@ RhymeBooks RhymeBooksOn(const RhymeBookShelf& shelf, RhymeSystem system)
         if (shelf.has(RhymeBook::CiLin))
             books.ciSections = shelf.book(RhymeBook::CiLin).readings;
     }
+    if (Result<void> loaded = LoadFormRows(books, dataDir); !loaded)
+        return Failure(loaded.error());
     return books;
 }
 
@@ -269,7 +296,7 @@ Result<RhymeBooks> LoadRhymeBooks(RhymeSystem system, const QString& dataDir)
     const Result<RhymeBookShelf> shelf = LoadRhymeBookShelf(dataDir, ShelfForJudgement(system));
     if (!shelf)
         return Failure(shelf.error());
-    return RhymeBooksOn(*shelf, system);
+    return RhymeBooksOn(*shelf, system, dataDir);
 }
 
 int CharacterColumn(const QString& line, int position)
@@ -304,7 +331,8 @@ Verdict JudgePoem(const QStringList& patternRows, const QStringList& lines, cons
             JudgeRegulatedTones(laid, rhymes, items);
         TakeDecidingReadings(laid);
     } else {
-        AgreeCiRhymes(laid, books, items);
+        const QString table = RhythmTableKey(patternRows);
+        AgreeCiRhymes(laid, books, {books.stanzaStarts.value(table), books.rhymeChanges.value(table)}, items);
         JudgeCiTones(laid, items);
     }
     AddReadingNotes(laid, regulated, books, items);

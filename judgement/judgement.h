@@ -1,5 +1,6 @@
 #pragma once
 
+#include "judgement/rows_by_rhythm_table.h"
 #include "model/result.h"
 #include "rhymebook/mandarin_rhyme_affinity.h"
 #include "rhymebook/polyphone_standing.h"
@@ -57,13 +58,17 @@ struct RhymeBooks {
     MandarinRhymeAffinity mandarinAffinity;  // with the Mandarin readings
     std::optional<ReadingIndex> ciSections;
     std::optional<PolyphoneStandings> standings;
+    // Of the shipped ci forms, when the data folder has them.
+    RowsByRhythmTable stanzaStarts;
+    RowsByRhythmTable rhymeChanges;
 };
 
 // What the judgement reads of the shelf for the system: the system's own
 // book must be there, the others are used when present.
 ShelfRequest ShelfForJudgement(RhymeSystem system);
-// The judgement's books, shared with the shelf (nothing is copied).
-RhymeBooks RhymeBooksOn(const RhymeBookShelf& shelf, RhymeSystem system);
+// The judgement's books, shared with the shelf (nothing is copied), and the
+// forms' stanzas and rhyme changes from the data folder.
+Result<RhymeBooks> RhymeBooksOn(const RhymeBookShelf& shelf, RhymeSystem system, const QString& dataDir);
 Result<RhymeBooks> LoadRhymeBooks(RhymeSystem system, const QString& dataDir);
 
 // Where the position-th character the judgement counts stands in the line

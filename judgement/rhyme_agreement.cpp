@@ -1,5 +1,7 @@
 #include "judgement/rhyme_agreement.h"
 
+#include "judgement/song_rhyme_mixes.h"
+
 #include "model/symbols.h"
 #include "rhymebook/ci_rhyme_sections.h"
 #include "rhymebook/pingshui_sections.h"
@@ -8,7 +10,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -118,17 +119,6 @@ QString RhymeWords(const QList<RhymeSlot>& places, int key, Tone tone, const Key
     return words;
 }
 
-// 词林正韵 keeps the entering tone in its last five sections (十五部 to
-// 十九部), ordered by their endings; the Song poets let neighbouring ones
-// rhyme together often enough (苏轼 rhymes “壁” with “物”“雪”) that a
-// teacher names it rather than faults it.
-constexpr int kFirstEnteringSection = 15;
-
-bool AreNeighbourEnteringSections(int a, int b)
-{
-    return a >= kFirstEnteringSection && b >= kFirstEnteringSection && std::abs(a - b) == 1;
-}
-
 // The Pingshui groups, on the tone, of the run's rhymes that rhyme under the
 // key: 词林正韵 splits a few groups (灰, 元, 佳 …) between its sections, but
 // what rhymes in the poems' own rhyme book rhymes in a ci.
@@ -160,17 +150,6 @@ int SharedPingshuiReading(const JudgedCharacter& character, Tone tone, const QSe
 bool StartsNewRun(const JudgedLine& line)
 {
     return line.raw.contains(QStringLiteral("(换")) || line.raw.contains(QStringLiteral("（换"));
-}
-
-// Sections the Song poets rhymed together though 词林正韵 parts them: the
-// endings -n, -ng and -m after a close vowel (真文, 庚青, 侵), and -an with
-// -am (寒先, 覃盐). A teacher names the mix and warns against it.
-bool AreSongMixedSections(int a, int b)
-{
-    static const QList<QSet<int>> families = {{6, 11, 13}, {7, 14}};
-    return a != b && std::any_of(families.cbegin(), families.cend(), [a, b](const QSet<int>& family) {
-        return family.contains(a) && family.contains(b);
-    });
 }
 
 struct CiRhymeRun {
@@ -209,28 +188,57 @@ KeysOf CiRhymeKeys(const RhymeBooks& books)
 }
 
 // The rhyme positions ("△", "▲" anywhere in a row) of the judged lines in
-// runs: a change of rhyme tone or a line marked "(换…)" starts a new run.
-QList<CiRhymeRun> CiRhymeRuns(QList<JudgedLine>& lines)
+// runs: a change of rhyme tone, or a rhyme change of the form or marked in
+// the line, starts a new run; a change where no rhyme is judged waits for
+// the next one.
+QList<CiRhymeRun> CiRhymeRuns(QList<JudgedLine>& lines, const QList<int>& rhymeChanges)
 {
     QList<CiRhymeRun> runs;
+    bool changing = false;
     for (JudgedLine& line : lines) {
+        changing = changing || StartsNewRun(line) || rhymeChanges.contains(line.number);
         if (!line.judged)
             continue;
-        bool lineStarts = StartsNewRun(line);
         for (int pos = 1; pos <= line.size(); ++pos) {
             const QChar symbol = line.symbol(pos);
             if (symbol != QChar(sym::LevelRhyme) && symbol != QChar(sym::ObliqueRhyme))
                 continue;
             const Tone tone = symbol == QChar(sym::LevelRhyme) ? Tone::Level : Tone::Oblique;
-            if (runs.isEmpty() || runs.last().tone != tone || lineStarts) {
+            if (runs.isEmpty() || runs.last().tone != tone || changing) {
                 runs.append(CiRhymeRun{tone, {}});
-                lineStarts = false;
+                changing = false;
             }
             if (line.at(pos).listed())
                 runs.last().places.append(RhymeSlot{&line, pos});
         }
     }
     return runs;
+}
+
+// The stanza of a line: how many later stanzas begin at or before it.
+int StanzaOf(int lineNumber, const QList<int>& stanzaStarts)
+{
+    return static_cast<int>(std::count_if(stanzaStarts.cbegin(), stanzaStarts.cend(),
+                                          [lineNumber](int start) { return start <= lineNumber; }));
+}
+
+// "同段韵脚“a”“b”": the run's rhymes under the key in the slot's own
+// stanza; where that stanza has none (a 下片 opening on the 上片's rhyme),
+// those of the stanzas before it, else after it.
+QString RhymesAround(const RhymeSlot& slot, const QList<RhymeSlot>& places, int key, Tone tone, const KeysOf& keys,
+                     const QList<int>& stanzaStarts)
+{
+    const int stanza = StanzaOf(slot.line->number, stanzaStarts);
+    QList<RhymeSlot> same, before, after;
+    for (const RhymeSlot& other : places) {
+        const int its = StanzaOf(other.line->number, stanzaStarts);
+        (its == stanza ? same : its < stanza ? before : after).append(other);
+    }
+    if (const QString words = RhymeWords(same, key, tone, keys); !words.isEmpty())
+        return QStringLiteral("同段韵脚") + words;
+    if (const QString words = RhymeWords(before, key, tone, keys); !words.isEmpty())
+        return QStringLiteral("前段韵脚") + words;
+    return QStringLiteral("后段韵脚") + RhymeWords(after, key, tone, keys);
 }
 
 // A rhyme outside the run's section that the ci tradition allows: the
@@ -265,24 +273,25 @@ std::optional<CiExcusal> ExcuseCiRhyme(const JudgedCharacter& character, const C
                          QStringLiteral("同在平水韵%1，词林正韵分部而诗韵同部，可")
                              .arg(GroupName(context.books.system, character.readings.at(shared).group))};
     }
-    const auto excusedBy = [&](const std::function<bool(int, int)>& related) {
-        return std::find_if(own.cbegin(), own.cend(),
-                            [&](const std::pair<int, int>& k) { return related(k.first, context.key); });
-    };
-    if (const auto neighbour = excusedBy(AreNeighbourEnteringSections); neighbour != own.cend()) {
-        return CiExcusal{neighbour->second, SectionName(neighbour->first), QStringLiteral("入声通押"),
-                         QStringLiteral("为相邻入声韵部，宋词常通押，可")};
+    const auto mixed = std::find_if(own.cbegin(), own.cend(), [&](const std::pair<int, int>& k) {
+        return SongPoetsMixedSections(k.first, context.key);
+    });
+    if (mixed == own.cend())
+        return std::nullopt;
+    // Entering rhymes mixed stay entering rhymes, as the poets heard them;
+    // the other mixes lose a distinction a reader of today still hears.
+    if (IsEnteringSection(mixed->first) && IsEnteringSection(context.key)) {
+        return CiExcusal{mixed->second, SectionName(mixed->first), QStringLiteral("入声通押"),
+                         QStringLiteral("同为入声韵部，宋词常通押，可")};
     }
-    if (const auto mixed = excusedBy(AreSongMixedSections); mixed != own.cend()) {
-        return CiExcusal{mixed->second, SectionName(mixed->first), QStringLiteral("宋词混押"),
-                         QStringLiteral("不同部；宋词常混押，词林正韵分部，今作宜避")};
-    }
-    return std::nullopt;
+    return CiExcusal{mixed->second, SectionName(mixed->first), QStringLiteral("宋词混押"),
+                     QStringLiteral("不同部；宋词常混押，词林正韵分部，今作宜避")};
 }
 
 // One run shares the key most of its rhymes can take; the others are
 // excused or faulted.
-bool AgreeCiRun(const CiRhymeRun& run, const RhymeBooks& books, const KeysOf& keys, QList<VerdictItem>& items)
+bool AgreeCiRun(const CiRhymeRun& run, const RhymeBooks& books, const KeysOf& keys, const QList<int>& stanzaStarts,
+                QList<VerdictItem>& items)
 {
     const bool bySections = books.system == RhymeSystem::Pingshui;
     const Tone tone = run.tone;
@@ -290,7 +299,6 @@ bool AgreeCiRun(const CiRhymeRun& run, const RhymeBooks& books, const KeysOf& ke
     if (key == 0)
         return false;
     const auto keyName = [&](int k) { return bySections ? SectionName(k) : GroupName(books.system, k); };
-    const QString words = RhymeWords(run.places, key, tone, keys);
     const CiRunContext context{books, keys, run, key};
     std::optional<QSet<int>> runGroups;  // only when a rhyme is out of the section
     for (const RhymeSlot& slot : run.places) {
@@ -298,22 +306,23 @@ bool AgreeCiRun(const CiRhymeRun& run, const RhymeBooks& books, const KeysOf& ke
         if (TakeRhyme(character, tone, key, keys) || !character.canBe(tone))
             continue;
         const QString head = QStringLiteral("%1韵脚%2属").arg(LineName(slot.line->number), Quoted(character.text));
+        const QString among = RhymesAround(slot, run.places, key, tone, keys, stanzaStarts);
         if (bySections) {
             if (const std::optional<CiExcusal> excusal = ExcuseCiRhyme(character, context, runGroups)) {
                 character.taken = excusal->reading;
                 character.rhymeFixed = true;
                 items.append(Item(slot.line->number, slot.pos, VerdictItem::Excused, excusal->rule,
-                                  head + QStringLiteral("%1，与同段韵脚%2（%3）%4")
-                                             .arg(excusal->belongs, words, keyName(key), excusal->why)));
+                                  head + QStringLiteral("%1，与%2（%3）%4")
+                                             .arg(excusal->belongs, among, keyName(key), excusal->why)));
                 continue;
             }
         }
         const QList<std::pair<int, int>> own = keys(character, tone);
         character.take(tone);
         items.append(Needing(Item(slot.line->number, slot.pos, VerdictItem::Fault, QStringLiteral("押韵"),
-                                  head + QStringLiteral("%1，与同段韵脚%2（%3）不同韵")
+                                  head + QStringLiteral("%1，与%2（%3）不同韵")
                                              .arg(own.isEmpty() ? QStringLiteral("别部") : keyName(own.first().first),
-                                                  words, keyName(key))),
+                                                  among, keyName(key))),
                              tone, bySections ? 0 : key, bySections ? key : 0));
     }
     return true;
@@ -445,12 +454,13 @@ RegulatedRhymes AgreeRegulatedRhymes(QList<JudgedLine>& lines, const RhymeBooks&
     return outcome;
 }
 
-void AgreeCiRhymes(QList<JudgedLine>& lines, const RhymeBooks& books, QList<VerdictItem>& items)
+void AgreeCiRhymes(QList<JudgedLine>& lines, const RhymeBooks& books, const CiFormRows& form,
+                   QList<VerdictItem>& items)
 {
     const KeysOf keys = CiRhymeKeys(books);
     bool anyRhyme = false;
-    for (const CiRhymeRun& run : CiRhymeRuns(lines))
-        anyRhyme = AgreeCiRun(run, books, keys, items) || anyRhyme;
+    for (const CiRhymeRun& run : CiRhymeRuns(lines, form.rhymeChanges))
+        anyRhyme = AgreeCiRun(run, books, keys, form.stanzaStarts, items) || anyRhyme;
     if (anyRhyme && books.system == RhymeSystem::Pingshui && !books.ciSections) {
         items.append(Item(0, 0, VerdictItem::Note, QStringLiteral("词韵"),
                           QStringLiteral("未见词林正韵数据（%1），词韵按平水韵部归入词林正韵十九部判断")

@@ -17,9 +17,20 @@ struct RegulatedRhymes {
 // (Pingshui only). Takes the readings of the rhyme characters.
 RegulatedRhymes AgreeRegulatedRhymes(QList<JudgedLine>& lines, const RhymeBooks& books, QList<VerdictItem>& items);
 
-// The ci rhymes ("△", "▲" anywhere in a row) in runs: a change of rhyme tone
-// or a line marked "(换平韵)"/"(换仄韵)"/"(换韵)" starts a new run; each run
-// shares one 词林正韵 section (one group of 中华新韵). Takes their readings.
-void AgreeCiRhymes(QList<JudgedLine>& lines, const RhymeBooks& books, QList<VerdictItem>& items);
+// The rows of a ci form its rhythm table cannot mark (1-based): where a
+// later stanza begins, where the rhyme changes within a tone.
+struct CiFormRows {
+    QList<int> stanzaStarts;
+    QList<int> rhymeChanges;
+};
+
+// The ci rhymes ("△", "▲" anywhere in a row) in runs: a change of rhyme
+// tone, a rhyme change of the form, or a line marked "(换平韵)"/"(换仄韵)"/
+// "(换韵)" starts a new run (with the next rhyme when its row has none);
+// each run shares one 词林正韵 section (one group of 中华新韵). Takes their
+// readings. A message names the run's rhymes of the line's own stanza,
+// though a run goes on across.
+void AgreeCiRhymes(QList<JudgedLine>& lines, const RhymeBooks& books, const CiFormRows& form,
+                   QList<VerdictItem>& items);
 
 }  // namespace yinjian

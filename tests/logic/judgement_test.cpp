@@ -11,6 +11,7 @@
 namespace {
 
 using namespace yinjian;
+using namespace Qt::StringLiterals;
 
 // Real poems against the shipped Pingshui dictionary (read only).
 const yinjian::RhymeBooks& ShippedBooks()
@@ -259,8 +260,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ci_neighbouring_entering_sections", kNiannujiao, kChibi, true,
              {{6, 6, Excused, u"入声通押", u"“壁”属第十七部"},
               {16, 3, Excused, u"异读", u"“间”读仄声（谏韵）另为一词，须作此义解"}}},
+        // 屋 (十五部) and 药 (十六部) are not rhymed with 月屑 (十八部) by the
+        // Song poets any more than chance has it.
         Case{"ci_distant_entering_sections", kNiannujiao, QString(kChibi).replace(u'壁', u'木'), false,
              {{6, 6, Fault, u"押韵", u"“木”属第十五部"}}},
+        Case{"ci_entering_sections_rarely_mixed", kNiannujiao, QString(kChibi).replace(u'壁', u'落'), false,
+             {{6, 6, Fault, u"押韵", u"“落”属第十六部"}}},
         // 晏殊《浣溪沙》: 词林正韵 parts 灰 (杯, 回) from 咍 (来); the Pingshui book does not.
         Case{"ci_one_pingshui_group_over_two_sections", kHuanxisha,
              QStringLiteral("一曲新词酒一杯，去年天气旧亭台，夕阳西下几时回，无可奈何花落去，似曾相识燕归来，小园香径独徘徊"),
@@ -268,14 +273,20 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ci_neither_section_nor_group", kHuanxisha,
              QStringLiteral("一曲新词酒一杯，去年天气旧亭台，夕阳西下几时回，无可奈何花落去，似曾相识燕归家，小园香径独徘徊"),
              false, {{5, 7, Fault, u"押韵", u"“家”"}}},
-        // Song 浣溪沙 mixing what 词林正韵 parts: -m with -n (深 among 频 新 …),
-        // -am with -an (帘 among 年 钱 …); -n with -an stays a fault.
+        // Song 浣溪沙 mixing what 词林正韵 parts: -m with -n (深 among 频 新,
+        // the rhymes of its stanza), -am with -an (帘 among 年 钱 …); -n with
+        // -an stays a fault.
         Case{"ci_song_mix_of_close_nasals", kHuanxisha,
              QStringLiteral("密叶阴阴翠幄深，梅黄弄雨正频频，榴花照眼一枝新，缑岭有人今毓粹，飞凫不日簉严宸，一尊敬寿太夫人"),
-             true, {{1, 7, Excused, u"宋词混押", u"“深”属第十三部，与同段韵脚“频”“新”“宸”“人”（第六部）不同部；宋词常混押，词林正韵分部，今作宜避"}}},
+             true, {{1, 7, Excused, u"宋词混押", u"“深”属第十三部，与同段韵脚“频”“新”（第六部）不同部；宋词常混押，词林正韵分部，今作宜避"}}},
         Case{"ci_song_mix_of_open_nasals", kHuanxisha,
              QStringLiteral("记得山翁往少年，青楼一笑万金钱，宝鞍逐月玉鞭寒，老对冻醪留客话，醉爬短发枕书眠，伴人松雨隔疏帘"),
              true, {{6, 7, Excused, u"宋词混押", u"“帘”属第十四部"}}},
+        // 苏轼《浣溪沙》 with 书 (鱼, 第四部) among 齐 rhymes (第三部): 支鱼 the
+        // Song poets rhymed together; 家 (麻, 第十部) they did not.
+        Case{"ci_song_mix_of_zhi_and_yu", kHuanxisha,
+             QStringLiteral("山下兰芽短浸溪，松间沙路净无书，萧萧暮雨子规啼，谁道人生无再少，门前流水尚能西，休将白发唱黄鸡"),
+             true, {{2, 7, Excused, u"宋词混押", u"“书”属第四部，与同段韵脚“溪”“啼”（第三部）不同部；宋词常混押"}}},
         Case{"ci_close_and_open_nasals_do_not_mix", kHuanxisha,
              QStringLiteral("记得山翁往少年，青楼一笑万金钱，宝鞍逐月玉鞭寒，老对冻醪留客话，醉爬短发枕书眠，伴人松雨隔疏人"),
              false, {{6, 7, Fault, u"押韵", u"“人”属第六部"}}},
@@ -462,6 +473,62 @@ TEST(Judgement, PinyinTakesItsToneMark)
         {u"sheng1", u"shēng"}, {u"lv4", u"lǜ"}, {u"gou3", u"gǒu"}, {u"gui4", u"guì"}, {u"liu2", u"liú"}, {u"de5", u"de"}};
     for (const auto& [numbered, marked] : cases)
         EXPECT_EQ(yinjian::PinyinWithToneMark(QString::fromUtf16(numbered)), QString::fromUtf16(marked));
+}
+
+// A fault names the rhymes of its own stanza; a stanza with none of the
+// run's names those before it. The run itself goes on across the break.
+TEST(Judgement, CiRhymeFaultNamesItsStanzasRhymes)
+{
+    const QStringList rows = CutRhythmTable(QStringLiteral("⊙⊙△-⊙⊙△-⊙⊙△-⊙⊙△"));
+    const QStringList rhyming = {u"一二东"_s, u"三四红"_s, u"五六风"_s, u"七八中"_s};
+    const QStringList faulty = {u"一二东"_s, u"三四红"_s, u"五六风"_s, u"七八家"_s};
+    const struct {
+        const char* name;
+        QList<int> stanzaStarts;
+        QString words;
+    } cases[] = {
+        {"one stanza", {}, u"与同段韵脚“东”“红”“风”（第一部）不同韵"_s},
+        {"two stanzas", {3}, u"与同段韵脚“风”（第一部）不同韵"_s},
+        {"alone in its stanza", {4}, u"与前段韵脚“东”“红”“风”（第一部）不同韵"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RhymeBooks books = ShippedBooks();
+        books.stanzaStarts.clear();
+        if (!c.stanzaStarts.isEmpty())
+            books.stanzaStarts.insert(RhythmTableKey(rows), c.stanzaStarts);
+        EXPECT_TRUE(JudgePoem(rows, rhyming, books).ok);
+        const Verdict verdict = JudgePoem(rows, faulty, books);
+        ASSERT_EQ(verdict.items.size(), 1);
+        EXPECT_EQ(verdict.items.first().message, u"第四句韵脚“家”属第十部，"_s + c.words);
+    }
+}
+
+// The rhyme changes of a form start a new run, though the tone stays: 河传
+// goes from 上声 (景 影, 第十一部) to 入声 (息 忆, 第十七部).
+TEST(Judgement, CiRhymeChangeWithinOneToneStartsANewRun)
+{
+    const QStringList rows = CutRhythmTable(QStringLiteral("⊙⊙▲-⊙⊙▲-⊙⊙▲-⊙⊙▲"));
+    const QStringList lines = {u"一晴景"_s, u"三花影"_s, u"五消息"_s, u"七相忆"_s};
+    RhymeBooks books = ShippedBooks();
+    books.rhymeChanges.clear();
+    EXPECT_FALSE(JudgePoem(rows, lines, books).ok);
+    books.rhymeChanges.insert(RhythmTableKey(rows), {3});
+    EXPECT_TRUE(JudgePoem(rows, lines, books).ok);
+    // A change marked in a line of the model text does the same.
+    books.rhymeChanges.clear();
+    EXPECT_TRUE(JudgePoem(rows, {lines.at(0), lines.at(1), u"五消息(换仄韵)"_s, lines.at(3)}, books).ok);
+}
+
+TEST(Judgement, RowsByRhythmTableAreReadOrRefused)
+{
+    const Result<RowsByRhythmTable> read = ParseRowsByRhythmTable(u"⊙⊙△-⊙⊙△,2\r\n○○▲-●●▲-○○▲,2,3\r\n"_s);
+    ASSERT_TRUE(read.ok()) << read.error().toStdString();
+    EXPECT_EQ(read->value(u"⊙⊙△-⊙⊙△"_s), QList<int>{2});
+    EXPECT_EQ(read->value(u"○○▲-●●▲-○○▲"_s), (QList<int>{2, 3}));
+    for (const QString& bad : {u"⊙⊙△,x\r\n"_s, u"⊙⊙△\r\n"_s, u"⊙⊙△,0\r\n"_s, u",2\r\n"_s})
+        EXPECT_FALSE(ParseRowsByRhythmTable(bad).ok()) << bad.toStdString();
+    EXPECT_EQ(RhythmTableKey({u"⊙⊙△"_s, u"⊙⊙△"_s, QString(), QString()}), u"⊙⊙△-⊙⊙△"_s);
 }
 
 }  // namespace

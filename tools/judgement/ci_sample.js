@@ -129,7 +129,11 @@ function main() {
   const taken = new Set(tuning);
   const heldOut = shuffled(readable.filter((entry) => !taken.has(entry)), HELD_OUT_SEED).slice(0, count);
   fs.mkdirSync(outDir, { recursive: true });
-  for (const [name, sample] of [['ci-tuning', tuning], ['ci-held-out', heldOut]]) {
+  // Every readable ci but the held-out ones: the tuning half, large enough
+  // to tell which pairs of sections the Song poets rhymed together.
+  const heldOutSet = new Set(heldOut);
+  const tuningHalf = readable.filter((entry) => !heldOutSet.has(entry));
+  for (const [name, sample] of [['ci-tuning', tuning], ['ci-held-out', heldOut], ['ci-tuning-half', tuningHalf]]) {
     const { result, unknownTune, examples } = rows(sample, library);
     fs.writeFileSync(path.join(outDir, `${name}.txt`), result.join('\n') + '\n');
     console.log(`${name}: ${sample.length} readable Song ci drawn, ${result.length} of a tune the library has`

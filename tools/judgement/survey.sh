@@ -6,7 +6,10 @@
 # Song ci, a tuning and a held-out sample, each against every form of its
 # tune (see ci_sample.js). Each sample is judged also without the
 # polyphones' standings, and the held-out poems that the standings turn
-# 出律 are listed with their faults.
+# 出律 are listed with their faults. Last, the pairs of 词林正韵 sections the
+# Song ci rhyme together, against chance: on the tuning half (every readable
+# ci but the held-out ones), from which the excused pairs were chosen, and on
+# the held-out sample.
 #   bash tools/judgement/survey.sh [BUILD_DIR]
 # SURVEY_WAIVE=失粘,失对 (rule names) gives the figures as if those rules'
 # faults passed, to see how much of the 出律 share each rule carries.
@@ -59,4 +62,8 @@ done
 for sample in held-out ci-held-out; do
   echo "== $sample: 出律 with the standings, 合律 without"
   changes "$out/$sample.without.log" "$out/$sample.with.log"
+done
+for sample in ci-tuning-half ci-held-out; do
+  echo "== $sample (pairs of sections rhymed together)"
+  SURVEY_MIXES=1 "$build/bin/ci_judgement_survey" "$root/data" "$out/$sample.txt" | grep '^mix '
 done

@@ -20,13 +20,15 @@ function readJson(...parts) {
 }
 
 // The tunes in the index's order (idx 0–816), each with its names (the tune
-// name first) and its pinyin.
+// name first), its pinyin, and its stanzas as the index gives them for its
+// first form (单调, 双调, 三段, 四段, with that form's number of characters).
 function loadTuneIndex() {
   return readJson('ci_index.json').map((entry) => ({
     idx: entry.idx,
     names: entry.names.map(gbkSpelling),
     pinyins: entry.pinyins,
     fullPinyin: entry.full,
+    stanzas: { kind: entry.type[0], characters: entry.type[1] },
   }));
 }
 

@@ -45,8 +45,15 @@ function trialPattern(form, candidate, name) {
   return { name, rhythmRows: rhythmRowsOf(rows, symbolsOf(form, (p) => form.tones[p])), modelRows: modelRowsOf(withText, rows) };
 }
 
+// A rhyme the judgement lets pass only as Song practice to be avoided today:
+// no model for a poet.
+function mixesSections(verdict) {
+  return verdict.items.some((item) => item.kind === 'excused' && item.rule === '宋词混押');
+}
+
 // Gives every form that needs one its example from the corpus: the
-// best-known candidate the program judges 合律 against the form (its rhymes
+// best-known candidate the program judges 合律, without a Song rhyme mix,
+// against the form (its rhymes
 // too: 辛弃疾's 青玉案 has the 正体's tones but not the rhymes of 贺铸's
 // "琐窗朱户"), with a note of it (exampleNote); or the reason it cannot be
 // shipped.
@@ -67,7 +74,7 @@ async function giveCorpusExamples(tunes, poems, dataDir) {
     checkBatch(patterns.map((p) => ({ text: p.modelRows.join('\n'), pattern: p.name })), dir, { judge: true }));
   reports.forEach((report, i) => {
     const { form, candidate } = trials[i];
-    if (!report.verdict.ok || form.exampleNote) return;
+    if (!report.verdict.ok || mixesSections(report.verdict) || form.exampleNote) return;
     delete form.problem;
     form.text = candidate.characters;
     form.exampleNote = `example: ${candidate.author}, ${candidate.characters.slice(0, 7).join('')}…`;

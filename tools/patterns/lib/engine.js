@@ -85,16 +85,17 @@ async function checkBatch(poems, dataDir, { judge = false } = {}) {
   return runChecker(args, input, lines, [0, 1]);
 }
 
-// Runs fn(dir) with a data folder holding the dictionaries of dataDir and
-// the library given, removed afterwards.
+// Runs fn(dir) with a data folder holding the dictionaries of dataDir, the
+// library given and any other files given (name → bytes), removed afterwards.
 const DICTIONARIES = ['psy.dat', 'zhxy.dat', 'clzy.dat'];
 
-async function withLibrary(dataDir, libraryBytes, fn) {
+async function withLibrary(dataDir, libraryBytes, fn, otherFiles = {}) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'patterns-library-'));
   try {
     for (const file of DICTIONARIES)
       if (fs.existsSync(path.join(dataDir, file))) fs.copyFileSync(path.join(dataDir, file), path.join(dir, file));
     fs.writeFileSync(path.join(dir, 'gl.dat'), libraryBytes);
+    for (const [name, bytes] of Object.entries(otherFiles)) fs.writeFileSync(path.join(dir, name), bytes);
     return await fn(dir);
   } finally {
     fs.rmSync(dir, { recursive: true, force: true });

@@ -17,7 +17,7 @@ function countBy(items, key) {
   return [...counts].sort((a, b) => b[1] - a[1] || (a[0] < b[0] ? -1 : a[0] > b[0] ? 1 : 0));
 }
 
-function patternReport({ regulated, ci, tunes, leftOut, fit, songCi, songFit, selfJudgement }) {
+function patternReport({ regulated, ci, tunes, leftOut, fit, songCi, songFit, selfJudgement, stanzaWays }) {
   const shippedTunes = tunes.filter((tune) => tune.shipped.length > 0);
   const bookForms = tunes.reduce((sum, tune) => sum + tune.parsedForms.length, 0);
   const written = tunes.reduce((sum, tune) => sum + tune.written, 0);
@@ -75,6 +75,9 @@ function patternReport({ regulated, ci, tunes, leftOut, fit, songCi, songFit, se
     `${exampledFromCorpus.length} — ${exampledFromCorpus.map((pattern) => `${pattern.name} (${pattern.bookForm})`).join('、') || '–'}.`);
   out.push(`- Rows: ${joined.length} forms have more than 28 phrases and share rows; ${cut.length} forms ` +
     `(${cut.map((p) => p.name).join('、') || '–'}) are too long for that and have a phrase cut across two rows.`);
+  out.push(`- Stanzas (\`data/stanzas.dat\`, see Method): ${stanzaWays.close + stanzaWays.middle} forms of two stanzas ` +
+    `have their 下片's first row; found where the rows before it close as the form closes: ${stanzaWays.close}; at the ` +
+    `rhyme nearest the middle: ${stanzaWays.middle}. Forms of one, three or four stanzas have none.`);
   out.push(`- Self-fit (every model text marked with 平水韵 and checked by the program, positions 1–10 of every row ` +
     `judged): ${fitting}/${judged} (${percent(fitting, judged)}), every pattern at 100%.`);
   out.push(`- To reach it, ${fit.freedPositions} fixed positions in ${fit.freedPatterns} forms take either tone where ` +
@@ -86,7 +89,10 @@ function patternReport({ regulated, ci, tunes, leftOut, fit, songCi, songFit, se
     `(\`yinjian-check --batch --judge\`): ${selfJudgement.passing} of ${selfJudgement.judged} ` +
     `(${percent(selfJudgement.passing, selfJudgement.judged)}) 合律. The other ${selfJudgement.failing.length} ` +
     'examples are faulted for their rhymes only: each rhymes across 词林正韵 sections as the Song poem the book ' +
-    'gives does, in mixes the program does not excuse as Song practice (listed at the end); faults by sections: ' +
+    'gives does, in mixes the program does not excuse as Song practice: pairs of sections the Song ci rhyme ' +
+    'together no oftener than chance (the program excuses the pairs they rhyme together at least 2.5 times as often ' +
+    'as chance, measured by `tools/judgement/survey.sh`), or a character the rhyme book files under one section only ' +
+    'where the example rhymes it with another (靥, 打, 煞, 貌); listed at the end; faults by sections: ' +
     `${[...selfJudgement.rhymeMixes].sort((a, b) => b[1] - a[1] || (a[0] < b[0] ? -1 : 1)).map(([k, n]) => `${k} ${n}`).join('、')}.`);
   out.push(`- Corpus fit: every ${SAMPLE_EVERY}th Song ci of a tune in the library (${songFit.sampled}), recognised by ` +
     'the program (`yinjian-check --batch`, no pattern given) against this library: the best candidate is a form of ' +
@@ -107,6 +113,13 @@ function patternReport({ regulated, ci, tunes, leftOut, fit, songCi, songFit, se
   out.push('- Phrases: the book\'s marks after each phrase: 韵 (rhyme), 叶 (a rhyme of the other tone), 换 (a change of ' +
     'rhyme), 句 (sentence end), 读 (pause), 叠/重 (a repeated phrase, a rhyme only where the book lists one: a copy ' +
     'does not rhyme with itself). The example text gives the phrase lengths.');
+  out.push('- Stanzas: the books as transcribed mark no stanza break and their examples have no paragraphs, so ' +
+    'it is found from the form: the index says whether the tune is 双调 (a form about twice the length of a 单调 ' +
+    'tune\'s first form is too); the 下片 begins after a rhyme, where the rows before it end as the form\'s last ' +
+    'rows end (at least two rows alike in length and rhyme; the 下片 repeats the 上片\'s close), within a tenth of ' +
+    'the middle, else after the rhyme nearest the middle. The judgement lists the rhymes of a fault\'s own stanza ' +
+    'by it; a rhyme run still runs on across it. The rows the model text marks (换平韵) or (换仄韵) are in ' +
+    '`data/huanyun.dat`, for the judgement of a poem, whose lines carry no such mark.');
   out.push('- Rows: one row per phrase. A form of more than 28 phrases joins neighbouring phrases into rows of at most ' +
     '10 characters, across a pause (读) first, then the shortest joins, choosing the cheapest set of joins that ' +
     'gives 28 rows; a pause inside a row keeps its "(逗)" in the model text. A form too long even for that has ' +

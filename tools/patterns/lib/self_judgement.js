@@ -1,16 +1,19 @@
 'use strict';
 // Every model text judged against its own form as 详评 judges a poem: the
 // first poem a poet tries a form on. The faults left are rhymes the book's
-// example mixes across 词林正韵 sections beyond what Song practice excuses.
+// example mixes across 词林正韵 sections beyond what Song practice excuses,
+// named among the rhymes of their stanza (formFiles: stanzas.dat and
+// huanyun.dat, name → bytes).
 
 const { checkBatch, withLibrary } = require('./engine');
 
 // { judged, passing, rhymeMixes: Map 'section/section' → count, failing:
 // [{ name, messages }] }; throws when a model text has a fault other than
 // a rhyme: its form or its model text would be wrong.
-async function judgeModelTexts(patterns, libraryBytes, dataDir) {
+async function judgeModelTexts(patterns, libraryBytes, dataDir, formFiles) {
   const poems = patterns.map((pattern) => ({ text: pattern.modelRows.join('\n'), pattern: pattern.name }));
-  const reports = await withLibrary(dataDir, libraryBytes, (dir) => checkBatch(poems, dir, { judge: true }));
+  const reports = await withLibrary(dataDir, libraryBytes, (dir) => checkBatch(poems, dir, { judge: true }),
+    formFiles);
   const figure = { judged: patterns.length, passing: 0, rhymeMixes: new Map(), failing: [] };
   reports.forEach((report, i) => {
     if (report.verdict.ok) {

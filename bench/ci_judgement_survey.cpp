@@ -102,7 +102,7 @@ std::pair<int, int> Place(const QStringList& lines, int position)
 struct RhymePlace {
     int row = 0;
     int column = 0;
-    int tone = 0;
+    Tone tone = Tone::None;
     int run = 0;  // rhymes of one tone in a row of the form share a run
 };
 
@@ -110,12 +110,12 @@ QList<RhymePlace> RhymePlaces(const QStringList& rows, const QStringList& laid)
 {
     QList<RhymePlace> places;
     int run = 0;
-    int lastTone = 0;
+    Tone lastTone = Tone::None;
     for (int row = 0; row < rows.size() && row < laid.size(); ++row) {
         for (int position = 1; position <= rows.at(row).size(); ++position) {
             const QChar symbol = rows.at(row).at(position - 1);
-            const int tone = symbol == QChar(u'△') ? 1 : symbol == QChar(u'▲') ? 2 : 0;
-            if (tone == 0)
+            const Tone tone = symbol == QChar(u'△') ? Tone::Level : symbol == QChar(u'▲') ? Tone::Oblique : Tone::None;
+            if (tone == Tone::None)
                 continue;
             if (tone != lastTone)
                 ++run;
@@ -134,7 +134,7 @@ struct RhymeKeys {
     QSet<int> sections, groups;
 };
 
-RhymeKeys RhymeKeysOf(const RhymeBooks& books, const QString& character, int tone)
+RhymeKeys RhymeKeysOf(const RhymeBooks& books, const QString& character, Tone tone)
 {
     RhymeKeys keys;
     for (const Reading& reading : books.readings.readingsOf(character)) {
@@ -263,7 +263,7 @@ public:
         QList<QStringList> texts;
         for (const SampledCi& ci : sample)
             texts.append(ci.lines);
-        oneTone_ = OneToneCharacters(books.readings, texts);
+        oneTone_ = OneToneCharactersOf(books.readings, texts);
     }
 
     // The beginner's fault: 不, whose level reading is another word (否),
@@ -278,7 +278,7 @@ public:
             // Not a clause's end: a rhyme in 尤 takes 不 as 否, rightly.
             const bool clauseEnd =
                 column + 1 == ci.lines.at(line).size() || ci.lines.at(line).at(column + 1).isPunct();
-            if (TonesOf(books_.readings, ci.lines.at(line).mid(column, 1)) == QSet<int>{1} && !clauseEnd)
+            if (books_.readings.tonesOf(ci.lines.at(line).mid(column, 1)) == Tone::Level && !clauseEnd)
                 places.append({line, column});
         }
         if (places.isEmpty())
@@ -296,14 +296,14 @@ public:
         QList<std::pair<int, int>> places;
         for (const int position : ci.fixedPositions) {
             const auto [line, column] = Place(ci.lines, position);
-            if (line >= 0 && TonesOf(books_.readings, ci.lines.at(line).mid(column, 1)).size() == 1)
+            if (line >= 0 && IsOneTone(books_.readings.tonesOf(ci.lines.at(line).mid(column, 1))))
                 places.append({line, column});
         }
         if (places.isEmpty())
             return std::nullopt;
         const auto [line, column] = places.at(Pick(random, places.size()));
-        const int tone = *TonesOf(books_.readings, ci.lines.at(line).mid(column, 1)).begin();
-        const QStringList& pool = oneTone_[static_cast<std::size_t>(3 - tone)];
+        const Tone tone = books_.readings.tonesOf(ci.lines.at(line).mid(column, 1));
+        const QStringList& pool = oneTone_.of(Opposite(tone));
         QStringList changed = ci.lines;
         changed[line].replace(column, 1, pool.at(Pick(random, pool.size())));
         return changed;
@@ -331,7 +331,7 @@ public:
             run.sections.unite(keys.sections);
             run.groups.unite(keys.groups);
         }
-        const QStringList& pool = oneTone_[static_cast<std::size_t>(place.tone)];
+        const QStringList& pool = oneTone_.of(place.tone);
         for (int attempt = 0; attempt < 100; ++attempt) {
             const QString candidate = pool.at(Pick(random, pool.size()));
             if (RhymesWithNone(RhymeKeysOf(books_, candidate, place.tone), run)) {
@@ -350,7 +350,7 @@ private:
 
     const QHash<QString, Pattern>& patterns_;
     const RhymeBooks& books_;
-    std::array<QStringList, 3> oneTone_;
+    OneToneCharacters oneTone_;
 };
 
 // Tallies the items of one ci's verdict into the figures.

@@ -69,11 +69,11 @@ Judged JudgeBest(const QStringList& lines, const QList<Pattern>& form, const Rhy
 }
 
 // The deciding reading of the literal check: the last one with a tone.
-int LiteralTone(const ReadingIndex& readings, const QString& character)
+Tone LiteralTone(const ReadingIndex& readings, const QString& character)
 {
-    int tone = 0;
+    Tone tone = Tone::None;
     for (const Reading& reading : readings.readingsOf(character)) {
-        if (reading.tone != 0)
+        if (reading.tone != Tone::None)
             tone = reading.tone;
     }
     return tone;
@@ -92,20 +92,22 @@ QString At(const QString& line, int position)
 bool IsRegulatedLine(const ReadingIndex& readings, const QString& line)
 {
     const int length = static_cast<int>(line.size());
-    const auto can = [&](int position, int tone) {
-        const QSet<int> tones = TonesOf(readings, At(line, position));
-        return tones.isEmpty() || tones.contains(tone);
+    const auto can = [&](int position, Tone tone) {
+        const Tone tones = readings.tonesOf(At(line, position));
+        return tones == Tone::None || Overlaps(tones, tone);
     };
-    for (const int first : {1, 2}) {
+    for (const Tone first : {Tone::Level, Tone::Oblique}) {
         bool alternates = true;
-        for (int position = 2, tone = first; position < length; position += 2, tone = 3 - tone)
+        Tone tone = first;
+        for (int position = 2; position < length; position += 2, tone = Opposite(tone))
             alternates = alternates && can(position, tone);
         if (alternates)
             return true;
     }
     const int core = length - 5;
-    return can(core + 2, 1) && can(core + 3, 2) && can(core + 4, 1) && can(core + 5, 2)
-           && (length == 5 || can(2, 2));
+    constexpr Tone L = Tone::Level;
+    constexpr Tone O = Tone::Oblique;
+    return can(core + 2, L) && can(core + 3, O) && can(core + 4, L) && can(core + 5, O) && (length == 5 || can(2, O));
 }
 
 // 近体: every line but at most one a 律句 (王力《汉语诗律学》 sets 律句
@@ -135,7 +137,7 @@ std::optional<QStringList> WithBuInLevelSlot(const QStringList& lines, const Rea
     for (int line = 0; line < lines.size(); ++line) {
         for (int position = 2; position < length; position += 2) {
             const bool twistable = line % 2 == 0 && position == length - 1;
-            if (!twistable && TonesOf(readings, At(lines.at(line), position)) == QSet<int>{1})
+            if (!twistable && readings.tonesOf(At(lines.at(line), position)) == Tone::Level)
                 places.append({line, position});
         }
     }
@@ -158,7 +160,7 @@ void Survey(const QList<Poem>& poems, const Forms& forms, const RhymeBooks& book
     QList<QStringList> texts;
     for (const Poem& poem : poems)
         texts.append(poem.lines);
-    const std::array<QStringList, 3> oneTone = OneToneCharacters(readings, texts);
+    const OneToneCharacters oneTone = OneToneCharactersOf(readings, texts);
 
     // Each poem draws from its own generator, so that a poem judged
     // otherwise leaves the faults put into the others as they were.
@@ -213,14 +215,14 @@ void Survey(const QList<Poem>& poems, const Forms& forms, const RhymeBooks& book
         QList<std::pair<int, int>> places;
         for (int line = 0; line < poem.lines.size(); ++line) {
             for (int position = 2; position < length; position += 2) {
-                if (TonesOf(readings, At(poem.lines.at(line), position)).size() == 1)
+                if (IsOneTone(readings.tonesOf(At(poem.lines.at(line), position))))
                     places.append({line, position});
             }
         }
         if (!places.isEmpty()) {
             const auto [line, position] = places.at(pick(places.size()));
-            const int tone = *TonesOf(readings, At(poem.lines.at(line), position)).begin();
-            const QStringList& pool = oneTone[static_cast<std::size_t>(3 - tone)];
+            const Tone tone = readings.tonesOf(At(poem.lines.at(line), position));
+            const QStringList& pool = oneTone.of(Opposite(tone));
             QStringList mutated = poem.lines;
             mutated[line].replace(position - 1, 1, pool.at(pick(pool.size())));
             ++toneInjected;
@@ -245,7 +247,7 @@ void Survey(const QList<Poem>& poems, const Forms& forms, const RhymeBooks& book
         for (qsizetype i = 1; i < poem.lines.size(); i += 2)
             rhymeGroups += LevelGroupsOf(readings, poem.lines.at(i).right(1));
         QStringList pool;
-        for (const QString& character : oneTone[1]) {
+        for (const QString& character : oneTone.level) {
             if (!LevelGroupsOf(readings, character).intersects(rhymeGroups))
                 pool.append(character);
         }
@@ -321,7 +323,7 @@ int main(int argc, char** argv)
         Poem poem{fields.at(0) + QStringLiteral("《") + fields.at(1) + QStringLiteral("》"), fields.at(2).split(u'|')};
         bool levelRhymes = true;
         for (qsizetype i = 1; i < poem.lines.size(); i += 2)
-            levelRhymes = levelRhymes && LiteralTone(readings, poem.lines.at(i).right(1)) == 1;
+            levelRhymes = levelRhymes && LiteralTone(readings, poem.lines.at(i).right(1)) == Tone::Level;
         if (!levelRhymes)
             continue;
         levelRhymed.append(poem);

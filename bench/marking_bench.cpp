@@ -5,6 +5,7 @@
 #include "model/data_files.h"
 #include "model/gbk.h"
 #include "model/sheet.h"
+#include "rhymebook/rhyme_book_shelf.h"
 #include "rhymebook/rhyme_dictionary.h"
 
 #include <ctime>

@@ -37,7 +37,7 @@ void OpenDeskAndLookUp(benchmark::State& state)
         }
         benchmark::DoNotOptimize(LookUpCharacters(loaded->books, u"胜"));
         benchmark::DoNotOptimize(
-            ListRhymeGroup(loaded->books, loaded->usage, RhymeBook::Pingshui, 1, 0));
+            ListRhymeGroup(loaded->books, loaded->usage, RhymeBook::Pingshui, 1, Tone::Either));
     }
 }
 BENCHMARK(OpenDeskAndLookUp)->Unit(benchmark::kMillisecond);
@@ -54,7 +54,7 @@ BENCHMARK(LookUpALine)->Unit(benchmark::kMicrosecond);
 void CandidatesForAFault(benchmark::State& state)
 {
     const RhymeDeskData& desk = Desk();
-    const FaultSpot spot{QStringLiteral("风"), QStringLiteral("朝"), QStringLiteral("浥"), 2, 0, 0};
+    const FaultSpot spot{QStringLiteral("风"), QStringLiteral("朝"), QStringLiteral("浥"), Tone::Oblique, 0, 0};
     for (auto _ : state)
         benchmark::DoNotOptimize(FaultCandidates(spot, desk.books, RhymeBook::Pingshui, desk.usage));
 }
@@ -64,7 +64,7 @@ BENCHMARK(CandidatesForAFault)->Unit(benchmark::kMillisecond);
 void CandidatesForARhyme(benchmark::State& state)
 {
     const RhymeDeskData& desk = Desk();
-    const FaultSpot spot{QStringLiteral("新"), QStringLiteral("色"), QString(), 1, 12, 0};
+    const FaultSpot spot{QStringLiteral("新"), QStringLiteral("色"), QString(), Tone::Level, 12, 0};
     for (auto _ : state)
         benchmark::DoNotOptimize(FaultCandidates(spot, desk.books, RhymeBook::Pingshui, desk.usage));
 }

@@ -1,6 +1,7 @@
 #include "check/marking.h"
 
 #include "model/symbols.h"
+#include "rhymebook/rhyme_book_shelf.h"
 
 namespace yinjian {
 

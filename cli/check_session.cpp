@@ -28,24 +28,22 @@ Result<std::vector<Pattern>> LoadPatterns(const QString& dataDir)
     return std::move(library.patterns);
 }
 
-Result<RhymeDictionary> LoadDictionary(RhymeSystem system, const QString& dataDir)
-{
-    Result<RhymeDictionary> load = LoadRhymeDictionary(system, dataDir);
-    if (!load)
-        return Failure(load.error());
-    return std::move(load).value();
-}
-
 }  // namespace
 
 Result<CheckSession> CheckSession::Open(const DataFolders& folders, RhymeSystem system, Needs needs)
 {
     CheckSession session;
     session.system_ = system;
-    Result<RhymeDictionary> dictionary = LoadDictionary(system, folders.shippedDir);
-    if (!dictionary)
-        return Failure(dictionary.error());
-    session.dictionary_ = std::move(*dictionary);
+    // The books are read once, and the check, recognition and the judgement
+    // all consult the same shelf.
+    ShelfRequest request = needs.judgement ? ShelfForJudgement(system) : ShelfRequest();
+    request.required.append(BookOf(system));
+    if (needs.recognition)
+        request.required.append(RhymeBook::Pingshui);  // forms and tunes are defined in the old tones whatever the marking
+    const Result<RhymeBookShelf> shelf = LoadRhymeBookShelf(folders.shippedDir, request);
+    if (!shelf)
+        return Failure(shelf.error());
+    session.dictionary_ = shelf->book(BookOf(system)).dictionary;
     if (needs.library || needs.recognition) {
         Result<std::vector<Pattern>> patterns = LoadPatterns(folders.userDir);
         if (!patterns)
@@ -55,25 +53,17 @@ Result<CheckSession> CheckSession::Open(const DataFolders& folders, RhymeSystem 
             session.firstOfName_.insert(session.patterns_[std::size_t(i)].name, i);
     }
     if (needs.recognition) {
-        // Forms and tunes are defined in the old tones whatever the marking.
-        if (system == RhymeSystem::Pingshui) {
-            session.tones_ = ToneTable::FromDictionary(session.dictionary_);
-        } else {
-            const Result<RhymeDictionary> pingshui = LoadDictionary(RhymeSystem::Pingshui, folders.shippedDir);
-            if (!pingshui)
-                return Failure(pingshui.error());
-            session.tones_ = ToneTable::FromDictionary(*pingshui);
-        }
+        session.tones_ = ToneTable::FromDictionary(shelf->book(RhymeBook::Pingshui).dictionary);
         Result<TuneIndex> tunes = LoadTuneIndex(folders.shippedDir);
         if (!tunes)
             return Failure(tunes.error());
         session.recogniser_.emplace(session.patterns_, std::move(*tunes));
     }
     if (needs.judgement) {
-        Result<RhymeBooks> books = LoadRhymeBooks(system, folders.shippedDir);
+        Result<RhymeBooks> books = RhymeBooksOn(*shelf, system, folders.shippedDir);
         if (!books)
             return Failure(books.error());
-        session.books_ = std::move(*books);
+        session.books_ = std::move(books).value();
     }
     return session;
 }

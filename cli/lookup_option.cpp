@@ -26,12 +26,12 @@ QString BookKey(RhymeBook book)
     return QStringLiteral("cilin");
 }
 
-QString ToneKey(int tone)
+QString ToneKey(Tone tone)
 {
     switch (tone) {
-    case 1:
+    case Tone::Level:
         return QStringLiteral("level");
-    case 2:
+    case Tone::Oblique:
         return QStringLiteral("oblique");
     default:
         return QStringLiteral("unknown");

@@ -1,6 +1,6 @@
 # The logic is layered, and the link lines are the layering:
 #   model ← rhymebook ← check ← recognition ← writing ← ui
-#           rhymebook ← judgement, desk ← cli, ui;   model ← patterns ← ui
+#           rhymebook ← judgement, desk ← cli, ui;   model ← patterns ← writing, ui
 # A folder's headers are reachable only through the target that builds it:
 # each target publishes an include root holding nothing but a link to its own
 # folder, and linking a target is the only way to get that root. An include of

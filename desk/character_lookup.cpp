@@ -33,10 +33,10 @@ CharacterLookup LookUpCharacter(const RhymeBookShelf& books, QStringView charact
         }
     }
     const QList<BookReading>& pingshui = lookup.readingsIn(RhymeBook::Pingshui);
-    const auto hasTone = [&](int tone) {
+    const auto hasTone = [&](Tone tone) {
         return std::any_of(pingshui.cbegin(), pingshui.cend(), [tone](const BookReading& r) { return r.reading.tone == tone; });
     };
-    if (hasTone(1) && hasTone(2))
+    if (hasTone(Tone::Level) && hasTone(Tone::Oblique))
         lookup.standing = books.standings().standingOf(character);
     for (const BookReading& reading : lookup.readingsIn(RhymeBook::NewRhyme)) {
         for (const QStringView syllable : QStringView(reading.reading.source).split(u' ', Qt::SkipEmptyParts)) {
@@ -69,7 +69,7 @@ QList<CharacterLookup> LookUpCharacters(const RhymeBookShelf& books, QStringView
 QString ReadingLabel(RhymeBook book, const Reading& reading)
 {
     const QString number = book == RhymeBook::CiLin ? QString() : QString::number(reading.group);
-    const QString tone = reading.tone == 0 ? QString() : ToneName(reading.tone);
+    const QString tone = reading.tone == Tone::None ? QString() : ToneName(reading.tone);
     return number + RhymeBookGroupName(book, reading.group) + tone;
 }
 

@@ -20,13 +20,13 @@ bool WrittenInTraditional(const FaultSpot& spot, const CharacterUsage& usage)
 }
 
 // Some reading of the character in the section, of the wanted tone.
-bool InCiSection(const RhymeBookShelf& books, const QString& character, int section, int tone)
+bool InCiSection(const RhymeBookShelf& books, const QString& character, int section, Tone tone)
 {
     if (!books.has(RhymeBook::CiLin))
         return true;
     const QList<Reading> readings = books.book(RhymeBook::CiLin).readings.readingsOf(character);
     return std::any_of(readings.cbegin(), readings.cend(), [&](const Reading& reading) {
-        return reading.group == section && (tone == 0 || reading.tone == tone);
+        return reading.group == section && (tone == Tone::Either || reading.tone == tone);
     });
 }
 
@@ -35,7 +35,7 @@ bool InCiSection(const RhymeBookShelf& books, const QString& character, int sect
 bool IsRareReading(const RhymeBookShelf& books, const QString& character, const FaultSpot& spot)
 {
     const PolyphoneStanding standing = books.standings().standingOf(character);
-    if (spot.tone == 0 || standing.rareTone() != spot.tone)
+    if (spot.tone == Tone::Either || standing.rareTone() != spot.tone)
         return false;
     return standing.rareWordAt(spot.left + character + spot.right, spot.left.size()).isEmpty();
 }
@@ -66,7 +66,7 @@ QStringList FaultCandidates(const FaultSpot& spot, const RhymeBookShelf& books, 
         if (book == RhymeBook::Pingshui && IsRareReading(books, character, spot))
             continue;
         const RhymeDictionary::Answer answer = loaded.dictionary.answerFor(character);
-        if ((spot.tone != 0 && answer.tone != spot.tone)
+        if ((spot.tone != Tone::Either && answer.tone != spot.tone)
             || (spot.rhymeGroup != 0 && answer.groupIn(SystemOf(book)) != spot.rhymeGroup)
             || (spot.ciSection != 0 && !InCiSection(books, character, spot.ciSection, spot.tone))) {
             continue;

@@ -7,7 +7,7 @@
 namespace yinjian {
 
 QList<QStringList> ListRhymeGroup(const RhymeBookShelf& books, const CharacterUsage& usage, RhymeBook book, int group,
-                                  int tone)
+                                  Tone tone)
 {
     if (!books.has(book))
         return {};
@@ -22,7 +22,7 @@ QList<QStringList> ListRhymeGroup(const RhymeBookShelf& books, const CharacterUs
     for (const QString& character : loaded.characters) {
         const QList<Reading> readings = loaded.readings.readingsOf(character);
         const bool listed = std::any_of(readings.cbegin(), readings.cend(), [&](const Reading& reading) {
-            return reading.group == group && (tone == 0 || reading.tone == tone);
+            return reading.group == group && (tone == Tone::Either || reading.tone == tone);
         });
         if (!listed)
             continue;

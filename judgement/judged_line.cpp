@@ -2,7 +2,7 @@
 
 namespace yinjian {
 
-bool JudgedCharacter::canBe(int tone) const
+bool JudgedCharacter::canBe(Tone tone) const
 {
     for (const Reading& reading : readings) {
         if (reading.tone == tone)
@@ -11,12 +11,12 @@ bool JudgedCharacter::canBe(int tone) const
     return false;
 }
 
-int JudgedCharacter::usualTone() const
+Tone JudgedCharacter::usualTone() const
 {
-    return standing.rareTone() != 0 && canBe(standing.commonTone) ? standing.commonTone : literalTone();
+    return standing.rareTone() != Tone::None && canBe(standing.commonTone) ? standing.commonTone : literalTone();
 }
 
-void JudgedCharacter::take(int tone)
+void JudgedCharacter::take(Tone tone)
 {
     for (qsizetype i = readings.size() - 1; i >= 0; --i) {
         if (readings.at(i).tone == tone) {
@@ -97,7 +97,7 @@ QString Quoted(const QString& text)
     return QStringLiteral("“%1”").arg(text);
 }
 
-QString RareReadingFault(const JudgedCharacter& character, int required)
+QString RareReadingFault(const JudgedCharacter& character, Tone required)
 {
     return QStringLiteral("%1，此处当读%2声，应%3而%4")
         .arg(character.rareReading, ToneName(character.standing.commonTone), ToneName(required),
@@ -109,7 +109,7 @@ VerdictItem Item(int line, int pos, VerdictItem::Kind kind, const QString& rule,
     return {line, pos, kind, rule, message};
 }
 
-VerdictItem Needing(VerdictItem item, int tone, int rhymeGroup, int ciSection)
+VerdictItem Needing(VerdictItem item, Tone tone, int rhymeGroup, int ciSection)
 {
     item.requiredTone = tone;
     item.rhymeGroup = rhymeGroup;

@@ -25,24 +25,24 @@ struct JudgedCharacter {
     QString rareReading;
 
     bool listed() const { return !readings.isEmpty(); }
-    bool canBe(int tone) const;
-    bool hasBothTones() const { return canBe(1) && canBe(2); }
-    // 1 or 2 once taken; 0 for a character the dictionary does not list.
-    int tone() const { return taken < 0 ? 0 : readings.at(taken).tone; }
-    int literalTone() const { return readings.isEmpty() ? 0 : readings.last().tone; }
+    bool canBe(Tone tone) const;
+    bool hasBothTones() const { return canBe(Tone::Level) && canBe(Tone::Oblique); }
+    // Level or Oblique once taken; None for a character the dictionary does not list.
+    Tone tone() const { return taken < 0 ? Tone::None : readings.at(taken).tone; }
+    Tone literalTone() const { return readings.isEmpty() ? Tone::None : readings.last().tone; }
     // Away from a rhyme, a 异读 character takes its rare reading where its
     // word is written, or, when that reading lives in words of its own, as
     // a deviation to name; one whose rare reading poets never use, never.
-    bool mayTake(int tone) const
+    bool mayTake(Tone tone) const
     {
         return canBe(tone) && (tone != standing.rareTone() || !rareWord.isEmpty() || standing.rareReadingLives());
     }
-    bool barred(int tone) const { return canBe(tone) && !mayTake(tone); }
+    bool barred(Tone tone) const { return canBe(tone) && !mayTake(tone); }
     // The tone taken where the position asks for none: a 异读 character's
     // common one, else the literal check's.
-    int usualTone() const;
+    Tone usualTone() const;
     // Takes the last (commonest) reading of the tone, when there is one.
-    void take(int tone);
+    void take(Tone tone);
 };
 
 struct JudgedLine {
@@ -66,10 +66,10 @@ QString Quoted(const QString& text);          // “家”
 
 // The fault of a 异读 character whose rare reading alone would give the
 // required tone: 读平声（尤韵）为“否”义，此处当读仄声，应平而仄.
-QString RareReadingFault(const JudgedCharacter& character, int required);
+QString RareReadingFault(const JudgedCharacter& character, Tone required);
 
 VerdictItem Item(int line, int pos, VerdictItem::Kind kind, const QString& rule, const QString& message);
 // The item with what would mend it.
-VerdictItem Needing(VerdictItem item, int tone, int rhymeGroup = 0, int ciSection = 0);
+VerdictItem Needing(VerdictItem item, Tone tone, int rhymeGroup = 0, int ciSection = 0);
 
 }  // namespace yinjian

@@ -5,7 +5,6 @@
 #include "judgement/rhyme_agreement.h"
 #include "model/data_files.h"
 #include "model/symbols.h"
-#include "rhymebook/ci_rhyme_sections.h"
 #include "rhymebook/mandarin_sound.h"
 
 #include <QFileInfo>
@@ -44,8 +43,8 @@ void AddStanding(JudgedCharacter& character, const QString& cleaned, qsizetype a
     if (!books.standings || !character.hasBothTones())
         return;
     character.standing = books.standings->standingOf(character.text);
-    const int rare = character.standing.rareTone();
-    if (rare == 0)
+    const Tone rare = character.standing.rareTone();
+    if (rare == Tone::None)
         return;
     character.rareWord = character.standing.rareWordAt(cleaned, at);
     int group = 0;
@@ -67,7 +66,7 @@ QList<JudgedCharacter> CharactersOf(const QString& cleaned, const RhymeBooks& bo
         JudgedCharacter character;
         character.text = QString::fromUcs4(&codePoint, 1);
         for (const Reading& reading : books.readings.readingsOf(character.text)) {
-            if (reading.tone != 0)
+            if (reading.tone != Tone::None)
                 character.readings.append(reading);
         }
         AddStanding(character, cleaned, at, books);
@@ -113,13 +112,13 @@ QList<JudgedLine> LayLines(const QStringList& patternRows, const QStringList& li
     return laid;
 }
 
-int RequiredTone(QChar symbol)
+Tone RequiredTone(QChar symbol)
 {
     if (symbol == QChar(sym::Level) || symbol == QChar(sym::LevelRhyme))
-        return 1;
+        return Tone::Level;
     if (symbol == QChar(sym::Oblique) || symbol == QChar(sym::ObliqueRhyme))
-        return 2;
-    return 0;
+        return Tone::Oblique;
+    return Tone::Either;
 }
 
 bool IsRhymeSymbol(QChar symbol)
@@ -137,13 +136,13 @@ void JudgeCiTones(QList<JudgedLine>& lines, QList<VerdictItem>& items)
             JudgedCharacter& character = line.at(p);
             if (!character.listed() || character.rhymeFixed)
                 continue;
-            const int required = RequiredTone(line.symbol(p));
-            character.take(required != 0 && character.mayTake(required) ? required : character.usualTone());
+            const Tone required = RequiredTone(line.symbol(p));
+            character.take(required != Tone::Either && character.mayTake(required) ? required : character.usualTone());
         }
         for (int p = 1; p <= line.size(); ++p) {
             const JudgedCharacter& character = line.at(p);
-            const int required = RequiredTone(line.symbol(p));
-            if (required == 0 || !character.listed() || character.tone() == required)
+            const Tone required = RequiredTone(line.symbol(p));
+            if (required == Tone::Either || !character.listed() || character.tone() == required)
                 continue;
             const QString place = IsRhymeSymbol(line.symbol(p))
                                       ? QStringLiteral("%1韵脚%2").arg(LineName(line.number), Quoted(character.text))
@@ -195,7 +194,7 @@ void AddReadingNotes(const QList<JudgedLine>& lines, bool regulated, const Rhyme
             if (!line.judged || character.taken < 0 || !character.hasBothTones())
                 continue;
             const bool matters = regulated ? IsStrictRegulatedPosition(p, static_cast<int>(line.size()))
-                                           : RequiredTone(line.symbol(p)) != 0;
+                                           : RequiredTone(line.symbol(p)) != Tone::Either;
             const Reading& reading = character.readings.at(character.taken);
             const bool rare = reading.tone == character.standing.rareTone();
             // The literal check reads the last reading; only a different tone needs saying.
@@ -243,38 +242,18 @@ QString VerdictSummary(const Verdict& verdict)
     return verdict.ok ? QStringLiteral("合律") : QStringLiteral("出律");
 }
 
-Result<RhymeBooks> LoadRhymeBooks(RhymeSystem system, const QString& dataDir)
+ShelfRequest ShelfForJudgement(RhymeSystem system)
 {
-    RhymeBooks books;
-    books.system = system;
-    Result<ReadingIndex> readings = LoadReadings(DataFilePath(dataDir, RhymeFileName(system)));
-    if (!readings)
-        return Failure(readings.error());
-    books.readings = std::move(readings).value();
-    if (system == RhymeSystem::Pingshui) {
-        const QString mandarin = DataFilePath(dataDir, RhymeFileName(RhymeSystem::NewRhyme));
-        if (QFileInfo::exists(mandarin)) {
-            Result<ReadingIndex> loaded = LoadReadings(mandarin);
-            if (!loaded)
-                return Failure(loaded.error());
-            books.mandarinAffinity = MandarinRhymeAffinity(books.readings, *loaded);
-            books.mandarin = std::move(loaded).value();
-        }
-        const QString standings = DataFilePath(dataDir, kPolyphonesFileName);
-        if (QFileInfo::exists(standings)) {
-            Result<PolyphoneStandings> loaded = LoadPolyphoneStandings(standings);
-            if (!loaded)
-                return Failure(loaded.error());
-            books.standings = std::move(loaded).value();
-        }
-        const QString sections = DataFilePath(dataDir, kCiSectionsFileName);
-        if (QFileInfo::exists(sections)) {
-            Result<ReadingIndex> loaded = LoadReadings(sections);
-            if (!loaded)
-                return Failure(loaded.error());
-            books.ciSections = std::move(loaded).value();
-        }
-    }
+    if (system != RhymeSystem::Pingshui)
+        return {.required = {BookOf(system)}};
+    return {.required = {RhymeBook::Pingshui}, .optional = {RhymeBook::NewRhyme, RhymeBook::CiLin}, .standings = true};
+}
+
+namespace {
+
+// The forms' stanzas and rhyme changes, when the data folder has them.
+Result<void> LoadFormRows(RhymeBooks& books, const QString& dataDir)
+{
     const auto loadRows = [&dataDir](const QString& fileName, const QString& called,
                                      RowsByRhythmTable& rows) -> Result<void> {
         const QString path = DataFilePath(dataDir, fileName);
@@ -287,10 +266,37 @@ Result<RhymeBooks> LoadRhymeBooks(RhymeSystem system, const QString& dataDir)
         return {};
     };
     if (Result<void> loaded = loadRows(kStanzaFileName, QStringLiteral("分段文件"), books.stanzaStarts); !loaded)
-        return Failure(loaded.error());
-    if (Result<void> loaded = loadRows(kRhymeChangeFileName, QStringLiteral("换韵文件"), books.rhymeChanges); !loaded)
+        return loaded;
+    return loadRows(kRhymeChangeFileName, QStringLiteral("换韵文件"), books.rhymeChanges);
+}
+
+}  // namespace
+
+Result<RhymeBooks> RhymeBooksOn(const RhymeBookShelf& shelf, RhymeSystem system, const QString& dataDir)
+{
+    RhymeBooks books;
+    books.system = system;
+    books.readings = shelf.book(BookOf(system)).readings;
+    if (system == RhymeSystem::Pingshui) {
+        if (shelf.has(RhymeBook::NewRhyme)) {
+            books.mandarin = shelf.book(RhymeBook::NewRhyme).readings;
+            books.mandarinAffinity = MandarinRhymeAffinity(books.readings, *books.mandarin);
+        }
+        books.standings = shelf.standings();
+        if (shelf.has(RhymeBook::CiLin))
+            books.ciSections = shelf.book(RhymeBook::CiLin).readings;
+    }
+    if (Result<void> loaded = LoadFormRows(books, dataDir); !loaded)
         return Failure(loaded.error());
     return books;
+}
+
+Result<RhymeBooks> LoadRhymeBooks(RhymeSystem system, const QString& dataDir)
+{
+    const Result<RhymeBookShelf> shelf = LoadRhymeBookShelf(dataDir, ShelfForJudgement(system));
+    if (!shelf)
+        return Failure(shelf.error());
+    return RhymeBooksOn(*shelf, system, dataDir);
 }
 
 int CharacterColumn(const QString& line, int position)

@@ -5,7 +5,9 @@
 #include "rhymebook/mandarin_rhyme_affinity.h"
 #include "rhymebook/polyphone_standing.h"
 #include "rhymebook/readings.h"
+#include "rhymebook/rhyme_book_shelf.h"
 #include "rhymebook/rhyme_dictionary.h"
+#include "rhymebook/tone.h"
 
 #include <QList>
 #include <QString>
@@ -25,9 +27,9 @@ struct VerdictItem {
     QString rule;     // 孤平, 对句相救, 首句借邻韵, 多音字, 未收字 …
     QString message;  // plain Chinese for the poet
     // What would mend a fault at the position, for offering characters:
-    // the tone (1 level, 2 oblique, 0 either), the group of the dictionary
+    // the tone (Either when any will do), the group of the dictionary
     // in use a rhyme must join, or the 词林正韵 section a ci rhyme must join.
-    int requiredTone = 0;
+    Tone requiredTone = Tone::Either;
     int rhymeGroup = 0;
     int ciSection = 0;
 
@@ -61,7 +63,12 @@ struct RhymeBooks {
     RowsByRhythmTable rhymeChanges;
 };
 
-// The system's dictionary must be there; the others are used when present.
+// What the judgement reads of the shelf for the system: the system's own
+// book must be there, the others are used when present.
+ShelfRequest ShelfForJudgement(RhymeSystem system);
+// The judgement's books, shared with the shelf (nothing is copied), and the
+// forms' stanzas and rhyme changes from the data folder.
+Result<RhymeBooks> RhymeBooksOn(const RhymeBookShelf& shelf, RhymeSystem system, const QString& dataDir);
 Result<RhymeBooks> LoadRhymeBooks(RhymeSystem system, const QString& dataDir);
 
 // Where the position-th character the judgement counts stands in the line

@@ -11,23 +11,18 @@ namespace yinjian {
 
 namespace {
 
-constexpr int kLevel = 1;
-constexpr int kOblique = 2;
-
-int Opposite(int tone)
-{
-    return tone == kLevel ? kOblique : kLevel;
-}
+constexpr Tone kLevel = Tone::Level;
+constexpr Tone kOblique = Tone::Oblique;
 
 // A line shape: its second position's tone (the 平起/仄起 of the line) and
 // its last. The five-character core of a seven-character line is the line
 // without its first two positions, which take the opposite of the core's.
 struct LineShape {
     int length = 5;
-    int key = kLevel;
-    int end = kOblique;
+    Tone key = kLevel;
+    Tone end = kOblique;
 
-    int coreKey() const { return length == 5 ? key : Opposite(key); }
+    Tone coreKey() const { return length == 5 ? key : Opposite(key); }
     int core(int k) const { return length - 5 + k; }
     // 仄仄平平仄 A, 平平仄仄平 B, 平平平仄仄 C, 仄仄仄平平 D.
     char coreType() const
@@ -36,26 +31,28 @@ struct LineShape {
             return end == kOblique ? 'A' : 'D';
         return end == kLevel ? 'B' : 'C';
     }
-    QList<int> tones() const
+    QList<Tone> tones() const
     {
-        static const QHash<char, QList<int>> cores = {{'A', {2, 2, 1, 1, 2}},
-                                                     {'B', {1, 1, 2, 2, 1}},
-                                                     {'C', {1, 1, 1, 2, 2}},
-                                                     {'D', {2, 2, 2, 1, 1}}};
-        QList<int> all = cores.value(coreType());
+        constexpr Tone L = kLevel;
+        constexpr Tone O = kOblique;
+        static const QHash<char, QList<Tone>> cores = {{'A', {O, O, L, L, O}},
+                                                      {'B', {L, L, O, O, L}},
+                                                      {'C', {L, L, L, O, O}},
+                                                      {'D', {O, O, O, L, L}}};
+        QList<Tone> all = cores.value(coreType());
         if (length == 7)
-            all = QList<int>{key, key} + all;
+            all = QList<Tone>{key, key} + all;
         return all;
     }
 };
 
-int SymbolTone(QChar symbol)
+Tone SymbolTone(QChar symbol)
 {
     if (symbol == QChar(sym::Level) || symbol == QChar(sym::LevelRhyme))
         return kLevel;
     if (symbol == QChar(sym::Oblique) || symbol == QChar(sym::ObliqueRhyme))
         return kOblique;
-    return 0;
+    return Tone::None;
 }
 
 bool IsFree(QChar symbol)
@@ -71,22 +68,22 @@ bool ShapeOfRow(const QString& row, LineShape& shape)
     shape.length = static_cast<int>(row.size());
     shape.key = SymbolTone(row.at(1));
     shape.end = SymbolTone(row.back());
-    if (shape.key == 0 || shape.end == 0)
+    if (shape.key == Tone::None || shape.end == Tone::None)
         return false;
-    const QList<int> tones = shape.tones();
+    const QList<Tone> tones = shape.tones();
     for (qsizetype i = 0; i < row.size(); ++i) {
-        const int tone = SymbolTone(row.at(i));
+        const Tone tone = SymbolTone(row.at(i));
         if (!IsFree(row.at(i)) && tone != tones.at(i))
             return false;
     }
     return true;
 }
 
-QString ToneString(const QList<int>& tones, const QList<int>& base)
+QString ToneString(const QList<Tone>& tones, const QList<Tone>& base)
 {
     QString text;
     for (qsizetype i = 0; i < tones.size(); ++i)
-        text += ToneName(tones.at(i) == 0 ? base.at(i) : tones.at(i));
+        text += ToneName(tones.at(i) == Tone::None ? base.at(i) : tones.at(i));
     return text;
 }
 
@@ -123,7 +120,7 @@ bool CanRescue(const LineContext& context, int length)
 // rule of the line's type first, then each position it leaves.
 class LineJudging {
 public:
-    LineJudging(const LineContext& context, const LineShape& shape, const QList<int>& tones)
+    LineJudging(const LineContext& context, const LineShape& shape, const QList<Tone>& tones)
         : context_(context), line_(*context.line), shape_(shape), tones_(tones), base_(shape.tones()),
           n_(line_.number), tonesText_(Quoted(ToneString(tones, base_)))
     {
@@ -152,8 +149,8 @@ public:
     }
 
 private:
-    int tone(int p) const { return tones_.at(p - 1); }
-    bool deviates(int p) const { return tone(p) != 0 && tone(p) != base_.at(p - 1); }
+    Tone tone(int p) const { return tones_.at(p - 1); }
+    bool deviates(int p) const { return tone(p) != Tone::None && tone(p) != base_.at(p - 1); }
     QString chr(int p) const { return Quoted(line_.at(p).text); }
     int c(int k) const { return shape_.core(k); }
 
@@ -232,10 +229,10 @@ private:
         for (int p = 1; p <= shape_.length; ++p) {
             if (covered_.contains(p) || !deviates(p))
                 continue;
-            const int wanted = base_.at(p - 1);
+            const Tone wanted = base_.at(p - 1);
             const QString wrong = QStringLiteral("应%1而%2").arg(ToneName(wanted), ToneName(tone(p)));
             if (!IsStrictRegulatedPosition(p, shape_.length)) {
-                if (SymbolTone(line_.symbol(p)) != 0)
+                if (SymbolTone(line_.symbol(p)) != Tone::None)
                     findings_.add(Item(n_, p, VerdictItem::Excused, QStringLiteral("一三五不论"),
                                        QStringLiteral("%1%2%3，一三五不论，可").arg(PositionName(n_, p), chr(p), wrong)));
                 continue;
@@ -253,8 +250,8 @@ private:
     const LineContext& context_;
     const JudgedLine& line_;
     const LineShape& shape_;
-    const QList<int>& tones_;
-    const QList<int> base_;
+    const QList<Tone>& tones_;
+    const QList<Tone> base_;
     const int n_;
     const QString tonesText_;
     QSet<int> covered_;
@@ -264,7 +261,7 @@ private:
 struct LineChoice {
     LineFindings findings;
     LineShape shape;
-    QList<int> tones;
+    QList<Tone> tones;
     bool flipped = false;
 };
 
@@ -282,21 +279,21 @@ constexpr int kFlippedShapeCost = 1;
 // does not list, the rhyme's, the level a rescue asks of the third, or those
 // of its readings that the line allows (a 异读 character's rare one only in
 // its word).
-QList<QList<int>> ToneOptions(const JudgedLine& line, int length, bool thirdMustBeLevel)
+QList<QList<Tone>> ToneOptions(const JudgedLine& line, int length, bool thirdMustBeLevel)
 {
-    QList<QList<int>> options;
+    QList<QList<Tone>> options;
     for (int p = 1; p <= length; ++p) {
         const JudgedCharacter& character = line.at(p);
         if (!character.listed())
-            options.append(QList<int>{0});
+            options.append(QList<Tone>{Tone::None});
         else if (character.rhymeFixed)
-            options.append(QList<int>{character.tone()});
+            options.append(QList<Tone>{character.tone()});
         else if (thirdMustBeLevel && p == length - 5 + 3 && character.mayTake(kLevel))
-            options.append(QList<int>{kLevel});
+            options.append(QList<Tone>{kLevel});
         else if (character.mayTake(kLevel) && character.mayTake(kOblique))
-            options.append(QList<int>{kLevel, kOblique});
+            options.append(QList<Tone>{kLevel, kOblique});
         else
-            options.append(QList<int>{character.mayTake(kLevel) ? kLevel : kOblique});
+            options.append(QList<Tone>{character.mayTake(kLevel) ? kLevel : kOblique});
     }
     return options;
 }
@@ -307,17 +304,17 @@ LineChoice ChooseLine(const LineContext& context, const LineShape& expected, boo
 {
     const JudgedLine& line = *context.line;
     const int length = expected.length;
-    const QList<QList<int>> options = ToneOptions(line, length, thirdMustBeLevel);
+    const QList<QList<Tone>> options = ToneOptions(line, length, thirdMustBeLevel);
 
     LineChoice best;
     int bestCost = -1;
-    QList<int> tones(length, 0);
+    QList<Tone> tones(length, Tone::None);
     std::function<void(int)> visit = [&](int p) {
         if (p > length) {
             int rareReadings = 0;
             for (int q = 1; q <= length; ++q) {
                 const JudgedCharacter& character = line.at(q);
-                rareReadings += !character.rhymeFixed && tones.at(q - 1) != 0
+                rareReadings += !character.rhymeFixed && tones.at(q - 1) != Tone::None
                                 && tones.at(q - 1) != character.literalTone();
             }
             for (const bool flipped : {false, true}) {
@@ -334,7 +331,7 @@ LineChoice ChooseLine(const LineContext& context, const LineShape& expected, boo
             }
             return;
         }
-        for (const int tone : options.at(p - 1)) {
+        for (const Tone tone : options.at(p - 1)) {
             tones[p - 1] = tone;
             visit(p + 1);
         }
@@ -362,7 +359,7 @@ void NameSmallTwistRescues(const QList<JudgedLine>& lines, const QHash<int, Line
         if (item.pos != third || next == nullptr || next->at(third).tone() != kLevel)
             continue;
         const JudgedLine& line = *byNumber.value(item.line);
-        QList<int> taken;
+        QList<Tone> taken;
         for (const JudgedCharacter& character : line.characters)
             taken.append(character.tone());
         item.rule = QStringLiteral("对句相救");
@@ -370,6 +367,65 @@ void NameSmallTwistRescues(const QList<JudgedLine>& lines, const QHash<int, Line
                            .arg(LineName(item.line), Quoted(ToneString(taken, shape.tones())), ChineseNumber(third),
                                 Quoted(line.at(third).text), LineName(item.line + 1), Quoted(next->at(third).text));
     }
+}
+
+// Each character takes the reading the line's choice gave it; a rhyme keeps
+// the one the rhyme agreement chose.
+void TakeChosenReadings(JudgedLine& line, const LineChoice& choice)
+{
+    for (int p = 1; p <= line.size(); ++p) {
+        JudgedCharacter& character = line.at(p);
+        if (!character.rhymeFixed && character.listed())
+            character.take(choice.tones.at(p - 1) == Tone::None ? character.readings.last().tone : choice.tones.at(p - 1));
+    }
+}
+
+// The fault of a line read on the other 平起/仄起 than its row: 起式 for
+// the first line, 失对 within a couplet, 失粘 between couplets.
+VerdictItem FlippedShapeFault(const QList<JudgedLine>& lines, qsizetype i, const LineChoice& choice)
+{
+    const JudgedLine& line = lines.at(i);
+    if (line.number == 1) {
+        return Needing(Item(1, 2, VerdictItem::Fault, QStringLiteral("起式"),
+                            QStringLiteral("首句第二字%1为%2声，此诗为%2起，所选格律为%3起")
+                                .arg(Quoted(line.at(2).text), ToneName(choice.shape.key),
+                                     ToneName(Opposite(choice.shape.key)))),
+                       Opposite(choice.shape.key));
+    }
+    const bool couplet = line.number % 2 == 0;
+    const QString rule = couplet ? QStringLiteral("失对") : QStringLiteral("失粘");
+    return Needing(Item(line.number, 2, VerdictItem::Fault, rule,
+                        QStringLiteral("%1与%2%3：第二字%4与%5平仄应%6")
+                            .arg(LineName(line.number), LineName(lines.at(i - 1).number), rule, Quoted(line.at(2).text),
+                                 Quoted(lines.at(i - 1).at(2).text),
+                                 couplet ? QStringLiteral("相反") : QStringLiteral("相同"))),
+                   Opposite(choice.shape.key));
+}
+
+// The 失对 and 失粘 faults, unless they make a 折腰体: every couplet holds
+// together while every couplet breaks from the one before it.
+void AddRelationFaults(const QList<JudgedLine>& lines, const QList<VerdictItem>& relationFaults,
+                       QList<VerdictItem>& items)
+{
+    int breaks = 0;
+    int joins = 0;
+    for (const JudgedLine& line : lines) {
+        if (line.number >= 3 && line.number % 2 == 1 && line.judged && !line.pattern.isEmpty())
+            ++joins;
+    }
+    bool coupletsHold = true;
+    for (const VerdictItem& fault : relationFaults) {
+        if (fault.rule == QStringLiteral("失粘"))
+            ++breaks;
+        else
+            coupletsHold = false;
+    }
+    if (coupletsHold && joins > 0 && breaks == joins) {
+        items.append(Item(0, 0, VerdictItem::Note, QStringLiteral("折腰体"),
+                          QStringLiteral("各联上下句相对而联与联之间皆失粘，为折腰体，不作出律论")));
+        return;
+    }
+    items += relationFaults;
 }
 
 }  // namespace
@@ -402,14 +458,14 @@ bool IsRegulatedPattern(const QList<JudgedLine>& lines)
 void JudgeRegulatedTones(QList<JudgedLine>& lines, const RegulatedRhymes& rhymes, QList<VerdictItem>& items)
 {
     bool thirdMustBeLevel = false;
-    int previousKey = 0;
+    Tone previousKey = Tone::None;
     QList<VerdictItem> relationFaults;
     QHash<int, LineShape> openingCores;  // lines of the 仄仄平平仄 type that open a couplet
     for (qsizetype i = 0; i < lines.size(); ++i) {
         JudgedLine& line = lines[i];
         LineShape expected;
         if (!line.judged || line.pattern.isEmpty() || !ShapeOfRow(line.pattern, expected)) {
-            previousKey = 0;
+            previousKey = Tone::None;
             thirdMustBeLevel = false;
             continue;
         }
@@ -417,68 +473,25 @@ void JudgeRegulatedTones(QList<JudgedLine>& lines, const RegulatedRhymes& rhymes
         if (line.number == 1)
             expected.end = rhymes.firstLineRhymes ? kLevel : kOblique;
         // 对 within a couplet, 粘 from one couplet to the next.
-        if (previousKey != 0)
+        if (previousKey != Tone::None)
             expected.key = line.number % 2 == 0 ? Opposite(previousKey) : previousKey;
 
         LineContext context{&line, nullptr, rhymeEnd};
         if (line.number % 2 == 1 && i + 1 < lines.size() && lines.at(i + 1).judged
             && lines.at(i + 1).size() == line.size() && lines.at(i + 1).number == line.number + 1)
             context.next = &lines.at(i + 1);
-        LineChoice choice = ChooseLine(context, expected, thirdMustBeLevel);
+        const LineChoice choice = ChooseLine(context, expected, thirdMustBeLevel);
         thirdMustBeLevel = choice.findings.usesRescue;
         previousKey = choice.shape.key;
         if (context.next != nullptr && choice.shape.coreType() == 'A')
             openingCores.insert(line.number, choice.shape);
-
-        for (int p = 1; p <= line.size(); ++p) {
-            JudgedCharacter& character = line.at(p);
-            if (!character.rhymeFixed && character.listed())
-                character.take(choice.tones.at(p - 1) == 0 ? character.readings.last().tone : choice.tones.at(p - 1));
-        }
+        TakeChosenReadings(line, choice);
         items += choice.findings.items;
-        if (!choice.flipped)
-            continue;
-        if (line.number == 1) {
-            items.append(Needing(Item(1, 2, VerdictItem::Fault, QStringLiteral("起式"),
-                                      QStringLiteral("首句第二字%1为%2声，此诗为%2起，所选格律为%3起")
-                                          .arg(Quoted(line.at(2).text), ToneName(choice.shape.key),
-                                               ToneName(Opposite(choice.shape.key)))),
-                                 Opposite(choice.shape.key)));
-            continue;
-        }
-        const bool couplet = line.number % 2 == 0;
-        const QString rule = couplet ? QStringLiteral("失对") : QStringLiteral("失粘");
-        relationFaults.append(Needing(Item(line.number, 2, VerdictItem::Fault, rule,
-                                           QStringLiteral("%1与%2%3：第二字%4与%5平仄应%6")
-                                               .arg(LineName(line.number), LineName(lines.at(i - 1).number), rule,
-                                                    Quoted(line.at(2).text), Quoted(lines.at(i - 1).at(2).text),
-                                                    couplet ? QStringLiteral("相反") : QStringLiteral("相同"))),
-                                      Opposite(choice.shape.key)));
+        if (choice.flipped)
+            (line.number == 1 ? items : relationFaults).append(FlippedShapeFault(lines, i, choice));
     }
-
     NameSmallTwistRescues(lines, openingCores, items);
-
-    // 折腰体: every couplet holds together while every couplet breaks from
-    // the one before it.
-    int breaks = 0;
-    int joins = 0;
-    for (const JudgedLine& line : lines) {
-        if (line.number >= 3 && line.number % 2 == 1 && line.judged && !line.pattern.isEmpty())
-            ++joins;
-    }
-    bool coupletsHold = true;
-    for (const VerdictItem& fault : relationFaults) {
-        if (fault.rule == QStringLiteral("失粘"))
-            ++breaks;
-        else
-            coupletsHold = false;
-    }
-    if (coupletsHold && joins > 0 && breaks == joins) {
-        items.append(Item(0, 0, VerdictItem::Note, QStringLiteral("折腰体"),
-                          QStringLiteral("各联上下句相对而联与联之间皆失粘，为折腰体，不作出律论")));
-        return;
-    }
-    items += relationFaults;
+    AddRelationFaults(lines, relationFaults, items);
 }
 
 }  // namespace yinjian

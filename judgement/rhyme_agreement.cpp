@@ -26,12 +26,12 @@ struct RhymeSlot {
 
 // The keys (groups or sections) under which a character can rhyme on a
 // tone, each with the reading of the dictionary in use that it goes with.
-using KeysOf = std::function<QList<std::pair<int, int>>(const JudgedCharacter&, int tone)>;
+using KeysOf = std::function<QList<std::pair<int, int>>(const JudgedCharacter&, Tone tone)>;
 
 // The key most of the characters can rhyme under; on a tie one the
 // tie-breaker (a rhyming first line) can rhyme under, else the key met first,
 // and keys are offered commonest reading first.
-int ChooseKey(const QList<RhymeSlot>& places, int tone, const KeysOf& keysOf,
+int ChooseKey(const QList<RhymeSlot>& places, Tone tone, const KeysOf& keysOf,
               const JudgedCharacter* tieBreaker = nullptr)
 {
     QHash<int, int> counts;
@@ -62,7 +62,7 @@ int ChooseKey(const QList<RhymeSlot>& places, int tone, const KeysOf& keysOf,
 }
 
 // Takes the reading that rhymes under the key; false when there is none.
-bool TakeRhyme(JudgedCharacter& character, int tone, int key, const KeysOf& keysOf)
+bool TakeRhyme(JudgedCharacter& character, Tone tone, int key, const KeysOf& keysOf)
 {
     for (const auto& [candidate, reading] : keysOf(character, tone)) {
         if (candidate == key) {
@@ -74,7 +74,7 @@ bool TakeRhyme(JudgedCharacter& character, int tone, int key, const KeysOf& keys
     return false;
 }
 
-QList<std::pair<int, int>> GroupKeys(const JudgedCharacter& character, int tone)
+QList<std::pair<int, int>> GroupKeys(const JudgedCharacter& character, Tone tone)
 {
     QList<std::pair<int, int>> keys;
     for (qsizetype i = character.readings.size() - 1; i >= 0; --i) {
@@ -85,7 +85,7 @@ QList<std::pair<int, int>> GroupKeys(const JudgedCharacter& character, int tone)
     return keys;
 }
 
-int CommonestReadingOfTone(const JudgedCharacter& character, int tone)
+int CommonestReadingOfTone(const JudgedCharacter& character, Tone tone)
 {
     for (qsizetype i = character.readings.size() - 1; i >= 0; --i) {
         if (character.readings.at(i).tone == tone)
@@ -105,7 +105,7 @@ QString SectionName(int section)
     return QStringLiteral("第%1部").arg(ChineseNumber(section));
 }
 
-QString RhymeWords(const QList<RhymeSlot>& places, int key, int tone, const KeysOf& keysOf)
+QString RhymeWords(const QList<RhymeSlot>& places, int key, Tone tone, const KeysOf& keysOf)
 {
     QString words;
     for (const RhymeSlot& slot : places) {
@@ -122,7 +122,7 @@ QString RhymeWords(const QList<RhymeSlot>& places, int key, int tone, const Keys
 // The Pingshui groups, on the tone, of the run's rhymes that rhyme under the
 // key: 词林正韵 splits a few groups (灰, 元, 佳 …) between its sections, but
 // what rhymes in the poems' own rhyme book rhymes in a ci.
-QSet<int> PingshuiGroupsUnder(const QList<RhymeSlot>& run, int key, int tone, const KeysOf& keysOf)
+QSet<int> PingshuiGroupsUnder(const QList<RhymeSlot>& run, int key, Tone tone, const KeysOf& keysOf)
 {
     QSet<int> groups;
     for (const RhymeSlot& slot : run) {
@@ -137,7 +137,7 @@ QSet<int> PingshuiGroupsUnder(const QList<RhymeSlot>& run, int key, int tone, co
 }
 
 // A reading of the character on the tone in one of the groups, or -1.
-int SharedPingshuiReading(const JudgedCharacter& character, int tone, const QSet<int>& groups)
+int SharedPingshuiReading(const JudgedCharacter& character, Tone tone, const QSet<int>& groups)
 {
     for (qsizetype i = character.readings.size() - 1; i >= 0; --i) {
         const Reading& reading = character.readings.at(i);
@@ -153,7 +153,7 @@ bool StartsNewRun(const JudgedLine& line)
 }
 
 struct CiRhymeRun {
-    int tone = 0;
+    Tone tone = Tone::None;
     QList<RhymeSlot> places;
 };
 
@@ -164,7 +164,7 @@ KeysOf CiRhymeKeys(const RhymeBooks& books)
     if (books.system != RhymeSystem::Pingshui)
         return GroupKeys;
     if (!books.ciSections) {
-        return [](const JudgedCharacter& character, int tone) {
+        return [](const JudgedCharacter& character, Tone tone) {
             QList<std::pair<int, int>> found;
             for (const auto& [group, reading] : GroupKeys(character, tone)) {
                 for (const int section : CiSectionsOfPingshuiGroup(group))
@@ -174,7 +174,7 @@ KeysOf CiRhymeKeys(const RhymeBooks& books)
         };
     }
     const ReadingIndex* sectionBook = &*books.ciSections;
-    return [sectionBook](const JudgedCharacter& character, int tone) {
+    return [sectionBook](const JudgedCharacter& character, Tone tone) {
         QList<std::pair<int, int>> found;
         const int reading = CommonestReadingOfTone(character, tone);
         if (reading < 0)
@@ -203,7 +203,7 @@ QList<CiRhymeRun> CiRhymeRuns(QList<JudgedLine>& lines, const QList<int>& rhymeC
             const QChar symbol = line.symbol(pos);
             if (symbol != QChar(sym::LevelRhyme) && symbol != QChar(sym::ObliqueRhyme))
                 continue;
-            const int tone = symbol == QChar(sym::LevelRhyme) ? 1 : 2;
+            const Tone tone = symbol == QChar(sym::LevelRhyme) ? Tone::Level : Tone::Oblique;
             if (runs.isEmpty() || runs.last().tone != tone || changing) {
                 runs.append(CiRhymeRun{tone, {}});
                 changing = false;
@@ -225,7 +225,7 @@ int StanzaOf(int lineNumber, const QList<int>& stanzaStarts)
 // "同段韵脚“a”“b”": the run's rhymes under the key in the slot's own
 // stanza; where that stanza has none (a 下片 opening on the 上片's rhyme),
 // those of the stanzas before it, else after it.
-QString RhymesAround(const RhymeSlot& slot, const QList<RhymeSlot>& places, int key, int tone, const KeysOf& keys,
+QString RhymesAround(const RhymeSlot& slot, const QList<RhymeSlot>& places, int key, Tone tone, const KeysOf& keys,
                      const QList<int>& stanzaStarts)
 {
     const int stanza = StanzaOf(slot.line->number, stanzaStarts);
@@ -262,7 +262,7 @@ struct CiRunContext {
 std::optional<CiExcusal> ExcuseCiRhyme(const JudgedCharacter& character, const CiRunContext& context,
                                       std::optional<QSet<int>>& runGroups)
 {
-    const int tone = context.run.tone;
+    const Tone tone = context.run.tone;
     const QList<std::pair<int, int>> own = context.keys(character, tone);
     if (!runGroups)
         runGroups = PingshuiGroupsUnder(context.run.places, context.key, tone, context.keys);
@@ -294,7 +294,7 @@ bool AgreeCiRun(const CiRhymeRun& run, const RhymeBooks& books, const KeysOf& ke
                 QList<VerdictItem>& items)
 {
     const bool bySections = books.system == RhymeSystem::Pingshui;
-    const int tone = run.tone;
+    const Tone tone = run.tone;
     const int key = ChooseKey(run.places, tone, keys);
     if (key == 0)
         return false;
@@ -331,7 +331,7 @@ bool AgreeCiRun(const CiRhymeRun& run, const RhymeBooks& books, const KeysOf& ke
 // The rhyme a regulated poem keeps: its tone and group, named, with the
 // rhyme words for the messages.
 struct RegulatedRhyme {
-    int tone = 1;
+    Tone tone = Tone::Level;
     int group = 0;
     QString groupName;
     QString words;
@@ -388,12 +388,12 @@ bool AgreeFirstLineRhyme(JudgedLine& first, const RegulatedRhyme& rhyme, bool ob
     // A first line that can end on the other tone does not rhyme: that is
     // likelier than a borrowed rhyme on a rare reading (but not on a 异读
     // character's rare reading).
-    if (character.mayTake(3 - rhyme.tone)) {
-        character.take(3 - rhyme.tone);
+    if (character.mayTake(Opposite(rhyme.tone))) {
+        character.take(Opposite(rhyme.tone));
         if (rowRhymes)
             items.append(Item(1, end, VerdictItem::Note, QStringLiteral("首句不入韵"),
                               QStringLiteral("首句末字%1为%2声，不入韵，亦可")
-                                  .arg(Quoted(character.text), ToneName(3 - rhyme.tone))));
+                                  .arg(Quoted(character.text), ToneName(Opposite(rhyme.tone)))));
         return false;
     }
     if (!oblique && books.system == RhymeSystem::Pingshui) {
@@ -432,10 +432,10 @@ RegulatedRhymes AgreeRegulatedRhymes(QList<JudgedLine>& lines, const RhymeBooks&
     // Rhymes that cannot be level in most lines make a poem on oblique rhymes.
     int obliqueOnly = 0;
     for (const RhymeSlot& slot : places)
-        obliqueOnly += slot.character().canBe(1) ? 0 : 1;
+        obliqueOnly += slot.character().canBe(Tone::Level) ? 0 : 1;
     outcome.oblique = obliqueOnly * 2 > places.size();
     RegulatedRhyme rhyme;
-    rhyme.tone = outcome.oblique ? 2 : 1;
+    rhyme.tone = outcome.oblique ? Tone::Oblique : Tone::Level;
     rhyme.keys = GroupKeys;
     const bool firstLineLaid = lines.first().number == 1 && lines.first().judged && lines.first().size() > 0
                                && lines.first().at(lines.first().size()).listed();

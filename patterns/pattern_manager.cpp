@@ -3,11 +3,15 @@
 #include "model/characters.h"
 #include "model/opened_record.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace yinjian {
 
-PatternManager::PatternManager(QString dataDir) : dataDir_(std::move(dataDir)) {}
+PatternManager::PatternManager(QString dataDir, std::function<PatternKeySources()> keySources)
+    : dataDir_(std::move(dataDir)), keySources_(std::move(keySources))
+{
+}
 
 Result<void> PatternManager::Open()
 {
@@ -21,9 +25,58 @@ Result<void> PatternManager::Open()
 QStringList PatternManager::SlotNames() const
 {
     QStringList names;
+    if (searching()) {
+        const QStringList found =
+            FoundPatternNames(*matches_, [this](qsizetype position) { return library_.at(position).name; });
+        for (int slot = 0; slot < kSlotCount; ++slot)
+            names.append(firstMatchShown_ + slot < found.size() ? found.at(firstMatchShown_ + slot) : QString());
+        return names;
+    }
     for (int slot = 0; slot < kSlotCount; ++slot)
         names.append(library_.at(firstShownIndex_ + slot).name);
     return names;
+}
+
+void PatternManager::PrepareSearch()
+{
+    if (!search_)
+        search_.emplace(PatternSearchKeysOf(library_, keySources_ ? keySources_() : PatternKeySources()));
+}
+
+void PatternManager::Search(const QString& query)
+{
+    query_ = query;
+    if (query.trimmed().isEmpty()) {
+        matches_.reset();
+        RedrawNameList();
+        return;
+    }
+    PrepareSearch();
+    matches_ = search_->Find(query);
+    firstMatchShown_ = 0;
+}
+
+qsizetype PatternManager::listCount() const
+{
+    return searching() ? matches_->size() : library_.count();
+}
+
+qsizetype PatternManager::listFirstShown() const
+{
+    return searching() ? firstMatchShown_ : firstShownIndex_;
+}
+
+void PatternManager::ScrollListTo(qsizetype firstShown)
+{
+    if (searching())
+        firstMatchShown_ = std::clamp<qsizetype>(firstShown, 0, std::max<qsizetype>(0, matches_->size() - 1));
+    else
+        ScrollToShow(firstShown);
+}
+
+float PatternManager::thumbTop() const
+{
+    return searching() ? ThumbTopShowing(firstMatchShown_, matches_->size()) : thumb_.top();
 }
 
 void PatternManager::RedrawNameList()
@@ -53,7 +106,10 @@ void PatternManager::ScrollToShow(qsizetype firstShown)
 
 PatternBoxes PatternManager::ShowPattern(int slot)
 {
-    return ShowPatternAt(firstShownIndex_ + slot);
+    if (!searching())
+        return ShowPatternAt(firstShownIndex_ + slot);
+    const qsizetype shown = firstMatchShown_ + slot;
+    return ShowPatternAt(shown < matches_->size() ? matches_->at(shown).position : -1);
 }
 
 PatternBoxes PatternManager::ShowPatternAt(qsizetype position)
@@ -98,6 +154,10 @@ Result<void> PatternManager::RewritePatterns(const std::function<Result<void>(st
     if (!LoadPatternLibrary(library_, dataDir_))
         library_.patterns = std::move(patterns);
     RedrawNameList();
+    // A search in use runs again over the library as it is now.
+    search_.reset();
+    if (searching())
+        Search(query_);
     return {};
 }
 

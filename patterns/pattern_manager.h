@@ -4,11 +4,13 @@
 #include "model/result.h"
 #include "patterns/box_text.h"
 #include "patterns/name_list_thumb.h"
+#include "patterns/pattern_search.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace yinjian {
 
@@ -24,13 +26,15 @@ inline const QString Deleted = QStringLiteral("数据成功删除！");
 }  // namespace pattern_messages
 
 // The pattern manager's own copy of gl.dat, its twenty-slot name list with
-// the thumb, and the commands that rewrite the file. The window only shows
-// what this holds.
+// the thumb, the search that narrows the list, and the commands that rewrite
+// the file. The window only shows what this holds.
 class PatternManager {
 public:
     static constexpr int kSlotCount = 20;
 
-    explicit PatternManager(QString dataDir);
+    // keySources gives what a search finds patterns by beyond their names
+    // and tables (aliases, pinyin); it is asked when a search is first wanted.
+    explicit PatternManager(QString dataDir, std::function<PatternKeySources()> keySources = {});
 
     // The opening sequence: no current pattern, gl.dat read, the list redrawn.
     // An unreadable gl.dat leaves the library empty and is returned.
@@ -45,7 +49,23 @@ public:
     const NameListThumb& thumb() const { return thumb_; }
 
     // The names in the twenty slots; empty where a position holds no pattern.
+    // While searching, what the search found, an alias beside the name it found.
     QStringList SlotNames() const;
+
+    // A query narrows the list to the patterns it finds, from its top; an
+    // empty one shows the whole library again, as it opened.
+    void Search(const QString& query);
+    bool searching() const { return matches_.has_value(); }
+    // Reads the search's keys now, so that the first query answers at once.
+    void PrepareSearch();
+    // The list as shown: the library's entries, or what the search found.
+    qsizetype listCount() const;
+    qsizetype listFirstShown() const;
+    // Shows this entry of the list in slot 0, as far as the list goes.
+    void ScrollListTo(qsizetype firstShown);
+    // Where the thumb stands in twips: while searching it only shows how far
+    // down the matches the list is.
+    float thumbTop() const;
 
     // Slot 0 shows position 0 and the thumb goes back to the track's top.
     void RedrawNameList();
@@ -61,7 +81,8 @@ public:
     void ReleaseThumb() { thumb_.Release(); }
 
     // A click on a slot: the boxes' new texts; that position becomes current,
-    // also when it holds no pattern.
+    // also when it holds no pattern (while searching, a slot past the matches
+    // makes no pattern current).
     PatternBoxes ShowPattern(int slot);
     // The same for a library position, as a search finds it.
     PatternBoxes ShowPatternAt(qsizetype position);
@@ -111,6 +132,11 @@ private:
     Pattern currentAsRead_;
     qsizetype firstShownIndex_ = 0;
     NameListThumb thumb_;
+    std::function<PatternKeySources()> keySources_;
+    std::optional<PatternSearch> search_;         // keys read when first wanted
+    QString query_;
+    std::optional<QList<FoundPattern>> matches_;  // what the query found, when searching
+    qsizetype firstMatchShown_ = 0;
 };
 
 }  // namespace yinjian

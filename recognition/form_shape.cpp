@@ -9,22 +9,21 @@ namespace yinjian {
 
 namespace {
 
-std::uint8_t Requirement(QChar symbol)
+// None for a character that is no pattern symbol.
+Tone Requirement(QChar symbol)
 {
     switch (symbol.unicode()) {
     case sym::Level:
-        return FormShape::kLevel;
+    case sym::LevelRhyme:
+        return Tone::Level;
     case sym::Oblique:
-        return FormShape::kOblique;
+    case sym::ObliqueRhyme:
+        return Tone::Oblique;
     case sym::Either:
     case sym::EitherAlt:
-        return FormShape::kLevel | FormShape::kOblique;
-    case sym::LevelRhyme:
-        return FormShape::kLevel | FormShape::kRhyme;
-    case sym::ObliqueRhyme:
-        return FormShape::kOblique | FormShape::kRhyme;
+        return Tone::Either;
     default:
-        return 0;
+        return Tone::None;
     }
 }
 
@@ -37,7 +36,7 @@ FormShape ShapeOfPattern(const QString& rhythmTable, const QString& modelText)
     const QStringList modelRows = CutModelText(modelText);
     for (qsizetype i = 0; i < rows.size(); ++i) {
         for (const QChar symbol : rows.at(i)) {
-            if (const std::uint8_t requirement = Requirement(symbol))
+            if (const Tone requirement = Requirement(symbol); requirement != Tone::None)
                 shape.positions.push_back(requirement);
         }
         if (shape.length() > 0 && (shape.breaks.empty() || shape.breaks.back() < shape.length())) {

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "rhymebook/tone.h"
+
 #include <QString>
 
-#include <cstdint>
 #include <vector>
 
 namespace yinjian {
@@ -10,13 +11,9 @@ namespace yinjian {
 // A pattern as recognition compares it: what each position asks for, and
 // where its rows end.
 struct FormShape {
-    static constexpr std::uint8_t kLevel = 1;    // same bits as ToneTable
-    static constexpr std::uint8_t kOblique = 2;
-    static constexpr std::uint8_t kRhyme = 4;
-
-    std::vector<std::uint8_t> positions;  // kLevel, kOblique or both (either tone), with kRhyme at a rhyme
-    std::vector<int> breaks;              // row ends as position counts; the last is the length
-    std::vector<bool> pauses;             // per row end: a pause (读), which editions often leave unwritten
+    std::vector<Tone> positions;  // the tone each asks for, Either where either will do
+    std::vector<int> breaks;      // row ends as position counts; the last is the length
+    std::vector<bool> pauses;     // per row end: a pause (读), which editions often leave unwritten
 
     int length() const { return static_cast<int>(positions.size()); }
 };

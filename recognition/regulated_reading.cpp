@@ -23,16 +23,15 @@ bool ReaderJudges(int positionInLine, int lineLength)
     return positionInLine % 2 == 1 || positionInLine == lineLength - 1;
 }
 
-int Misfits(const PoemShape& poem, int from, const std::uint8_t* asked, int count, int lineLength,
+int Misfits(const PoemShape& poem, int from, const Tone* asked, int count, int lineLength,
             const ToneTable& tones)
 {
     int misfits = 0;
     for (int k = 0; k < count; ++k) {
         if (!ReaderJudges(k % lineLength, lineLength))
             continue;
-        const std::uint8_t tone = asked[k] & (FormShape::kLevel | FormShape::kOblique);
-        const std::uint8_t read = tones.tonesOf(poem.characters[std::size_t(from + k)]);
-        if (read != 0 && tone != (FormShape::kLevel | FormShape::kOblique) && (tone & read) == 0)
+        const Tone read = tones.tonesOf(poem.characters[std::size_t(from + k)]);
+        if (read != Tone::None && asked[k] != Tone::Either && !Overlaps(asked[k], read))
             ++misfits;
     }
     return misfits;
@@ -43,7 +42,7 @@ int Misfits(const PoemShape& poem, int from, const std::uint8_t* asked, int coun
 bool RhymesOblique(const PoemShape& poem, int lineLength, const ToneTable& tones)
 {
     for (const int line : {2, 4}) {
-        if (tones.tonesOf(poem.characters[std::size_t(line * lineLength - 1)]) != ToneTable::kOblique)
+        if (tones.tonesOf(poem.characters[std::size_t(line * lineLength - 1)]) != Tone::Oblique)
             return false;
     }
     return true;

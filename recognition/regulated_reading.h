@@ -17,7 +17,7 @@ bool IsRegulatedVerse(const QString& patternName);
 // of the chart (仄起 then 平起 for the 七言: 平平仄仄平平仄 / 仄仄平平仄仄平,
 // then 仄仄平平平仄仄 / 平平仄仄仄平平): what a couplet of a 律诗 may be.
 struct CoupletChart {
-    std::vector<std::uint8_t> couplets[2];
+    std::vector<Tone> couplets[2];
 };
 
 // How far a poem in the very shape of a regulated form keeps its rules, as

@@ -20,13 +20,12 @@ struct ToneCount {
     int judged = 0;
     int fits = 0;
 
-    void judge(std::uint8_t asked, std::uint8_t read)
+    void judge(Tone asked, Tone read)
     {
-        const std::uint8_t tone = asked & (FormShape::kLevel | FormShape::kOblique);
-        if (read == 0 || tone == (FormShape::kLevel | FormShape::kOblique))
+        if (read == Tone::None || asked == Tone::Either)
             return;
         ++judged;
-        fits += (tone & read) != 0;
+        fits += Overlaps(asked, read);
     }
     double share() const { return judged == 0 ? kUnknownShape : double(fits) / judged; }
 };

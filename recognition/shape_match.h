@@ -14,7 +14,12 @@ struct ShapeMatch {
     double shape = 0;  // 0 to 1
     double tones = 0;  // share of judged positions that fit, 0 to 1
     int misfits = 0;   // judged positions whose tone the form does not allow
-    double score() const { return 0.6 * shape + 0.4 * tones; }
+
+    // Where the phrases end says more of the form than the tones, which
+    // polyphones and licence blur.
+    static constexpr double kShapeWeight = 0.6;
+    static constexpr double kToneWeight = 0.4;
+    double score() const { return kShapeWeight * shape + kToneWeight * tones; }
 };
 
 // A form with exactly as many positions as the poem has characters.

@@ -10,16 +10,16 @@ namespace {
 constexpr double kHeardIn = 0.1;
 
 // Tone digits 1, 2 are level, 3, 4 oblique.
-int ToneClassOfDigit(QChar digit)
+Tone ToneClassOfDigit(QChar digit)
 {
     if (digit == u'1' || digit == u'2')
-        return 1;
+        return Tone::Level;
     if (digit == u'3' || digit == u'4')
-        return 2;
-    return 0;
+        return Tone::Oblique;
+    return Tone::None;
 }
 
-QString SyllableOfTone(const QString& source, int tone)
+QString SyllableOfTone(const QString& source, Tone tone)
 {
     for (const QString& syllable : source.split(u' ', Qt::SkipEmptyParts)) {
         if (ToneClassOfDigit(syllable.back()) == tone)

@@ -68,7 +68,7 @@ Result<PolyphoneStandings> ParsePolyphoneStandings(QStringView text)
             return Failure(QStringLiteral("第%1行“%2”：%3").arg(number).arg(line, fault));
         PolyphoneStanding standing;
         standing.kind = fields.at(1) == u"两读" ? PolyphoneStanding::BothLive : PolyphoneStanding::Distinct;
-        standing.commonTone = fields.at(2) == u"0" ? 1 : 2;
+        standing.commonTone = fields.at(2) == u"0" ? Tone::Level : Tone::Oblique;
         standing.gloss = fields.at(3).toString();
         standing.words = fields.at(4).toString().split(u' ', Qt::SkipEmptyParts);
         standings.standings_.insert(fields.at(0).toString(), std::move(standing));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/result.h"
+#include "rhymebook/tone.h"
 
 #include <QHash>
 #include <QString>
@@ -18,12 +19,12 @@ struct PolyphoneStanding {
         Distinct,   // 异读: the rare reading is another word
     };
     Kind kind = Undecided;
-    int commonTone = 0;  // 1 level, 2 oblique
-    QString gloss;       // the rare reading's word, when known
-    QStringList words;   // the words that call for the rare reading
+    Tone commonTone = Tone::None;  // Level or Oblique
+    QString gloss;                 // the rare reading's word, when known
+    QStringList words;             // the words that call for the rare reading
 
-    // The tone of a 异读 character's rare reading, 0 for any other.
-    int rareTone() const { return kind == Distinct ? 3 - commonTone : 0; }
+    // The tone of a 异读 character's rare reading, None for any other.
+    Tone rareTone() const { return kind == Distinct ? Opposite(commonTone) : Tone::None; }
     // "两读", "异读" or empty.
     QString name() const;
     // Whether the rare reading lives in words of its own: three or more

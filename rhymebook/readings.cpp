@@ -1,10 +1,6 @@
 #include "rhymebook/readings.h"
 
-#include "model/whole_file.h"
-#include "rhymebook/rhyme_book_file.h"
 #include "rhymebook/rhyme_fields.h"
-
-#include <QDir>
 
 namespace yinjian {
 
@@ -24,13 +20,13 @@ int GroupOf(QStringView field)
     return value;
 }
 
-int ToneOf(QStringView field)
+Tone ToneOf(QStringView field)
 {
     if (field == u"0")
-        return 1;
+        return Tone::Level;
     if (field == u"1")
-        return 2;
-    return 0;
+        return Tone::Oblique;
+    return Tone::None;
 }
 
 }  // namespace
@@ -40,14 +36,17 @@ QList<Reading> ReadingIndex::readingsOf(QStringView character) const
     return readings_.value(character.toString());
 }
 
+Tone ReadingIndex::tonesOf(QStringView character) const
+{
+    Tone tones = Tone::None;
+    for (const Reading& reading : readingsOf(character))
+        tones = tones | reading.tone;
+    return tones;
+}
+
 bool ReadingIndex::contains(QStringView character) const
 {
     return readings_.contains(character.toString());
-}
-
-QString ToneName(int tone)
-{
-    return tone == 1 ? QStringLiteral("平") : QStringLiteral("仄");
 }
 
 ReadingIndex ParseReadings(QStringView text)
@@ -62,22 +61,12 @@ ReadingIndex ParseReadings(QStringView text)
         const QStringView tone = scanner.next();
         const QStringView source = scanner.next();
         Reading reading{ToneOf(tone), GroupOf(group), source.toString()};
-        if (character.isEmpty() || (reading.tone == 0 && reading.group == 0))
+        if (character.isEmpty() || (reading.tone == Tone::None && reading.group == 0))
             continue;
         index.readings_[character.toString()].append(std::move(reading));
     }
     return index;
 }
 
-Result<ReadingIndex> LoadReadings(const QString& filePath)
-{
-    const QString label = QStringLiteral("“%1”").arg(QDir::toNativeSeparators(filePath));
-    const Result<std::optional<QString>> file = ReadRhymeBookFile(filePath, QStringLiteral("韵书文件") + label);
-    if (!file)
-        return Failure(file.error());
-    if (!file->has_value())
-        return Failure(QStringLiteral("找不到韵书文件%1。").arg(label));
-    return ParseReadings(**file);
-}
 
 }  // namespace yinjian

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/result.h"
+#include "rhymebook/tone.h"
 
 #include <QHash>
 #include <QList>
@@ -12,7 +13,7 @@ namespace yinjian {
 
 // One reading of a character as a four-field dictionary lists it.
 struct Reading {
-    int tone = 0;   // 1 level, 2 oblique, 0 unknown
+    Tone tone = Tone::None;  // Level, Oblique, or None for a record without one
     int group = 0;  // group or section number, 0 none
     QString source; // the fourth field: Middle Chinese reading, or pinyin with tone digit
 
@@ -26,6 +27,9 @@ class ReadingIndex {
 public:
     // In file order; empty for a character the dictionary does not list.
     QList<Reading> readingsOf(QStringView character) const;
+    // Every tone the character is read in: Either for a polyphone of both,
+    // None for a character not listed.
+    Tone tonesOf(QStringView character) const;
     bool contains(QStringView character) const;
     qsizetype characterCount() const { return readings_.size(); }
     QStringList characters() const { return readings_.keys(); }
@@ -35,14 +39,8 @@ private:
     QHash<QString, QList<Reading>> readings_;
 };
 
-QString ToneName(int tone);  // 平 / 仄
-
 // Reads already-decoded dictionary text with the dictionaries' field syntax.
 // Records with neither a tone code nor a group are kept out.
 ReadingIndex ParseReadings(QStringView text);
-
-// Reads a GBK dictionary file; a missing, unreadable or non-GBK file is an
-// error naming it.
-Result<ReadingIndex> LoadReadings(const QString& filePath);
 
 }  // namespace yinjian

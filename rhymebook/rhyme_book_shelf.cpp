@@ -28,7 +28,7 @@ QStringList ListedCharacters(QStringView text, const RhymeDictionary& dictionary
         if (codePoints.size() != 1 || seen.contains(codePoints.front()))
             continue;
         const RhymeDictionary::Answer answer = dictionary.answerFor(character);
-        if (answer.tone == 0 && answer.pingshuiGroup == 0)
+        if (answer.tone == Tone::None && answer.pingshuiGroup == 0)
             continue;
         seen.insert(codePoints.front());
         characters.append(character.toString());
@@ -36,23 +36,27 @@ QStringList ListedCharacters(QStringView text, const RhymeDictionary& dictionary
     return characters;
 }
 
-// A book a data folder may do without.
-bool IsOptional(RhymeBook book)
-{
-    return book == RhymeBook::CommonRhyme || book == RhymeBook::CiLin;
-}
-
-Result<LoadedRhymeBook> LoadBook(const QString& path)
+// Every rhyme book is read here: a file that is missing, unreadable or
+// damaged is an error naming it.
+Result<QString> ReadBookText(const QString& path)
 {
     const QString called = QStringLiteral("韵书文件“%1”").arg(QDir::toNativeSeparators(path));
-    const Result<std::optional<QString>> file = ReadRhymeBookFile(path, called);
+    Result<std::optional<QString>> file = ReadRhymeBookFile(path, called);
     if (!file)
         return Failure(file.error());
     if (!file->has_value())
         return Failure(QStringLiteral("找不到%1。").arg(called));
+    return std::move(**file);
+}
+
+Result<LoadedRhymeBook> LoadBook(const QString& path)
+{
+    const Result<QString> file = ReadBookText(path);
+    if (!file)
+        return Failure(file.error());
     // A marking run parses the same text the same way, so the dictionary
     // answers as the check does.
-    const QString& text = **file;
+    const QString& text = *file;
     RhymeDictionary dictionary = ParseRhymeDictionary(text);
     QStringList characters = ListedCharacters(text, dictionary);
     return LoadedRhymeBook{ParseReadings(text), std::move(dictionary), std::move(characters)};
@@ -129,12 +133,15 @@ std::optional<Reading> RhymeBookShelf::decidingReading(RhymeBook book, QStringVi
     return std::nullopt;
 }
 
-Result<RhymeBookShelf> LoadRhymeBookShelf(const QString& dataDir)
+Result<RhymeBookShelf> LoadRhymeBookShelf(const QString& dataDir, const ShelfRequest& request)
 {
     RhymeBookShelf books;
     for (const RhymeBook book : kRhymeBookShelf) {
+        const bool required = request.required.contains(book);
+        if (!required && !request.optional.contains(book))
+            continue;
         const QString path = DataFilePath(dataDir, RhymeBookFileName(book));
-        if (IsOptional(book) && !QFileInfo::exists(path))
+        if (!required && !QFileInfo::exists(path))
             continue;
         Result<LoadedRhymeBook> loaded = LoadBook(path);
         if (!loaded)
@@ -142,13 +149,36 @@ Result<RhymeBookShelf> LoadRhymeBookShelf(const QString& dataDir)
         books.set(book, std::move(loaded).value());
     }
     const QString standings = DataFilePath(dataDir, kPolyphonesFileName);
-    if (QFileInfo::exists(standings)) {
+    if (request.standings && QFileInfo::exists(standings)) {
         Result<PolyphoneStandings> loaded = LoadPolyphoneStandings(standings);
         if (!loaded)
             return Failure(loaded.error());
         books.setStandings(std::move(loaded).value());
     }
     return books;
+}
+
+Result<RhymeDictionary> LoadRhymeDictionary(RhymeSystem system, const QString& dataDir, const QStringList* texts)
+{
+    const Result<QString> file = ReadBookText(DataFilePath(dataDir, RhymeFileName(system)));
+    if (!file)
+        return Failure(file.error());
+    return ParseRhymeDictionary(*file, texts);
+}
+
+Result<ReadingIndex> LoadReadings(const QString& filePath)
+{
+    const Result<QString> file = ReadBookText(filePath);
+    if (!file)
+        return Failure(file.error());
+    return ParseReadings(*file);
+}
+
+Result<RhymeBookShelf> LoadRhymeBookShelf(const QString& dataDir)
+{
+    return LoadRhymeBookShelf(dataDir, {.required = {RhymeBook::Pingshui, RhymeBook::NewRhyme},
+                                        .optional = {RhymeBook::CommonRhyme, RhymeBook::CiLin},
+                                        .standings = true});
 }
 
 }  // namespace yinjian

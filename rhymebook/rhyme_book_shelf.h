@@ -74,9 +74,28 @@ private:
     PolyphoneStandings standings_;
 };
 
-// Loads the books from the data folder. psy.dat and zhxy.dat must be there
-// and readable; zhty.dat, clzy.dat and polyphones.dat may be missing, but not
-// unreadable.
+// Which files a loading reads; the rest stay unread.
+struct ShelfRequest {
+    QList<RhymeBook> required;  // must be there and readable
+    QList<RhymeBook> optional;  // may be missing, but not unreadable
+    bool standings = false;     // polyphones.dat, optional as well
+};
+
+// Reads the books asked for from the data folder once, for everything that
+// consults them.
+Result<RhymeBookShelf> LoadRhymeBookShelf(const QString& dataDir, const ShelfRequest& request);
+
+// One book's dictionary alone, read afresh, indexed for the characters of
+// the texts only when given: what a marking run needs. A file that cannot be
+// read is an error, never an empty dictionary: marking every character "空"
+// would be a wrong verdict given as a real one.
+Result<RhymeDictionary> LoadRhymeDictionary(RhymeSystem system, const QString& dataDir,
+                                            const QStringList* texts = nullptr);
+// One book's readings alone, from its file.
+Result<ReadingIndex> LoadReadings(const QString& filePath);
+
+// The whole shelf, as the rhyme desk consults it: psy.dat and zhxy.dat must
+// be there; zhty.dat, clzy.dat and polyphones.dat may be missing.
 Result<RhymeBookShelf> LoadRhymeBookShelf(const QString& dataDir);
 
 }  // namespace yinjian

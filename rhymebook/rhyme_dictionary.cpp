@@ -2,10 +2,7 @@
 
 #include "model/data_files.h"
 #include "model/symbols.h"
-#include "model/whole_file.h"
-#include "rhymebook/rhyme_book_file.h"
 #include "rhymebook/rhyme_fields.h"
-
 
 namespace yinjian {
 
@@ -50,12 +47,12 @@ int GroupNumber(QStringView text)
     return plain && value <= kPingshuiGroups ? static_cast<int>(value) : 0;
 }
 
-// 0 for no recognised code, 1 for level ("0"), 2 for oblique ("1").
-int ToneCode(QStringView text)
+// None for no recognised code, Level for "0", Oblique for "1".
+Tone ToneCode(QStringView text)
 {
     if (text.size() != 1)
-        return 0;
-    return int(text.front() == u'0') | int(text.front() == u'1') << 1;
+        return Tone::None;
+    return text.front() == u'0' ? Tone::Level : text.front() == u'1' ? Tone::Oblique : Tone::None;
 }
 
 // Answer packed into 32 bits: tone in bits 0-1, Pingshui group in bits 2-8,
@@ -67,16 +64,17 @@ constexpr unsigned kCommonRhymeBits = 0x1f << 13;
 
 RhymeDictionary::Answer Unpack(std::uint32_t packed)
 {
-    return {int(packed & 0x3), int(packed >> 2 & 0x7f), int(packed >> 9 & 0xf), int(packed >> 13 & 0x1f)};
+    return {static_cast<Tone>(packed & kToneBits), int(packed >> 2 & 0x7f), int(packed >> 9 & 0xf),
+            int(packed >> 13 & 0x1f)};
 }
 
 // Lets a later record override an earlier one only where it has a
 // recognised code, as the file-order scan does.
-std::uint32_t Overlay(std::uint32_t packed, int tone, int group)
+std::uint32_t Overlay(std::uint32_t packed, Tone tone, int group)
 {
     const int newRhymeGroup = group <= kNewRhymeGroups ? group : 0;
     const int commonRhymeGroup = group <= kCommonRhymeGroups ? group : 0;
-    const unsigned kept = (tone != 0 ? 0 : kToneBits) | (group != 0 ? 0 : kPingshuiBits)
+    const unsigned kept = (tone != Tone::None ? 0 : kToneBits) | (group != 0 ? 0 : kPingshuiBits)
                           | (newRhymeGroup != 0 ? 0 : kNewRhymeBits)
                           | (commonRhymeGroup != 0 ? 0 : kCommonRhymeBits);
     return (packed & kept) | unsigned(tone) | unsigned(group) << 2 | unsigned(newRhymeGroup) << 9
@@ -189,9 +187,9 @@ bool RhymeDictionary::isIndexedLonger(QStringView character) const
 
 void RhymeDictionary::addToIndex(QStringView character, QStringView groupNumber, QStringView toneCode)
 {
-    const int tone = ToneCode(toneCode);
+    const Tone tone = ToneCode(toneCode);
     const int group = GroupNumber(groupNumber);
-    if (character.isEmpty() || (tone == 0 && group == 0))
+    if (character.isEmpty() || (tone == Tone::None && group == 0))
         return;
     std::uint32_t& answer = character.size() == 1 ? singleUnitAnswers_[character.front().unicode()]
                                                   : longerAnswers_[character.toString()];
@@ -253,17 +251,6 @@ RhymeDictionary ParseRhymeDictionary(const QString& text, const QStringList* tex
     return dictionary;
 }
 
-Result<RhymeDictionary> LoadRhymeDictionary(RhymeSystem system, const QString& dataDir, const QStringList* texts)
-{
-    const QString path = DataFilePath(dataDir, RhymeFileName(system));
-    const Result<std::optional<QString>> file = ReadRhymeBookFile(path, QStringLiteral("韵书文件") + FilePathLabel(path));
-    if (!file)
-        return Failure(file.error());
-    if (!file->has_value())
-        return Failure(QStringLiteral("找不到韵书文件%1。").arg(FilePathLabel(path)));
-    return ParseRhymeDictionary(**file, texts);
-}
-
 QString ToneMarkOf(const RhymeDictionary& dictionary, QStringView character)
 {
     // Shared, so that marking a sheet does not allocate a mark per character.
@@ -271,9 +258,9 @@ QString ToneMarkOf(const RhymeDictionary& dictionary, QStringView character)
     static const QString oblique(sym::Oblique);
     static const QString unlisted(sym::Unlisted);
     switch (dictionary.answerFor(character).tone) {
-    case 1:
+    case Tone::Level:
         return level;
-    case 2:
+    case Tone::Oblique:
         return oblique;
     default:
         return unlisted;

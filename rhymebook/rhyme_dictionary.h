@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/result.h"
+#include "rhymebook/tone.h"
 
 #include <QHash>
 #include <QSet>
@@ -56,10 +57,10 @@ public:
     qsizetype count() const { return static_cast<qsizetype>(recordStarts_.size()); }
     RhymeRecord record(qsizetype index) const;
 
-    // Tone: 0 none, 1 level, 2 oblique. Groups: 0 none, else the group
-    // number, each as the system's own table reads the file.
+    // Groups: 0 none, else the group number, each as the system's own
+    // table reads the file.
     struct Answer {
-        int tone = 0;
+        Tone tone = Tone::None;
         int pingshuiGroup = 0;
         int newRhymeGroup = 0;
         int commonRhymeGroup = 0;
@@ -101,12 +102,6 @@ private:
 // only the characters of the given texts, which is much quicker when a few
 // are wanted.
 RhymeDictionary ParseRhymeDictionary(const QString& text, const QStringList* texts = nullptr);
-
-// Reads the system's file from the data folder afresh. A file that cannot be
-// read is an error, never an empty dictionary: marking every character "空"
-// would be a wrong verdict given as a real one. The error names the file.
-Result<RhymeDictionary> LoadRhymeDictionary(RhymeSystem system, const QString& dataDir,
-                                        const QStringList* texts = nullptr);
 
 // "○", "●" or "空".
 QString ToneMarkOf(const RhymeDictionary& dictionary, QStringView character);

@@ -2,12 +2,10 @@
 
 namespace yinjian {
 
-void ToneTable::add(char32_t character, std::uint8_t tone)
+void ToneTable::add(char32_t character, Tone tone)
 {
-    if (character < bmp_.size())
-        bmp_[character] |= tone;
-    else
-        others_[character] |= tone;
+    Tone& tones = character < bmp_.size() ? bmp_[character] : others_[character];
+    tones = tones | tone;
 }
 
 ToneTable ToneTable::FromDictionary(const RhymeDictionary& dictionary)
@@ -15,9 +13,9 @@ ToneTable ToneTable::FromDictionary(const RhymeDictionary& dictionary)
     ToneTable table;
     for (qsizetype i = 0; i < dictionary.count(); ++i) {
         const RhymeRecord record = dictionary.record(i);
-        const std::uint8_t tone = record.toneCode == u"0" ? kLevel : record.toneCode == u"1" ? kOblique : 0;
+        const Tone tone = record.toneCode == u"0" ? Tone::Level : record.toneCode == u"1" ? Tone::Oblique : Tone::None;
         const QList<uint> code = record.character.toUcs4();
-        if (tone != 0 && code.size() == 1)
+        if (tone != Tone::None && code.size() == 1)
             table.add(code.front(), tone);
     }
     return table;

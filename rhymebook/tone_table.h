@@ -1,10 +1,10 @@
 #pragma once
 
 #include "rhymebook/rhyme_dictionary.h"
+#include "rhymebook/tone.h"
 
 #include <QHash>
 
-#include <cstdint>
 #include <vector>
 
 namespace yinjian {
@@ -13,24 +13,21 @@ namespace yinjian {
 // counts a polyphone as fitting either way, as a poet may have meant it.
 class ToneTable {
 public:
-    static constexpr std::uint8_t kLevel = 1;
-    static constexpr std::uint8_t kOblique = 2;
-
-    // kLevel, kOblique, both, or 0 for a character the dictionary lacks.
-    std::uint8_t tonesOf(char32_t character) const
+    // Level, Oblique, Either, or None for a character the dictionary lacks.
+    Tone tonesOf(char32_t character) const
     {
         if (character < bmp_.size())
             return bmp_[character];
-        return others_.value(character, 0);
+        return others_.value(character, Tone::None);
     }
 
     static ToneTable FromDictionary(const RhymeDictionary& dictionary);
 
 private:
-    void add(char32_t character, std::uint8_t tone);
+    void add(char32_t character, Tone tone);
 
-    std::vector<std::uint8_t> bmp_ = std::vector<std::uint8_t>(0x10000, 0);
-    QHash<char32_t, std::uint8_t> others_;
+    std::vector<Tone> bmp_ = std::vector<Tone>(0x10000, Tone::None);
+    QHash<char32_t, Tone> others_;
 };
 
 }  // namespace yinjian

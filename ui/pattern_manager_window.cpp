@@ -3,9 +3,10 @@
 #include "patterns/editing_tools.h"
 #include "ui/clickable_label.h"
 #include "ui/dialogs.h"
-#include "ui/list_keys.h"
 #include "ui/main_window.h"
+#include "ui/pattern_search_box.h"
 #include "ui/pictures.h"
+#include "ui/slot_list.h"
 #include "ui/twips.h"
 #include "writing/line_ends.h"
 #include "writing/pattern_key_sources.h"
@@ -23,7 +24,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWheelEvent>
-
 
 namespace yinjian {
 
@@ -68,6 +68,15 @@ void ShowSlotName(QLabel* slot, const QString& name, bool chosen)
     slot->setForegroundRole(chosen ? QPalette::HighlightedText : QPalette::WindowText);
 }
 
+// Names and heading stand on the paper in the system's highlight colour;
+// the highlighted-text colour (white) would not show on it.
+QPalette ListPalette(const QPalette& window)
+{
+    QPalette list = window;
+    list.setColor(QPalette::WindowText, window.color(QPalette::Highlight));
+    return list;
+}
+
 QPlainTextEdit* MultiLineBox(QWidget* parent, const char* name, QRect geometry)
 {
     auto* box = new QPlainTextEdit(parent);
@@ -90,7 +99,8 @@ QLabel* BoxHeading(QWidget* parent, const char* name, const QString& caption, QR
 }  // namespace
 
 PatternManagerWindow::PatternManagerWindow(DataFolders folders, QWidget* parent)
-    : PaperWindow(parent), shippedDir_(std::move(folders.shippedDir)), manager_(std::move(folders.userDir))
+    : PaperWindow(parent),
+      manager_(std::move(folders.userDir), [shippedDir = folders.shippedDir] { return PatternKeySourcesIn(shippedDir); })
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("古典诗词格律"));
@@ -108,33 +118,13 @@ PatternManagerWindow::PatternManagerWindow(DataFolders folders, QWidget* parent)
 
 void PatternManagerWindow::BuildControls()
 {
-    // Names and heading stand on the paper in the system's highlight colour;
-    // the highlighted-text colour (white) would not show on it.
-    QPalette listPalette = palette();
-    listPalette.setColor(QPalette::WindowText, palette().color(QPalette::Highlight));
-
     auto* heading = new QLabel(QStringLiteral("诗词格律管理窗口（请不要在这里写作）"), this);
     heading->setObjectName(QStringLiteral("Label1"));
     heading->setGeometry(TwipsRect(1800, 1560, 3975, 375));
     heading->setFont(SongTi(10.5));
-    heading->setPalette(listPalette);
+    heading->setPalette(ListPalette(palette()));
 
-    for (int slot = 0; slot < PatternManager::kSlotCount; ++slot) {
-        auto* label = new ClickableLabel(this);
-        label->setObjectName(QStringLiteral("Label4_%1").arg(slot));
-        label->setGeometry(TwipsRect(kSlotLeft, kSlotTops[static_cast<std::size_t>(slot)], kSlotWidth, kSlotHeight));
-        label->setFont(SongTi(kSlotPoints));
-        label->setPalette(listPalette);
-        label->setCursor(Qt::PointingHandCursor);
-        label->installEventFilter(this);
-        connect(label, &ClickableLabel::clicked, this, [this, slot] {
-            chosen_ = FirstShown() + slot < ListCount() ? FirstShown() + slot : -1;
-            thumb_->setFocus(Qt::MouseFocusReason);
-            ShowPattern(slot);
-            ShowNames();
-        });
-        nameSlots_[static_cast<std::size_t>(slot)] = label;
-    }
+    BuildNameList();
 
     auto* rail = new QFrame(this);
     rail->setObjectName(QStringLiteral("Line1"));
@@ -149,16 +139,13 @@ void PatternManagerWindow::BuildControls()
     rail_->setCursor(Qt::PointingHandCursor);
     rail_->installEventFilter(this);
 
-    searchBox_ = new QLineEdit(this);
-    searchBox_->setObjectName(QStringLiteral("patternSearch"));
+    searchBox_ = new PatternSearchBox(this, QStringLiteral("查找"), QStringLiteral("显示"));
+    searchBox_->setListBelow(names_);
     // Above the caption, as wide as the names it finds; the caption keeps its place.
     searchBox_->setGeometry(TwipsRect(kSlotLeft, 1110, kSlotWidth, 375));
-    searchBox_->setPlaceholderText(QStringLiteral("查找"));
-    searchBox_->setToolTip(QStringLiteral("按词牌名、别名、拼音或其首字母（如 yll）、字数（如 103）查找；"
-                                          "回车显示第一个，Esc 清除"));
-    searchBox_->setClearButtonEnabled(true);
     connect(searchBox_, &QLineEdit::textChanged, this, &PatternManagerWindow::Search);
-    searchBox_->installEventFilter(this);
+    connect(searchBox_, &PatternSearchBox::searchWanted, this, [this] { manager_.PrepareSearch(); });
+    connect(searchBox_, &PatternSearchBox::firstChosen, this, &PatternManagerWindow::ShowFirstFound);
 
     thumb_ = new QLabel(this);
     thumb_->setObjectName(QStringLiteral("Picture1"));
@@ -166,7 +153,7 @@ void PatternManagerWindow::BuildControls()
     thumb_->setPixmap(ThumbPicture(QSize(thumbSide, thumbSide)));
     thumb_->resize(thumbSide, thumbSide);
     thumb_->setCursor(Qt::SizeVerCursor);
-    thumb_->setFocusPolicy(Qt::StrongFocus);  // the name list's keys go through the thumb
+    names_->setKeyHolder(thumb_);  // the name list's keys go through the thumb
     thumb_->installEventFilter(this);
 
     BoxHeading(this, "Label2", QStringLiteral("符号"), TwipsRect(3360, 2040, 3255, 375));
@@ -232,136 +219,78 @@ void PatternManagerWindow::BuildButtons()
             [this] { CloseChild(this); });
 }
 
+void PatternManagerWindow::BuildNameList()
+{
+    QList<QRect> places;
+    for (const int top : kSlotTops)
+        places.append(TwipsRect(kSlotLeft, top, kSlotWidth, kSlotHeight));
+    // The wheel anywhere over the names, the rail or the thumb scrolls the names.
+    const QRect wheelArea = TwipsRect(kSlotLeft, 2040, 3360 - kSlotLeft, 6015 + kSlotHeight);
+    names_ = new SlotList(this, QStringLiteral("Label4"), places, wheelArea,
+                          {.count = [this] { return manager_.listCount(); },
+                           .firstShown = [this] { return manager_.listFirstShown(); },
+                           .scrollTo = [this](qsizetype firstShown) { ScrollTo(firstShown); }});
+    for (int slot = 0; slot < names_->slotCount(); ++slot) {
+        ClickableLabel* label = names_->slotAt(slot);
+        label->setFont(SongTi(kSlotPoints));
+        label->setPalette(ListPalette(palette()));
+        label->setCursor(Qt::PointingHandCursor);
+    }
+    connect(names_, &SlotList::slotClicked, this, [this](int slot) {
+        ShowPattern(slot);
+        ShowNames();
+    });
+    connect(names_, &SlotList::slotOpened, this, &PatternManagerWindow::ShowPattern);
+    connect(names_, &SlotList::redrawWanted, this, &PatternManagerWindow::ShowNames);
+}
+
 void PatternManagerWindow::ShowNames()
 {
-    QStringList names = manager_.SlotNames();
-    if (Searching()) {
-        const QStringList found = FoundPatternNames(
-            *matches_, [this](qsizetype position) { return manager_.library().at(position).name; });
-        for (int slot = 0; slot < PatternManager::kSlotCount; ++slot) {
-            const qsizetype shown = firstMatchShown_ + slot;
-            names[slot] = shown < found.size() ? found.at(shown) : QString();
-        }
-    }
-    const int chosenSlot =
-        thumb_->hasFocus() ? ChosenSlot({chosen_, FirstShown()}, PatternManager::kSlotCount) : -1;
-    for (int slot = 0; slot < PatternManager::kSlotCount; ++slot)
-        ShowSlotName(nameSlots_[static_cast<std::size_t>(slot)], names.at(slot), slot == chosenSlot);
+    const QStringList names = manager_.SlotNames();
+    const int chosenSlot = names_->highlightedSlot();
+    for (int slot = 0; slot < names_->slotCount(); ++slot)
+        ShowSlotName(names_->slotAt(slot), names.at(slot), slot == chosenSlot);
 }
 
 void PatternManagerWindow::PlaceThumb()
 {
-    // While searching the thumb only shows how far down the matches the list is.
-    const float twips = Searching() ? ThumbTopShowing(firstMatchShown_, matches_->size()) : manager_.thumb().top();
-    const int top = static_cast<int>(std::lround(twips / kTwipsPerPixel));
+    const int top = static_cast<int>(std::lround(manager_.thumbTop() / kTwipsPerPixel));
     thumb_->move(TwipsToPixels(static_cast<int>(thumb::kLeft)), top);
-}
-
-qsizetype PatternManagerWindow::ListCount() const
-{
-    return Searching() ? matches_->size() : manager_.library().count();
-}
-
-qsizetype PatternManagerWindow::FirstShown() const
-{
-    return Searching() ? firstMatchShown_ : manager_.firstShownIndex();
 }
 
 void PatternManagerWindow::ScrollTo(qsizetype firstShown)
 {
-    if (Searching())
-        firstMatchShown_ = std::clamp<qsizetype>(firstShown, 0, std::max<qsizetype>(0, matches_->size() - 1));
-    else
-        manager_.ScrollToShow(firstShown);
+    manager_.ScrollListTo(firstShown);
     PlaceThumb();
     ShowNames();
-}
-
-// The keys are read when the search is first wanted, not with the window.
-PatternSearch& PatternManagerWindow::Searcher()
-{
-    if (!search_)
-        search_.emplace(PatternSearchKeysOf(manager_.library(), PatternKeySourcesIn(shippedDir_)));
-    return *search_;
 }
 
 void PatternManagerWindow::Search(const QString& query)
 {
-    if (query.trimmed().isEmpty()) {
-        matches_.reset();
-        manager_.RedrawNameList();
-    } else {
-        matches_ = Searcher().Find(query);
-        firstMatchShown_ = 0;
-    }
-    chosen_ = -1;
+    manager_.Search(query);
+    names_->forgetChoice();
     PlaceThumb();
     ShowNames();
 }
 
-// Enter shows the first pattern found, Esc clears the search, Down goes on
-// into the list.
-bool PatternManagerWindow::SearchKey(const QKeyEvent* key)
+void PatternManagerWindow::ShowFirstFound()
 {
-    if (IsEnter(key)) {
-        if (ListCount() > 0) {
-            ScrollTo(0);
-            ShowPattern(0);
-        }
-        return true;
+    if (manager_.listCount() > 0) {
+        ScrollTo(0);
+        ShowPattern(0);
     }
-    if (key->key() == Qt::Key_Escape) {
-        searchBox_->clear();
-        return true;
-    }
-    if (key->key() == Qt::Key_Down) {
-        chosen_ = -1;
-        thumb_->setFocus(Qt::TabFocusReason);
-        return ListKey(key);
-    }
-    return false;
-}
-
-// Arrow and page keys move the chosen name, the list following it; Enter
-// shows the chosen pattern.
-bool PatternManagerWindow::ListKey(const QKeyEvent* key)
-{
-    const ListChoice current{chosen_, FirstShown()};
-    if (IsEnter(key)) {
-        if (const int slot = ChosenSlot(current, PatternManager::kSlotCount); slot >= 0)
-            ShowPattern(slot);
-        return true;
-    }
-    const std::optional<ListStep> step = StepOfKey(key->key());
-    if (!step)
-        return false;
-    const ListChoice next = StepChoice(current, *step, ListCount(), PatternManager::kSlotCount);
-    chosen_ = next.chosen;
-    ScrollTo(next.firstShown);
-    return true;
 }
 
 void PatternManagerWindow::PageFromRail(const QPoint& railPosition)
 {
     const int pointer = rail_->mapTo(this, railPosition).y();
     const int page = pointer < thumb_->y() ? -PatternManager::kSlotCount : PatternManager::kSlotCount;
-    ScrollTo(std::max<qsizetype>(0, FirstShown() + page));
-}
-
-// The wheel anywhere over the names, the rail or the thumb scrolls the names.
-bool PatternManagerWindow::TurnWheel(QWidget* over, const QWheelEvent* wheel)
-{
-    const QPoint position = over->mapTo(this, wheel->position().toPoint());
-    if (!TwipsRect(kSlotLeft, 2040, 3360 - kSlotLeft, 6015 + kSlotHeight).contains(position))
-        return false;
-    if (const int notches = wheel_.Take(wheel->angleDelta().y()); notches != 0)
-        ScrollTo(FirstShownAfterWheel(FirstShown(), notches, ListCount(), PatternManager::kSlotCount));
-    return true;
+    ScrollTo(std::max<qsizetype>(0, manager_.listFirstShown() + page));
 }
 
 void PatternManagerWindow::wheelEvent(QWheelEvent* event)
 {
-    if (!TurnWheel(this, event))
+    if (!names_->turnWheel(event->position().toPoint(), event->angleDelta().y()))
         QWidget::wheelEvent(event);
 }
 
@@ -372,13 +301,7 @@ float PatternManagerWindow::PointerTwipsY(const QPointF& thumbPosition) const
 
 bool PatternManagerWindow::HandleThumbMouse(QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress)
-        return ListKey(static_cast<QKeyEvent*>(event));
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-        ShowNames();
-        return false;
-    }
-    if (Searching())
+    if (manager_.searching())
         return event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove
                || event->type() == QEvent::MouseButtonRelease;
     switch (event->type()) {
@@ -403,31 +326,27 @@ bool PatternManagerWindow::HandleThumbMouse(QEvent* event)
 
 bool PatternManagerWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Wheel)
-        return TurnWheel(static_cast<QWidget*>(watched), static_cast<QWheelEvent*>(event));
+    if (event->type() == QEvent::Wheel) {
+        auto* over = static_cast<QWidget*>(watched);
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        return names_->turnWheel(over->mapTo(this, wheel->position().toPoint()), wheel->angleDelta().y());
+    }
     if (watched == thumb_)
         return HandleThumbMouse(event);
     if (watched == rail_ && event->type() == QEvent::MouseButtonPress) {
         PageFromRail(static_cast<QMouseEvent*>(event)->position().toPoint());
         return true;
     }
-    if (watched == searchBox_ && event->type() == QEvent::FocusIn)
-        Searcher();
-    if (watched == searchBox_ && event->type() == QEvent::KeyPress)
-        return SearchKey(static_cast<QKeyEvent*>(event));
     return QWidget::eventFilter(watched, event);
 }
 
 void PatternManagerWindow::ShowPattern(int slot)
 {
-    const qsizetype shown = firstMatchShown_ + slot;
-    const PatternBoxes boxes = !Searching()                ? manager_.ShowPattern(slot)
-                               : shown < matches_->size() ? manager_.ShowPatternAt(matches_->at(shown).position)
-                                                          : manager_.ShowPatternAt(-1);
+    const PatternBoxes boxes = manager_.ShowPattern(slot);
     SetBoxText(rhythmTableBox_, boxes.rhythmTable);
     SetBoxText(modelTextBox_, boxes.modelText);
     // A pattern found by an alias is listed with it, but its name is its own.
-    nameBox_->setText(Searching() ? boxes.name : nameSlots_[static_cast<std::size_t>(slot)]->text());
+    nameBox_->setText(manager_.searching() ? boxes.name : names_->slotAt(slot)->text());
 }
 
 PatternBoxes PatternManagerWindow::Boxes() const
@@ -456,10 +375,9 @@ void PatternManagerWindow::Finish(const Result<void>& done, const QString& succe
         CurrentDialogs().Report(this, done.error());
         return;
     }
-    // The library changed: a search in use runs again over it.
-    search_.reset();
-    if (Searching())
-        Search(searchBox_->text());
+    // The library changed, and a search in use ran again over it.
+    if (manager_.searching())
+        names_->forgetChoice();
     ShowNames();
     PlaceThumb();
     CurrentDialogs().Report(this, successReport);

@@ -17,11 +17,6 @@ using namespace yinjian;
 
 namespace {
 
-// Tone choices of the group browser, as the listing takes them.
-constexpr int kEitherTone = 0;
-constexpr int kLevelTone = 1;
-constexpr int kObliqueTone = 2;
-
 QString ReadingsHtml(RhymeBook book, const QList<BookReading>& readings)
 {
     if (readings.isEmpty())
@@ -83,9 +78,9 @@ RhymeDesk::RhymeDesk(const QString& dataDir, QWidget* parent) : QWidget(parent)
     groupBox->setMaxVisibleItems(20);
     toneBox = new QComboBox(this);
     toneBox->setObjectName(QStringLiteral("toneBox"));
-    toneBox->addItem(QStringLiteral("平声"), kLevelTone);
-    toneBox->addItem(QStringLiteral("仄声"), kObliqueTone);
-    toneBox->addItem(QStringLiteral("平仄"), kEitherTone);
+    toneBox->addItem(QStringLiteral("平声"), static_cast<int>(Tone::Level));
+    toneBox->addItem(QStringLiteral("仄声"), static_cast<int>(Tone::Oblique));
+    toneBox->addItem(QStringLiteral("平仄"), static_cast<int>(Tone::Either));
     groupList = new QListWidget(this);
     groupList->setObjectName(QStringLiteral("groupList"));
     groupList->setViewMode(QListView::IconMode);
@@ -164,11 +159,11 @@ void RhymeDesk::LookUp(const QString& text)
     lookupView->setHtml(LookupHtml(data_->books, LookUpCharacters(data_->books, text)));
 }
 
-void RhymeDesk::ShowGroup(RhymeBook book, int group, int tone)
+void RhymeDesk::ShowGroup(RhymeBook book, int group, Tone tone)
 {
     bookBox->setCurrentIndex(bookBox->findData(static_cast<int>(book)));
     groupBox->setCurrentIndex(groupBox->findData(group));
-    toneBox->setCurrentIndex(toneBox->findData(tone));
+    toneBox->setCurrentIndex(toneBox->findData(static_cast<int>(tone)));
     ShowChosenGroup();
 }
 
@@ -188,7 +183,7 @@ void RhymeDesk::ShowChosenGroup()
     if (!data_)
         return;
     const auto book = static_cast<RhymeBook>(bookBox->currentData().toInt());
-    const int tone = book == RhymeBook::Pingshui ? kEitherTone : toneBox->currentData().toInt();
+    const Tone tone = book == RhymeBook::Pingshui ? Tone::Either : static_cast<Tone>(toneBox->currentData().toInt());
     groupList->clear();
     for (const QStringList& forms :
          ListRhymeGroup(data_->books, data_->usage, book, groupBox->currentData().toInt(), tone)) {

@@ -28,7 +28,7 @@ public:
     void LookUp(const QString& text);
     // Shows one group of a book (group from 1; tone 0 either, 1 level,
     // 2 oblique; the Pingshui groups carry their own tone).
-    void ShowGroup(yinjian::RhymeBook book, int group, int tone);
+    void ShowGroup(yinjian::RhymeBook book, int group, yinjian::Tone tone);
 
     QLineEdit* lookupBox = nullptr;
     QPushButton* lookupButton = nullptr;

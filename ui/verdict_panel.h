@@ -24,7 +24,7 @@ namespace yinjian {
 struct FaultWish {
     int slot = 0;          // line slot, from 0
     int pos = 0;           // position in the line, from 1; 0 for the whole line
-    int requiredTone = 0;  // 1 level, 2 oblique, 0 either
+    Tone requiredTone = Tone::Either;
     int rhymeGroup = 0;    // group of the dictionary in use a rhyme must join, 0 none
     int ciSection = 0;     // 词林正韵 section a ci rhyme must join, 0 none
     RhymeSystem system = RhymeSystem::Pingshui;

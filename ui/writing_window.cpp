@@ -8,12 +8,13 @@
 #include "ui/fault_candidate_offer.h"
 #include "ui/list_keys.h"
 #include "ui/main_window.h"
+#include "ui/pattern_search_box.h"
 #include "ui/pictures.h"
+#include "ui/slot_list.h"
 #include "ui/twips.h"
 #include "ui/verdict_panel.h"
 #include "writing/check_refusal.h"
 #include "writing/pasted_lines.h"
-#include "writing/pattern_key_sources.h"
 #include "writing/pattern_recognition.h"
 #include "writing/sheet_edits.h"
 #include "writing/text_export.h"
@@ -228,28 +229,59 @@ ClickableLabel* WritingWindow::Label(const QString& name, const QRect& place, co
 void WritingWindow::CreateListControls()
 {
     listHeadings[0] = Label(Indexed("Label6", 0), TwipsRect(360, 360, 2055, 255), QStringLiteral("作品"));
+    QList<QRect> worksPlaces;
     for (int i = 0; i < kWorksListSlots; ++i)
-        worksSlots[i] = Label(Indexed("Label4", i), TwipsRect(360, 720 + 306 * i, 1700, 255));
-    worksScroll = Named(new QScrollBar(Qt::Vertical, sheet_), QStringLiteral("VScroll1"));
+        worksPlaces.append(TwipsRect(360, 720 + 306 * i, 1700, 255));
+    worksList_ = CreateSlotList("Label4", worksPlaces, TwipsRect(360, 360, 2055, 3375), worksScroll, state_.worksList,
+                                [this] { return state_.works.titles(); });
+    worksScroll->setObjectName(QStringLiteral("VScroll1"));
     worksScroll->setGeometry(TwipsRect(2160, 720, 255, 3015));
     // The heading leaves the rest of its row to the search box.
     listHeadings[1] = Label(Indexed("Label6", 1), TwipsRect(360, 3960, 555, 255), QStringLiteral("词牌"));
-    patternSearchEdit = Named(new QLineEdit(sheet_), QStringLiteral("patternSearch"));
+    patternSearchEdit = new PatternSearchBox(sheet_, QStringLiteral("查找词牌"), QStringLiteral("选用"));
     patternSearchEdit->setGeometry(TwipsRect(945, 3930, 1470, 315));
     patternSearchEdit->setFont(SongTi(kBoxPoints));
-    patternSearchEdit->setPlaceholderText(QStringLiteral("查找词牌"));
-    patternSearchEdit->setToolTip(QStringLiteral("按词牌名、别名、拼音或其首字母（如 yll）、字数（如 103）查找；"
-                                                 "回车选用第一个，Esc 清除"));
-    patternSearchEdit->setClearButtonEnabled(true);
+    QList<QRect> patternPlaces;
     for (int i = 0; i < kPatternListSlots; ++i)
-        patternSlots[i] = Label(Indexed("Label5", i), TwipsRect(360, 4320 + 317 * i, 1700, 255));
-    patternScroll = Named(new QScrollBar(Qt::Vertical, sheet_), QStringLiteral("VScroll2"));
+        patternPlaces.append(TwipsRect(360, 4320 + 317 * i, 1700, 255));
+    patternList_ = CreateSlotList("Label5", patternPlaces, TwipsRect(360, 3960, 2055, 5055), patternScroll,
+                                  state_.patternList, [this] { return PatternViewNames(state_); });
+    patternScroll->setObjectName(QStringLiteral("VScroll2"));
     patternScroll->setGeometry(TwipsRect(2160, 4320, 255, 4695));
-    for (QScrollBar* bar : {worksScroll, patternScroll}) {
-        bar->setRange(0, kScrollMaximum);
-        bar->setTracking(false);  // a dragged thumb scrolls the list when released
-        bar->setFocusPolicy(Qt::StrongFocus);  // the list's keys go through its scrollbar
-    }
+    patternSearchEdit->setListBelow(patternList_);
+    for (int i = 0; i < kWorksListSlots; ++i)
+        worksSlots[i] = worksList_->slotAt(i);
+    for (int i = 0; i < kPatternListSlots; ++i)
+        patternSlots[i] = patternList_->slotAt(i);
+}
+
+// A list's slots, and its scrollbar, which holds its keys; the list takes
+// the wheel anywhere over wheelArea (its slots, heading and gaps).
+SlotList* WritingWindow::CreateSlotList(const char* slotName, const QList<QRect>& places, const QRect& wheelArea,
+                                        QScrollBar*& bar, ScrollingList& list, std::function<QStringList()> entries)
+{
+    const auto scrollTo = [entries, &bar](qsizetype firstShown) {
+        const qsizetype count = entries().size();
+        bar->setValue(PositionShowing(count, std::clamp<qsizetype>(firstShown, 0, count)));
+    };
+    auto* created = new SlotList(sheet_, QString::fromLatin1(slotName), places, wheelArea,
+                                 {.count = [entries] { return entries().size(); },
+                                  .firstShown = [&list] { return list.firstShown; },
+                                  .scrollTo = scrollTo});
+    for (int i = 0; i < created->slotCount(); ++i)
+        created->slotAt(i)->setFont(SongTi(kLabelPoints));
+    bar = new QScrollBar(Qt::Vertical, sheet_);
+    bar->setRange(0, kScrollMaximum);
+    bar->setTracking(false);  // a dragged thumb scrolls the list when released
+    created->setKeyHolder(bar);
+    connect(bar, &QScrollBar::valueChanged, this, [this, &list, entries](int position) {
+        ScrollList(list, entries(), position);
+        ShowLists();
+    });
+    connect(bar, &QScrollBar::actionTriggered, this,
+            [this, bar, &list, entries](int action) { StepList(bar, list, entries().size(), action); });
+    connect(created, &SlotList::redrawWanted, this, &WritingWindow::ShowLists);
+    return created;
 }
 
 void WritingWindow::CreateHeadings()
@@ -373,39 +405,15 @@ void WritingWindow::ConnectLineBoxes()
 
 void WritingWindow::ConnectLists()
 {
-    for (int i = 0; i < kWorksListSlots; ++i) {
-        connect(worksSlots[i], &ClickableLabel::clicked, this, [this, i] {
-            ChooseSlot(worksScroll, i);
-            if (!MayReplaceWriting(kOpenWorkQuestion))
-                return;
-            OpenWorkInSlot(state_, i);
-            ShowSheet();
-            ShowLists();
-        });
-    }
-    for (int i = 0; i < kPatternListSlots; ++i) {
-        connect(patternSlots[i], &ClickableLabel::clicked, this, [this, i] {
-            ChooseSlot(patternScroll, i);
-            LayPatternInSlot(state_, i);
-            ShowSheet();
-            ShowLists();
-        });
-    }
-    for (QScrollBar* bar : {worksScroll, patternScroll}) {
-        connect(bar, &QScrollBar::valueChanged, this, [this, bar](int position) {
-            const ListBinding binding = ListOf(bar);
-            ScrollList(*binding.list, binding.entries, position);
-            ShowLists();
-        });
-        connect(bar, &QScrollBar::actionTriggered, this, [this, bar](int action) { StepList(bar, action); });
-        bar->installEventFilter(this);
-    }
+    connect(worksList_, &SlotList::slotClicked, this, &WritingWindow::OpenWorkInList);
+    connect(worksList_, &SlotList::slotOpened, this, &WritingWindow::OpenWorkInList);
+    connect(patternList_, &SlotList::slotClicked, this, &WritingWindow::LayPatternInList);
+    connect(patternList_, &SlotList::slotOpened, this, &WritingWindow::LayPatternInList);
     connect(patternSearchEdit, &QLineEdit::textChanged, this, &WritingWindow::SearchPatterns);
-    patternSearchEdit->installEventFilter(this);
-    for (ClickableLabel* slot : worksSlots)
-        slot->installEventFilter(this);
-    for (ClickableLabel* slot : patternSlots)
-        slot->installEventFilter(this);
+    connect(patternSearchEdit, &PatternSearchBox::searchWanted, this,
+            [this] { PreparePatternSearch(state_, folders_.shippedDir); });
+    connect(patternSearchEdit, &PatternSearchBox::firstChosen, this, &WritingWindow::LayFirstFound);
+    patternSearchEdit->installEventFilter(this);  // for the wheel over it
     for (ClickableLabel* heading : listHeadings)
         heading->installEventFilter(this);
 }
@@ -557,15 +565,13 @@ void WritingWindow::ShowSheet()
 
 void WritingWindow::ShowLists()
 {
-    const int worksChosenSlot =
-        worksScroll->hasFocus() ? ChosenSlot({worksChosen_, state_.worksList.firstShown}, kWorksListSlots) : -1;
+    const int worksChosenSlot = worksList_->highlightedSlot();
     for (int i = 0; i < kWorksListSlots; ++i) {
         const bool open = state_.worksList.firstShown + i == state_.sheet.currentWork
                           && state_.works.holds(state_.sheet.currentWork);
         ShowListSlot(worksSlots[i], state_.worksList.texts[i], open, i == worksChosenSlot);
     }
-    const int patternChosenSlot =
-        patternScroll->hasFocus() ? ChosenSlot({patternChosen_, state_.patternList.firstShown}, kPatternListSlots) : -1;
+    const int patternChosenSlot = patternList_->highlightedSlot();
     for (int i = 0; i < kPatternListSlots; ++i)
         ShowListSlot(patternSlots[i], state_.patternList.texts[i], false, i == patternChosenSlot);
 }
@@ -648,34 +654,23 @@ void WritingWindow::SaveAsTextCommand()
     Report(saved.ok() ? TextSavedReport(state_.sheet.title, folders_.userDir) : saved.error());
 }
 
-WritingWindow::ListBinding WritingWindow::ListOf(QObject* control)
+void WritingWindow::OpenWorkInList(int slot)
 {
-    const bool works = control == worksScroll || std::find(worksSlots.begin(), worksSlots.end(), control) != worksSlots.end();
-    if (works)
-        return {worksScroll, &state_.worksList, state_.works.titles(), &worksChosen_};
-    return {patternScroll, &state_.patternList, PatternViewNames(state_), &patternChosen_};
+    if (!MayReplaceWriting(kOpenWorkQuestion))
+        return;
+    OpenWorkInSlot(state_, slot);
+    ShowSheet();
+    ShowLists();
 }
 
-// The lists take the wheel anywhere over their slots, headings and gaps
-// (a position on the sheet).
-std::optional<WritingWindow::ListBinding> WritingWindow::ListAt(QPoint position)
+void WritingWindow::LayPatternInList(int slot)
 {
-    if (TwipsRect(360, 360, 2055, 3375).contains(position))
-        return ListOf(worksScroll);
-    if (TwipsRect(360, 3960, 2055, 5055).contains(position))
-        return ListOf(patternScroll);
-    return std::nullopt;
+    LayPatternInSlot(state_, slot);
+    ShowSheet();
+    ShowLists();
 }
 
-void WritingWindow::ScrollListTo(QScrollBar* bar, qsizetype firstShown)
-{
-    const ListBinding binding = ListOf(bar);
-    const qsizetype count = binding.entries.size();
-    bar->setValue(PositionShowing(count, std::clamp<qsizetype>(firstShown, 0, count)));
-}
-
-// The arrows move a list by one slot and the track by a page of slots.
-void WritingWindow::StepList(QScrollBar* bar, int action)
+void WritingWindow::StepList(QScrollBar* bar, const ScrollingList& list, qsizetype count, int action)
 {
     ListStep step{};
     switch (action) {
@@ -685,100 +680,24 @@ void WritingWindow::StepList(QScrollBar* bar, int action)
     case QAbstractSlider::SliderPageStepSub: step = ListStep::PageUp; break;
     default: return;
     }
-    const ListBinding binding = ListOf(bar);
-    const qsizetype count = binding.entries.size();
-    bar->setSliderPosition(
-        PositionShowing(count, FirstShownAfterStep(binding.list->firstShown, step, count, binding.list->slotCount)));
-}
-
-void WritingWindow::TurnWheel(const ListBinding& binding, int angleDelta)
-{
-    const int notches = wheel_.Take(angleDelta);
-    if (notches == 0)
-        return;
-    ScrollListTo(binding.bar, FirstShownAfterWheel(binding.list->firstShown, notches, binding.entries.size(),
-                                                   binding.list->slotCount));
-}
-
-void WritingWindow::ChooseSlot(QScrollBar* bar, int slot)
-{
-    const ListBinding binding = ListOf(bar);
-    const qsizetype position = binding.list->firstShown + slot;
-    *binding.chosen = position < binding.entries.size() ? position : -1;
-    bar->setFocus(Qt::MouseFocusReason);
-}
-
-// Arrow and page keys move the chosen entry of a focused list, which follows
-// it; Enter opens the chosen work or lays the chosen pattern.
-bool WritingWindow::ListKey(QScrollBar* bar, const QKeyEvent* key)
-{
-    const ListBinding binding = ListOf(bar);
-    const ListChoice current{*binding.chosen, binding.list->firstShown};
-    if (IsEnter(key)) {
-        const int slot = ChosenSlot(current, binding.list->slotCount);
-        if (slot < 0)
-            return true;
-        if (bar == worksScroll) {
-            if (!MayReplaceWriting(kOpenWorkQuestion))
-                return true;
-            OpenWorkInSlot(state_, slot);
-        } else {
-            LayPatternInSlot(state_, slot);
-        }
-        ShowSheet();
-        ShowLists();
-        return true;
-    }
-    const std::optional<ListStep> step = StepOfKey(key->key());
-    if (!step)
-        return false;
-    const ListChoice next = StepChoice(current, *step, binding.entries.size(), binding.list->slotCount);
-    *binding.chosen = next.chosen;
-    if (next.firstShown != binding.list->firstShown)
-        ScrollListTo(bar, next.firstShown);
-    ShowLists();
-    return true;
-}
-
-// The keys are read when the search is first wanted (about a tenth of a
-// second with the shipped data), so opening the window costs nothing more.
-PatternSearch& WritingWindow::Searcher()
-{
-    if (!patternSearch_)
-        patternSearch_.emplace(PatternSearchKeysOf(state_.patterns, PatternKeySourcesIn(folders_.shippedDir)));
-    return *patternSearch_;
+    bar->setSliderPosition(PositionShowing(count, FirstShownAfterStep(list.firstShown, step, count, list.slotCount)));
 }
 
 void WritingWindow::SearchPatterns(const QString& query)
 {
-    ShowPatternView(state_, Searcher().Find(query));
-    patternChosen_ = -1;
+    FindPatterns(state_, query, folders_.shippedDir);
+    patternList_->forgetChoice();
     const QSignalBlocker quiet(patternScroll);
     patternScroll->setValue(0);
     ShowLists();
 }
 
-// Enter lays the first pattern found, Esc clears the search, Down goes on
-// into the list.
-bool WritingWindow::SearchKey(const QKeyEvent* key)
+void WritingWindow::LayFirstFound()
 {
-    if (IsEnter(key)) {
-        if (!state_.patternView.isEmpty()) {
-            LayPatternInView(state_, 0);
-            ShowSheet();
-        }
-        return true;
+    if (!state_.patternView.isEmpty()) {
+        LayPatternInView(state_, 0);
+        ShowSheet();
     }
-    if (key->key() == Qt::Key_Escape) {
-        patternSearchEdit->clear();
-        return true;
-    }
-    if (key->key() == Qt::Key_Down) {
-        patternChosen_ = -1;
-        patternScroll->setFocus(Qt::TabFocusReason);
-        return ListKey(patternScroll, key);
-    }
-    return false;
 }
 
 // Enter and Down go to the next line, Up to the line before, as on paper.
@@ -839,27 +758,15 @@ bool WritingWindow::eventFilter(QObject* watched, QEvent* event)
         // the list, not the control; elsewhere it scrolls the sheet.
         const auto* wheel = static_cast<QWheelEvent*>(event);
         auto* over = static_cast<QWidget*>(watched);
-        const std::optional<ListBinding> binding =
-            ListAt(over == sheet_ ? wheel->position().toPoint() : over->mapTo(sheet_, wheel->position().toPoint()));
-        if (!binding)
-            return QWidget::eventFilter(watched, event);
-        TurnWheel(*binding, wheel->angleDelta().y());
-        return true;
-    }
-    if (event->type() == QEvent::FocusIn && watched == patternSearchEdit)
-        Searcher();
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-        if (watched == worksScroll || watched == patternScroll)
-            ShowLists();
+        const QPoint onSheet = over == sheet_ ? wheel->position().toPoint() : over->mapTo(sheet_, wheel->position().toPoint());
+        const int delta = wheel->angleDelta().y();
+        if (worksList_->turnWheel(onSheet, delta) || patternList_->turnWheel(onSheet, delta))
+            return true;
         return QWidget::eventFilter(watched, event);
     }
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (watched == worksScroll || watched == patternScroll)
-        return ListKey(static_cast<QScrollBar*>(watched), key);
-    if (watched == patternSearchEdit)
-        return SearchKey(key);
     if (watched == titleEdit && (IsEnter(key) || key->key() == Qt::Key_Down)) {
         linesEdit[0]->setFocus(Qt::OtherFocusReason);
         return true;

@@ -3,15 +3,13 @@
 #include "model/data_location.h"
 #include "rhymebook/rhyme_dictionary.h"
 #include "ui/look.h"
-#include "writing/list_stepping.h"
-#include "writing/pattern_search.h"
 #include "writing/writing_state.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <array>
-#include <optional>
+#include <functional>
 
 class QLineEdit;
 class QPushButton;
@@ -26,6 +24,8 @@ class CellRowLabel;
 class ClickableLabel;
 class CommandBar;
 class FaultCandidateOffer;
+class PatternSearchBox;
+class SlotList;
 class VerdictPanel;
 
 // The writing window: lines typed → sheet → MarkSheet → CheckSheet → labels.
@@ -69,7 +69,7 @@ public:
     QLineEdit* workIndexEdit = nullptr;          // Text9: current-work index, hidden
     QScrollBar* worksScroll = nullptr;           // VScroll1
     QScrollBar* patternScroll = nullptr;         // VScroll2
-    QLineEdit* patternSearchEdit = nullptr;      // patternSearch: finds patterns for the list
+    PatternSearchBox* patternSearchEdit = nullptr;  // patternSearch: finds patterns for the list
     QPushButton* modifyButton = nullptr;         // Command7: 修改
     QPushButton* deleteButton = nullptr;         // Command4: 删除
     QPushButton* saveAsTextButton = nullptr;     // Command6: 存成文本
@@ -133,24 +133,15 @@ private:
     void RecognisePatternCommand();
     void SaveAsTextCommand();
 
-    // The list a scrollbar, slot or keyboard choice belongs to.
-    struct ListBinding {
-        QScrollBar* bar;
-        ScrollingList* list;
-        QStringList entries;
-        qsizetype* chosen;  // the entry chosen from the keyboard, -1 for none
-    };
-    ListBinding ListOf(QObject* control);
-    std::optional<ListBinding> ListAt(QPoint position);
-    void ScrollListTo(QScrollBar* bar, qsizetype firstShown);
-    void StepList(QScrollBar* bar, int action);
-    void TurnWheel(const ListBinding& binding, int angleDelta);
-    bool ListKey(QScrollBar* bar, const QKeyEvent* key);
-    void ChooseSlot(QScrollBar* bar, int slot);
+    SlotList* CreateSlotList(const char* slotName, const QList<QRect>& places, const QRect& wheelArea,
+                             QScrollBar*& bar, ScrollingList& list, std::function<QStringList()> entries);
+    void OpenWorkInList(int slot);
+    void LayPatternInList(int slot);
+    // Scrollbar arrows move a list by one slot and its track by a page of slots.
+    void StepList(QScrollBar* bar, const ScrollingList& list, qsizetype count, int action);
 
-    PatternSearch& Searcher();
     void SearchPatterns(const QString& query);
-    bool SearchKey(const QKeyEvent* key);
+    void LayFirstFound();
 
     bool LineBoxKey(int line, const QKeyEvent* key);
     bool PasteIntoLine(int line, const QString& text);
@@ -165,10 +156,8 @@ private:
     CommandBar* commands_ = nullptr;
     VerdictPanel* panel_ = nullptr;
     int panelWidthWanted_ = 0;  // what the window asks for beside the sheet
-    WheelNotches wheel_;
-    qsizetype worksChosen_ = -1;
-    qsizetype patternChosen_ = -1;
-    std::optional<PatternSearch> patternSearch_;
+    SlotList* worksList_ = nullptr;
+    SlotList* patternList_ = nullptr;
     FaultCandidateOffer* candidateOffer_ = nullptr;  // the 详评 panel's candidates
     int extraCommands_ = 0;
 };

@@ -1,8 +1,7 @@
 #include "writing/pattern_key_sources.h"
 
-#include "model/data_files.h"
 #include "model/tune_index.h"
-#include "rhymebook/readings.h"
+#include "rhymebook/rhyme_book_shelf.h"
 
 #include <QHash>
 
@@ -18,8 +17,9 @@ PatternKeySources PatternKeySourcesIn(const QString& dataDir)
         sources.aliasesOf = [index](const QString& name) { return index->aliasesOf(name); };
         sources.spellingsOf = [index](const QString& name) { return index->pinyinKeysOf(name); };
     }
-    if (Result<ReadingIndex> loaded = LoadReadings(DataFilePath(dataDir, kNewRhymeFileName)); loaded.ok()) {
-        auto readings = std::make_shared<const ReadingIndex>(std::move(loaded).value());
+    const Result<RhymeBookShelf> shelf = LoadRhymeBookShelf(dataDir, {.optional = {RhymeBook::NewRhyme}});
+    if (shelf.ok() && shelf->has(RhymeBook::NewRhyme)) {
+        auto readings = std::make_shared<const ReadingIndex>(shelf->book(RhymeBook::NewRhyme).readings);
         // Names share their characters (词, 令, 慢, …): each is spelled once.
         auto spelled = std::make_shared<QHash<QChar, QStringList>>();
         sources.syllablesOf = [readings, spelled](QChar character) {

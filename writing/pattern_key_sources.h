@@ -1,6 +1,6 @@
 #pragma once
 
-#include "writing/pattern_search.h"
+#include "patterns/pattern_search.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 #include "model/tune_index.h"
 #include "recognition/poem_shape.h"
 #include "recognition/recognition.h"
-#include "rhymebook/rhyme_dictionary.h"
+#include "rhymebook/rhyme_book_shelf.h"
 #include "rhymebook/tone_table.h"
 #include "writing/lines_along_pattern.h"
 
@@ -51,9 +51,9 @@ Result<QString> LayRecognisedPattern(WritingState& state, const QString& dataDir
         lines.append(slot.text);
     const QString text = lines.join(u'\n');
 
-    const Result<RhymeDictionary> load = LoadRhymeDictionary(RhymeSystem::Pingshui, dataDir);
-    if (!load)
-        return Failure(load.error());
+    const Result<RhymeBookShelf> shelf = LoadRhymeBookShelf(dataDir, {.required = {RhymeBook::Pingshui}});
+    if (!shelf)
+        return Failure(shelf.error());
     Result<TuneIndex> tunes = LoadTuneIndex(dataDir);
     if (!tunes)
         return Failure(tunes.error());
@@ -61,7 +61,8 @@ Result<QString> LayRecognisedPattern(WritingState& state, const QString& dataDir
     const PoemShape poem = ShapeOfPoem(text);
     if (poem.length() == 0)
         return u"写作栏里还没有字，无从识别格律。"_s;
-    const Recognition recognition = recogniser.recognise(poem, ToneTable::FromDictionary(*load));
+    const Recognition recognition =
+        recogniser.recognise(poem, ToneTable::FromDictionary(shelf->book(RhymeBook::Pingshui).dictionary));
     if (recognition.noChineseText)
         return u"写作栏里没有汉字，无从识别格律。"_s;
     if (recognition.candidates.isEmpty())

@@ -2,6 +2,7 @@
 
 #include "check/pattern_layout.h"
 #include "writing/lines_along_pattern.h"
+#include "writing/pattern_key_sources.h"
 #include "writing/work_commands.h"
 
 namespace yinjian {
@@ -57,6 +58,18 @@ void ShowPatternView(WritingState& state, QList<FoundPattern> found)
 {
     state.patternView = std::move(found);
     ScrollList(state.patternList, PatternViewNames(state), 0);
+}
+
+void PreparePatternSearch(WritingState& state, const QString& dataDir)
+{
+    if (!state.patternSearch)
+        state.patternSearch.emplace(PatternSearchKeysOf(state.patterns, PatternKeySourcesIn(dataDir)));
+}
+
+void FindPatterns(WritingState& state, const QString& query, const QString& dataDir)
+{
+    PreparePatternSearch(state, dataDir);
+    ShowPatternView(state, state.patternSearch->Find(query));
 }
 
 void KeepWriting(WritingState& state)

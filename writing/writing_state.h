@@ -2,13 +2,15 @@
 
 #include "model/pattern_library.h"
 #include "model/sheet.h"
-#include "writing/pattern_search.h"
+#include "patterns/pattern_search.h"
 #include "writing/scrolling_list.h"
 #include "writing/work_questions.h"
 #include "writing/works_library.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace yinjian {
 
@@ -26,6 +28,8 @@ struct WritingState {
     // The patterns the list runs over: the whole library, or those a search
     // found, each with the alias it was found by.
     QList<FoundPattern> patternView;
+    // The search over the pattern library, its keys read when first wanted.
+    std::optional<PatternSearch> patternSearch;
     // The title and lines as last opened, stored or modified.
     WrittenText lastKept;
 };
@@ -50,6 +54,13 @@ void LayPatternInView(WritingState& state, qsizetype shown);
 QStringList PatternViewNames(const WritingState& state);
 // The pattern list runs over these patterns from its start.
 void ShowPatternView(WritingState& state, QList<FoundPattern> found);
+// Reads the pattern search's keys from the data folder unless read already
+// (about a tenth of a second with the shipped data: the window waits with
+// it until a search is wanted).
+void PreparePatternSearch(WritingState& state, const QString& dataDir);
+// The pattern list runs over what the query finds, from its start; an empty
+// query finds every pattern.
+void FindPatterns(WritingState& state, const QString& query, const QString& dataDir);
 // The sheet's title and lines count as kept from now on.
 void KeepWriting(WritingState& state);
 

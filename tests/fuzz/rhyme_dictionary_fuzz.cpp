@@ -4,6 +4,7 @@
 #include "tests/fuzz/fuzz_support.h"
 
 #include "model/data_files.h"
+#include "rhymebook/rhyme_book_shelf.h"
 #include "rhymebook/rhyme_dictionary.h"
 #include "tests/support/rhyme_scan.h"
 

@@ -49,19 +49,19 @@ TEST_F(FaultCandidatesTest, WordsThePoemsUseBesideTheNeighboursComeFirstThenTheM
 {
     // 渭城朝风浥轻尘: 风 is level where the pattern wants an oblique tone. 朝云 is the most
     // used word, but 云 is level; 看 reads level in the check's last record.
-    EXPECT_EQ(Candidates({u"风"_s, u"朝"_s, u"浥"_s, 2, 0, 0}), u"雨日露月鸟暮"_s);
-    EXPECT_EQ(Candidates({u"风"_s, u"朝"_s, u"浥"_s, 2, 0, 0}, 2), u"雨日"_s);
+    EXPECT_EQ(Candidates({u"风"_s, u"朝"_s, u"浥"_s, Tone::Oblique, 0, 0}), u"雨日露月鸟暮"_s);
+    EXPECT_EQ(Candidates({u"风"_s, u"朝"_s, u"浥"_s, Tone::Oblique, 0, 0}, 2), u"雨日"_s);
 }
 
 TEST_F(FaultCandidatesTest, OneFormOfEachCharacterInTheScriptOfTheLine)
 {
-    EXPECT_EQ(Candidates({u"風"_s, u"朝"_s, u"浥"_s, 2, 0, 0}), u"雨日露月鳥暮"_s);
+    EXPECT_EQ(Candidates({u"風"_s, u"朝"_s, u"浥"_s, Tone::Oblique, 0, 0}), u"雨日露月鳥暮"_s);
 }
 
 TEST_F(FaultCandidatesTest, AtARhymePositionOnlyThePoemsGroup)
 {
     // 客舍青青柳色僻, its rhyme replaced: level characters of group 12 真.
-    EXPECT_EQ(Candidates({u"僻"_s, u"色"_s, QString(), 1, 12, 0}), u"春人新"_s);
+    EXPECT_EQ(Candidates({u"僻"_s, u"色"_s, QString(), Tone::Level, 12, 0}), u"春人新"_s);
 }
 
 TEST_F(FaultCandidatesTest, AtARhymePositionOfTheCommonRhymesTheirOwnGroup)
@@ -71,7 +71,7 @@ TEST_F(FaultCandidatesTest, AtARhymePositionOfTheCommonRhymesTheirOwnGroup)
               Gbk(u"春,12,0,chun1\r\n人,12,0,ren2\r\n新,12,0,xin1\r\n云,12,0,yun2\r\n天,11,0,tian1\r\n"_s));
     Result<RhymeBookShelf> withCommonRhymes = LoadRhymeBookShelf(dir.path());
     ASSERT_TRUE(withCommonRhymes.ok()) << withCommonRhymes.error().toStdString();
-    EXPECT_EQ(FaultCandidates({u"僻"_s, u"色"_s, QString(), 1, 12, 0}, *withCommonRhymes, RhymeBook::CommonRhyme, usage)
+    EXPECT_EQ(FaultCandidates({u"僻"_s, u"色"_s, QString(), Tone::Level, 12, 0}, *withCommonRhymes, RhymeBook::CommonRhyme, usage)
                   .join(QString()),
               u"春人云新"_s);
 }
@@ -82,7 +82,7 @@ TEST_F(FaultCandidatesTest, ACiRhymeJoinsItsSectionInEitherTone)
     dir.write(RhymeBookFileName(RhymeBook::CiLin), Gbk(u"春,6,0,\r\n人,6,0,\r\n尘,6,0,\r\n僻,17,1,\r\n"_s));
     Result<RhymeBookShelf> withSections = LoadRhymeBookShelf(dir.path());
     ASSERT_TRUE(withSections.ok()) << withSections.error().toStdString();
-    EXPECT_EQ(FaultCandidates({u"僻"_s, u"色"_s, QString(), 0, 0, 6}, *withSections, RhymeBook::Pingshui, usage).join(QString()),
+    EXPECT_EQ(FaultCandidates({u"僻"_s, u"色"_s, QString(), Tone::Either, 0, 6}, *withSections, RhymeBook::Pingshui, usage).join(QString()),
               u"春人"_s);
 }
 
@@ -96,7 +96,7 @@ TEST_F(FaultCandidatesTest, AnotherWordsReadingIsNeverOffered)
         Result<RhymeBookShelf> shelf = LoadRhymeBookShelf(dir.path());
         Result<CharacterUsage> counts = LoadCharacterUsage(dir.path());
         EXPECT_TRUE(shelf.ok() && counts.ok());
-        return FaultCandidates({u"僻"_s, u"色"_s, QString(), 1, 0, 0}, *shelf, RhymeBook::Pingshui, *counts).join(QString());
+        return FaultCandidates({u"僻"_s, u"色"_s, QString(), Tone::Level, 0, 0}, *shelf, RhymeBook::Pingshui, *counts).join(QString());
     };
     EXPECT_EQ(offered(), u"春净"_s);
     dir.write(kPolyphonesFileName, Gbk(u"净,异读,1,,,5:136\r\n"_s));
@@ -114,7 +114,7 @@ TEST_F(FaultCandidatesTest, TheStandingsBindOnlyThePingshuiReadings)
     Result<RhymeBookShelf> shelf = LoadRhymeBookShelf(dir.path());
     Result<CharacterUsage> counts = LoadCharacterUsage(dir.path());
     ASSERT_TRUE(shelf.ok() && counts.ok());
-    const FaultSpot spot{u"风"_s, u"朝"_s, QString(), 2, 0, 0};
+    const FaultSpot spot{u"风"_s, u"朝"_s, QString(), Tone::Oblique, 0, 0};
     EXPECT_EQ(FaultCandidates(spot, *shelf, RhymeBook::Pingshui, *counts).join(QString()), u"月"_s);
     EXPECT_EQ(FaultCandidates(spot, *shelf, RhymeBook::NewRhyme, *counts).join(QString()), u"月铺"_s);
 }

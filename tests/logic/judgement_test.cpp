@@ -431,7 +431,7 @@ TEST(Judgement, ItemsSayWhatWouldMendThem)
     const auto rhyme = std::find_if(verdict.items.cbegin(), verdict.items.cend(),
                                     [](const VerdictItem& item) { return item.rule == QStringLiteral("押韵"); });
     ASSERT_NE(rhyme, verdict.items.cend());
-    EXPECT_EQ(rhyme->requiredTone, 1);
+    EXPECT_EQ(rhyme->requiredTone, Tone::Level);
     EXPECT_EQ(rhyme->rhymeGroup, 23);  // 阳, where 肠 and 香 rhyme
 }
 

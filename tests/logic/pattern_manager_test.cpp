@@ -74,6 +74,46 @@ TEST_F(PatternManagerTest, ScrolledListShowsFromTheFirstShownIndex)
     EXPECT_EQ(manager.firstShownIndex(), 0);
 }
 
+TEST_F(PatternManagerTest, SearchNarrowsTheListAndRunsAgainOverAChangedLibrary)
+{
+    const auto aliases = [] {
+        PatternKeySources sources;
+        sources.aliasesOf = [](const QString& name) { return name == u"词3"_s ? QStringList{u"别名"_s} : QStringList(); };
+        return sources;
+    };
+    PatternManager searching{dir.path(), aliases};
+    dir.write(kPatternFileName, GlFile(NumberedPatterns(30)));
+    ASSERT_TRUE(searching.Open().ok());
+
+    searching.Search(u"词2"_s);  // the exact name first, then 词20 … 词29
+    ASSERT_TRUE(searching.searching());
+    EXPECT_EQ(searching.listCount(), 11);
+    EXPECT_EQ(searching.SlotNames().mid(0, 2), (QStringList{u"词2"_s, u"词20"_s}));
+    EXPECT_EQ(searching.SlotNames().at(11), QString());
+    searching.ScrollListTo(100);  // no further than the last match
+    EXPECT_EQ(searching.listFirstShown(), 10);
+    EXPECT_EQ(searching.ShowPattern(0).name, u"词29"_s);
+    EXPECT_EQ(searching.currentPatternIndex(), 29);
+    searching.ShowPattern(1);  // past the matches: no pattern
+    EXPECT_EQ(searching.currentPatternIndex(), -1);
+
+    // Found by an alias, listed with it, shown by its own name.
+    searching.Search(u"别名"_s);
+    EXPECT_EQ(searching.listCount(), 1);
+    EXPECT_TRUE(searching.SlotNames().first().contains(u"词3"_s));
+    EXPECT_EQ(searching.ShowPattern(0).name, u"词3"_s);
+
+    searching.Search(u"词2"_s);
+    ASSERT_TRUE(searching.AddPattern({u"词2甲"_s, u"○●\r\n"_s, u"甲乙(韵)\r\n"_s}).ok());
+    EXPECT_EQ(searching.listCount(), 12);
+    EXPECT_EQ(searching.listFirstShown(), 0);
+
+    searching.Search(u" "_s);
+    EXPECT_FALSE(searching.searching());
+    EXPECT_EQ(searching.listCount(), 31);
+    EXPECT_EQ(searching.SlotNames().first(), u"词0"_s);
+}
+
 TEST_F(PatternManagerTest, AddDropsEmptyNamesTrimsFieldsAndAppends)
 {
     OpenWith({NumberedPattern(0), {}, {u"词2"_s, u"○ "_s, u"甲 "_s}, NumberedPattern(3)});

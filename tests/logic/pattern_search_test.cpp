@@ -1,4 +1,4 @@
-#include "writing/pattern_search.h"
+#include "patterns/pattern_search.h"
 
 #include "model/tune_index.h"
 #include "writing/pattern_key_sources.h"

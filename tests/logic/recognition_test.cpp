@@ -9,6 +9,7 @@
 #include "recognition/long_regulated.h"
 #include "recognition/recognition.h"
 #include "recognition/regulated_reading.h"
+#include "rhymebook/rhyme_book_shelf.h"
 #include "rhymebook/rhyme_dictionary.h"
 
 #include <memory>

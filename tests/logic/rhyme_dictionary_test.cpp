@@ -1,6 +1,7 @@
 #include "rhymebook/rhyme_dictionary.h"
 
 #include "model/gbk.h"
+#include "rhymebook/rhyme_book_shelf.h"
 #include "tests/logic/rhyme_fixture.h"
 #include "tests/support/named_rows.h"
 #include "tests/support/rhyme_scan.h"

@@ -37,7 +37,7 @@ protected:
         usage = std::move(loadedUsage).value();
     }
 
-    QStringList Listing(RhymeBook book, int group, int tone) const
+    QStringList Listing(RhymeBook book, int group, Tone tone) const
     {
         QStringList entries;
         for (const QStringList& forms : ListRhymeGroup(books, usage, book, group, tone))
@@ -48,22 +48,22 @@ protected:
 
 TEST_F(RhymeGroupListing, MostUsedFirstWithTheSimplifiedFormBesideItsTraditionalOne)
 {
-    EXPECT_EQ(Listing(RhymeBook::Pingshui, 1, 0),
+    EXPECT_EQ(Listing(RhymeBook::Pingshui, 1, Tone::Either),
               QStringList({u"风 風"_s, u"中"_s, u"东 東"_s, u"公"_s, u"蒙"_s}));
 }
 
 TEST_F(RhymeGroupListing, APolyphoneStandsInEveryGroupItIsListedIn)
 {
-    EXPECT_EQ(Listing(RhymeBook::Pingshui, 2, 0), QStringList({u"重"_s, u"冬"_s}));
-    EXPECT_EQ(Listing(RhymeBook::Pingshui, 33, 0), QStringList({u"重"_s}));
+    EXPECT_EQ(Listing(RhymeBook::Pingshui, 2, Tone::Either), QStringList({u"重"_s, u"冬"_s}));
+    EXPECT_EQ(Listing(RhymeBook::Pingshui, 33, Tone::Either), QStringList({u"重"_s}));
 }
 
 TEST_F(RhymeGroupListing, NewRhymeGroupsAreSplitByTone)
 {
-    EXPECT_EQ(Listing(RhymeBook::NewRhyme, 11, 1), QStringList({u"重"_s, u"东"_s}));
-    EXPECT_EQ(Listing(RhymeBook::NewRhyme, 11, 2), QStringList({u"重"_s, u"动"_s}));
-    EXPECT_EQ(Listing(RhymeBook::NewRhyme, 11, 0), QStringList({u"重"_s, u"东"_s, u"动"_s}));
-    EXPECT_EQ(Listing(RhymeBook::NewRhyme, 1, 0), QStringList());
+    EXPECT_EQ(Listing(RhymeBook::NewRhyme, 11, Tone::Level), QStringList({u"重"_s, u"东"_s}));
+    EXPECT_EQ(Listing(RhymeBook::NewRhyme, 11, Tone::Oblique), QStringList({u"重"_s, u"动"_s}));
+    EXPECT_EQ(Listing(RhymeBook::NewRhyme, 11, Tone::Either), QStringList({u"重"_s, u"东"_s, u"动"_s}));
+    EXPECT_EQ(Listing(RhymeBook::NewRhyme, 1, Tone::Either), QStringList());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "model/gbk.h"
 #include "rhymebook/ci_rhyme_sections.h"
 #include "rhymebook/readings.h"
+#include "rhymebook/rhyme_book_shelf.h"
 
 #include <ostream>
 #include <set>
@@ -16,11 +17,12 @@
 namespace {
 
 using yinjian::Reading;
+using yinjian::Tone;
 using yinjian::ReadingIndex;
 
 const QString kDataDir = QStringLiteral(YINJIAN_SOURCE_DIR "/data");
-constexpr int kLevel = 1;
-constexpr int kOblique = 2;
+constexpr Tone kLevel = Tone::Level;
+constexpr Tone kOblique = Tone::Oblique;
 
 // The records of a shipped dictionary as lines of four fields.
 QList<QStringList> RecordsOf(const QString& name)
@@ -109,8 +111,8 @@ TEST_F(ShippedCiRhymes, EveryPingshuiCharacterHasASection)
 struct KnownCharacter {
     const char* name;
     QString character;
-    QList<std::pair<int, int>> readings;  // {section, tone} in any order
-    std::pair<int, int> last;             // the reading written last
+    QList<std::pair<int, Tone>> readings;  // {section, tone} in any order
+    std::pair<int, Tone> last;             // the reading written last
 };
 
 void PrintTo(const KnownCharacter& known, std::ostream* out)
@@ -125,12 +127,12 @@ TEST_P(ShippedCiRhymeCharacters, SectionsAndPreferredReading)
     const KnownCharacter& known = GetParam();
     const QList<Reading> readings = clzy_->readingsOf(known.character);
     ASSERT_FALSE(readings.isEmpty());
-    std::set<std::pair<int, int>> actual;
+    std::set<std::pair<int, Tone>> actual;
     for (const Reading& reading : readings)
         actual.insert({reading.group, reading.tone});
-    const std::set<std::pair<int, int>> expected(known.readings.begin(), known.readings.end());
+    const std::set<std::pair<int, Tone>> expected(known.readings.begin(), known.readings.end());
     EXPECT_EQ(actual, expected);
-    const std::pair<int, int> last{readings.last().group, readings.last().tone};
+    const std::pair<int, Tone> last{readings.last().group, readings.last().tone};
     EXPECT_EQ(last, known.last);
 }
 

@@ -4,6 +4,7 @@
 #include "model/gbk.h"
 #include "model/sheet.h"
 #include "model/symbols.h"
+#include "rhymebook/rhyme_book_shelf.h"
 #include "rhymebook/rhyme_dictionary.h"
 #include "tests/support/named_rows.h"
 

@@ -57,6 +57,25 @@ TEST(OpenWritingWindow, FilesThatCannotBeReadAreReportedAndShowNothing)
     EXPECT_EQ(OpenWritingWindow(state, empty.path()), QStringList()) << "missing files are empty libraries";
 }
 
+TEST(OpenWritingWindow, FoundPatternsListedFromTheirStartAndAnEmptyQueryListsAll)
+{
+    TempDataDir dir;  // no tune index, no Mandarin readings: names and counts only
+    dir.write(kPatternFileName, NumberedRecords(QStringLiteral("牌"), 30));
+    WritingState state;
+    ASSERT_EQ(OpenWritingWindow(state, dir.path()), QStringList());
+    ScrollList(state.patternList, PatternViewNames(state), kScrollMaximum / 2);
+
+    FindPatterns(state, QStringLiteral("牌2"), dir.path());  // 牌2 itself, then 牌20 … 牌29
+    EXPECT_EQ(state.patternView.size(), 11);
+    EXPECT_EQ(state.patternList.firstShown, 0);
+    EXPECT_EQ(state.patternList.texts.mid(0, 2), (QStringList{QStringLiteral("牌2"), QStringLiteral("牌20")}));
+    LayPatternInSlot(state, 1);
+    EXPECT_EQ(state.sheet.patternHeading, QStringLiteral("牌20"));
+
+    FindPatterns(state, QString(), dir.path());
+    EXPECT_EQ(state.patternView.size(), 30);
+}
+
 TEST(OpenWritingWindow, SlotClicksFollowTheirOwnListOnly)
 {
     TempDataDir dir;

@@ -65,7 +65,7 @@ TEST_F(RhymeDeskWindow, TypingCharactersAndEnterLooksThemUp)
 TEST_F(RhymeDeskWindow, ClickingACharacterOfAGroupLooksItUp)
 {
     OpenDesk();
-    desk->ShowGroup(RhymeBook::Pingshui, 23, 0);
+    desk->ShowGroup(RhymeBook::Pingshui, 23, Tone::Either);
     ASSERT_EQ(GroupListing(), QStringList({QStringLiteral("光"), QStringLiteral("霜"), QStringLiteral("床")}));
     EXPECT_FALSE(desk->toneBox->isEnabled()) << "a Pingshui group is of one tone";
 
@@ -80,10 +80,10 @@ TEST_F(RhymeDeskWindow, ClickingACharacterOfAGroupLooksItUp)
 TEST_F(RhymeDeskWindow, NewRhymeGroupsAreBrowsedByTone)
 {
     OpenDesk();
-    desk->ShowGroup(RhymeBook::NewRhyme, 2, 2);
+    desk->ShowGroup(RhymeBook::NewRhyme, 2, Tone::Oblique);
     EXPECT_TRUE(desk->toneBox->isEnabled());
     EXPECT_EQ(GroupListing(), QStringList({QStringLiteral("月")}));
-    desk->ShowGroup(RhymeBook::NewRhyme, 2, 1);
+    desk->ShowGroup(RhymeBook::NewRhyme, 2, Tone::Level);
     EXPECT_EQ(GroupListing(), QStringList());
 }
 
@@ -96,7 +96,7 @@ TEST_F(RhymeDeskWindow, CommonRhymesAreLookedUpAndBrowsedBesideTheOthers)
     QTest::keyClick(desk->lookupBox, Qt::Key_Return);
     EXPECT_TRUE(desk->lookupView->toPlainText().contains(QStringLiteral("3鹅仄（判）")))
         << desk->lookupView->toPlainText().toStdString();
-    desk->ShowGroup(RhymeBook::CommonRhyme, 13, 1);
+    desk->ShowGroup(RhymeBook::CommonRhyme, 13, Tone::Level);
     EXPECT_TRUE(desk->toneBox->isEnabled());
     EXPECT_EQ(desk->groupBox->count(), 16);
     EXPECT_EQ(GroupListing(), QStringList({QStringLiteral("床")}));

@@ -70,7 +70,7 @@ TEST_F(VerdictPanelTest, ClickingAnItemPutsTheCursorInItsLine)
     const auto wish = faults.first().first().value<FaultWish>();
     EXPECT_EQ(wish.slot, 1);
     EXPECT_EQ(wish.pos, 2);
-    EXPECT_EQ(wish.requiredTone, 1);
+    EXPECT_EQ(wish.requiredTone, Tone::Level);
     EXPECT_EQ(wish.character, QStringLiteral("是"));
 }
 
@@ -85,7 +85,7 @@ TEST_F(VerdictPanelTest, OffersCandidatesForEveryFault)
     QList<FaultWish> asked;
     panel->setCandidateSource([&asked](const FaultWish& wish) {
         asked.append(wish);
-        return wish.requiredTone == 1 ? QStringList{QStringLiteral("时")} : QStringList{};
+        return wish.requiredTone == Tone::Level ? QStringList{QStringLiteral("时")} : QStringList{};
     });
     EXPECT_EQ(asked.size(), std::count_if(panel->verdict().items.cbegin(), panel->verdict().items.cend(),
                                           [](const VerdictItem& item) { return item.kind == VerdictItem::Fault; }));

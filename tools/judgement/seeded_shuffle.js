@@ -12,8 +12,8 @@ function mulberry32(seed) {
   };
 }
 
-function shuffled(items, seed) {
-  const random = mulberry32(seed);
+// The items in the order a run of random numbers gives them.
+function shuffledBy(items, random) {
   const copy = [...items];
   for (let i = copy.length - 1; i > 0; --i) {
     const j = Math.floor(random() * (i + 1));
@@ -22,4 +22,8 @@ function shuffled(items, seed) {
   return copy;
 }
 
-module.exports = { shuffled };
+function shuffled(items, seed) {
+  return shuffledBy(items, mulberry32(seed));
+}
+
+module.exports = { mulberry32, shuffled, shuffledBy };

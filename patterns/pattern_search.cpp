@@ -1,4 +1,4 @@
-#include "writing/pattern_search.h"
+#include "patterns/pattern_search.h"
 
 #include "model/characters.h"
 #include "model/symbols.h"

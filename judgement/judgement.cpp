@@ -275,20 +275,29 @@ Result<RhymeBooks> LoadRhymeBooks(RhymeSystem system, const QString& dataDir)
             books.ciSections = std::move(loaded).value();
         }
     }
-    const auto loadRows = [&dataDir](const QString& fileName, const QString& called,
-                                     RowsByRhythmTable& rows) -> Result<void> {
+    // Each file of the shipped forms is read when the data folder has it.
+    const auto loadRows = [&dataDir](const QString& fileName, const QString& called, auto& rows,
+                                     const auto& load) -> Result<void> {
         const QString path = DataFilePath(dataDir, fileName);
         if (!QFileInfo::exists(path))
             return {};
-        Result<RowsByRhythmTable> loaded = LoadRowsByRhythmTable(path, called);
+        auto loaded = load(path, called);
         if (!loaded)
             return Failure(loaded.error());
         rows = std::move(loaded).value();
         return {};
     };
-    if (Result<void> loaded = loadRows(kStanzaFileName, QStringLiteral("分段文件"), books.stanzaStarts); !loaded)
+    if (Result<void> loaded = loadRows(kStanzaFileName, QStringLiteral("分段文件"), books.stanzaStarts,
+                                       LoadRowsByRhythmTable);
+        !loaded)
         return Failure(loaded.error());
-    if (Result<void> loaded = loadRows(kRhymeChangeFileName, QStringLiteral("换韵文件"), books.rhymeChanges); !loaded)
+    if (Result<void> loaded = loadRows(kRhymeChangeFileName, QStringLiteral("换韵文件"), books.rhymeChanges,
+                                       LoadRowsByRhythmTable);
+        !loaded)
+        return Failure(loaded.error());
+    if (Result<void> loaded = loadRows(kFreedRhymeFileName, QStringLiteral("韵位文件"), books.freedRhymes,
+                                       LoadFreedRhymesByRhythmTable);
+        !loaded)
         return Failure(loaded.error());
     return books;
 }
@@ -326,7 +335,9 @@ Verdict JudgePoem(const QStringList& patternRows, const QStringList& lines, cons
         TakeDecidingReadings(laid);
     } else {
         const QString table = RhythmTableKey(patternRows);
-        AgreeCiRhymes(laid, books, {books.stanzaStarts.value(table), books.rhymeChanges.value(table)}, items);
+        AgreeCiRhymes(laid, books,
+                      {books.stanzaStarts.value(table), books.rhymeChanges.value(table), books.freedRhymes.value(table)},
+                      items);
         JudgeCiTones(laid, items);
     }
     AddReadingNotes(laid, regulated, books, items);

@@ -59,6 +59,7 @@ struct RhymeBooks {
     // Of the shipped ci forms, when the data folder has them.
     RowsByRhythmTable stanzaStarts;
     RowsByRhythmTable rhymeChanges;
+    FreedRhymesByRhythmTable freedRhymes;
 };
 
 // The system's dictionary must be there; the others are used when present.

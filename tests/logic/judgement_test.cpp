@@ -423,6 +423,24 @@ TEST(Judgement, CiSectionsComeFromTheirOwnFileWhenThere)
     EXPECT_FALSE(yinjian::JudgePoem(rows, lines, *fromSections).ok);
 }
 
+// The files of the shipped forms are read when there; a damaged one is
+// refused with its line, never half read.
+TEST(Judgement, FormFilesAreReadOrRefusedWithTheirLine)
+{
+    TempDataDir dir;
+    dir.write(QStringLiteral("psy.dat"), Gbk(QStringLiteral("天,17,0,a\r\n")));
+    dir.write(QStringLiteral("yunwei.dat"), Gbk(QStringLiteral("⊙⊙⊙-⊙⊙△,1:3△\r\n")));
+    const auto read = yinjian::LoadRhymeBooks(RhymeSystem::Pingshui, dir.path());
+    ASSERT_TRUE(read.ok()) << read.error().toStdString();
+    EXPECT_EQ(read->freedRhymes.value(QStringLiteral("⊙⊙⊙-⊙⊙△")), (QList<FreedRhyme>{{1, 3, 1}}));
+
+    dir.write(QStringLiteral("yunwei.dat"), Gbk(QStringLiteral("⊙⊙⊙-⊙⊙△,1:3△\r\n⊙⊙⊙,1:3\r\n")));
+    const auto damaged = yinjian::LoadRhymeBooks(RhymeSystem::Pingshui, dir.path());
+    ASSERT_FALSE(damaged.ok());
+    EXPECT_TRUE(damaged.error().contains(QStringLiteral("韵位文件"))) << damaged.error().toStdString();
+    EXPECT_TRUE(damaged.error().contains(QStringLiteral("第2行"))) << damaged.error().toStdString();
+}
+
 TEST(Judgement, ItemsSayWhatWouldMendThem)
 {
     const Verdict verdict = JudgePoem(CutRhythmTable(k7PingIn),

@@ -251,23 +251,29 @@ ShelfRequest ShelfForJudgement(RhymeSystem system)
 
 namespace {
 
-// The forms' stanzas and rhyme changes, when the data folder has them.
+// The forms' stanzas, rhyme changes and freed rhymes, when the data folder has them.
 Result<void> LoadFormRows(RhymeBooks& books, const QString& dataDir)
 {
-    const auto loadRows = [&dataDir](const QString& fileName, const QString& called,
-                                     RowsByRhythmTable& rows) -> Result<void> {
+    const auto loadRows = [&dataDir](const QString& fileName, const QString& called, auto& rows,
+                                     const auto& load) -> Result<void> {
         const QString path = DataFilePath(dataDir, fileName);
         if (!QFileInfo::exists(path))
             return {};
-        Result<RowsByRhythmTable> loaded = LoadRowsByRhythmTable(path, called);
+        auto loaded = load(path, called);
         if (!loaded)
             return Failure(loaded.error());
         rows = std::move(loaded).value();
         return {};
     };
-    if (Result<void> loaded = loadRows(kStanzaFileName, QStringLiteral("分段文件"), books.stanzaStarts); !loaded)
+    if (Result<void> loaded = loadRows(kStanzaFileName, QStringLiteral("分段文件"), books.stanzaStarts,
+                                       LoadRowsByRhythmTable);
+        !loaded)
         return loaded;
-    return loadRows(kRhymeChangeFileName, QStringLiteral("换韵文件"), books.rhymeChanges);
+    if (Result<void> loaded = loadRows(kRhymeChangeFileName, QStringLiteral("换韵文件"), books.rhymeChanges,
+                                       LoadRowsByRhythmTable);
+        !loaded)
+        return loaded;
+    return loadRows(kFreedRhymeFileName, QStringLiteral("韵位文件"), books.freedRhymes, LoadFreedRhymesByRhythmTable);
 }
 
 }  // namespace
@@ -332,7 +338,9 @@ Verdict JudgePoem(const QStringList& patternRows, const QStringList& lines, cons
         TakeDecidingReadings(laid);
     } else {
         const QString table = RhythmTableKey(patternRows);
-        AgreeCiRhymes(laid, books, {books.stanzaStarts.value(table), books.rhymeChanges.value(table)}, items);
+        AgreeCiRhymes(laid, books,
+                      {books.stanzaStarts.value(table), books.rhymeChanges.value(table), books.freedRhymes.value(table)},
+                      items);
         JudgeCiTones(laid, items);
     }
     AddReadingNotes(laid, regulated, books, items);

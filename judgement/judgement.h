@@ -61,6 +61,7 @@ struct RhymeBooks {
     // Of the shipped ci forms, when the data folder has them.
     RowsByRhythmTable stanzaStarts;
     RowsByRhythmTable rhymeChanges;
+    FreedRhymesByRhythmTable freedRhymes;
 };
 
 // What the judgement reads of the shelf for the system: the system's own

@@ -21,12 +21,24 @@ namespace {
 struct RhymeSlot {
     JudgedLine* line;
     int pos;
+    bool eitherTone = false;  // a rhyme of the book its form leaves "⊙"
     JudgedCharacter& character() const { return line->at(pos); }
 };
 
 // The keys (groups or sections) under which a character can rhyme on a
 // tone, each with the reading of the dictionary in use that it goes with.
 using KeysOf = std::function<QList<std::pair<int, int>>(const JudgedCharacter&, Tone tone)>;
+
+// The keys of the slot's character on the run's tone; at a rhyme its form
+// leaves "⊙", where the form's own example is read in the other tone, a
+// reading of that tone rhymes too.
+QList<std::pair<int, int>> SlotKeys(const RhymeSlot& slot, Tone tone, const KeysOf& keysOf)
+{
+    QList<std::pair<int, int>> keys = keysOf(slot.character(), tone);
+    if (slot.eitherTone)
+        keys += keysOf(slot.character(), Opposite(tone));
+    return keys;
+}
 
 // The key most of the characters can rhyme under; on a tie one the
 // tie-breaker (a rhyming first line) can rhyme under, else the key met first,
@@ -38,7 +50,7 @@ int ChooseKey(const QList<RhymeSlot>& places, Tone tone, const KeysOf& keysOf,
     QList<int> order;
     for (const RhymeSlot& slot : places) {
         QList<int> seen;
-        for (const auto& [key, reading] : keysOf(slot.character(), tone)) {
+        for (const auto& [key, reading] : SlotKeys(slot, tone, keysOf)) {
             if (seen.contains(key))
                 continue;
             seen.append(key);
@@ -62,10 +74,11 @@ int ChooseKey(const QList<RhymeSlot>& places, Tone tone, const KeysOf& keysOf,
 }
 
 // Takes the reading that rhymes under the key; false when there is none.
-bool TakeRhyme(JudgedCharacter& character, Tone tone, int key, const KeysOf& keysOf)
+bool TakeRhyme(const RhymeSlot& slot, Tone tone, int key, const KeysOf& keysOf)
 {
-    for (const auto& [candidate, reading] : keysOf(character, tone)) {
+    for (const auto& [candidate, reading] : SlotKeys(slot, tone, keysOf)) {
         if (candidate == key) {
+            JudgedCharacter& character = slot.character();
             character.taken = reading;
             character.rhymeFixed = true;
             return true;
@@ -109,7 +122,7 @@ QString RhymeWords(const QList<RhymeSlot>& places, int key, Tone tone, const Key
 {
     QString words;
     for (const RhymeSlot& slot : places) {
-        for (const auto& [candidate, reading] : keysOf(slot.character(), tone)) {
+        for (const auto& [candidate, reading] : SlotKeys(slot, tone, keysOf)) {
             if (candidate == key) {
                 words += Quoted(slot.character().text);
                 break;
@@ -187,29 +200,45 @@ KeysOf CiRhymeKeys(const RhymeBooks& books)
     };
 }
 
-// The rhyme positions ("△", "▲" anywhere in a row) of the judged lines in
-// runs: a change of rhyme tone, or a rhyme change of the form or marked in
-// the line, starts a new run; a change where no rhyme is judged waits for
-// the next one.
-QList<CiRhymeRun> CiRhymeRuns(QList<JudgedLine>& lines, const QList<int>& rhymeChanges)
+// The tone of the rhyme at the position, None for none: the table's "△" or
+// "▲", else the book's tone of a rhyme its form frees.
+Tone RhymeToneAt(const JudgedLine& line, int pos, const QList<FreedRhyme>& freedRhymes)
+{
+    const QChar symbol = line.symbol(pos);
+    if (symbol == QChar(sym::LevelRhyme))
+        return Tone::Level;
+    if (symbol == QChar(sym::ObliqueRhyme))
+        return Tone::Oblique;
+    if (symbol != QChar(sym::Either))
+        return Tone::None;
+    for (const FreedRhyme& freed : freedRhymes) {
+        if (freed.row == line.number && freed.position == pos)
+            return freed.tone;
+    }
+    return Tone::None;
+}
+
+// The rhyme positions of the judged lines in runs: a change of rhyme tone,
+// or a rhyme change of the form or marked in the line, starts a new run; a
+// change where no rhyme is judged waits for the next one.
+QList<CiRhymeRun> CiRhymeRuns(QList<JudgedLine>& lines, const CiFormRows& form)
 {
     QList<CiRhymeRun> runs;
     bool changing = false;
     for (JudgedLine& line : lines) {
-        changing = changing || StartsNewRun(line) || rhymeChanges.contains(line.number);
+        changing = changing || StartsNewRun(line) || form.rhymeChanges.contains(line.number);
         if (!line.judged)
             continue;
         for (int pos = 1; pos <= line.size(); ++pos) {
-            const QChar symbol = line.symbol(pos);
-            if (symbol != QChar(sym::LevelRhyme) && symbol != QChar(sym::ObliqueRhyme))
+            const Tone tone = RhymeToneAt(line, pos, form.freedRhymes);
+            if (tone == Tone::None)
                 continue;
-            const Tone tone = symbol == QChar(sym::LevelRhyme) ? Tone::Level : Tone::Oblique;
             if (runs.isEmpty() || runs.last().tone != tone || changing) {
                 runs.append(CiRhymeRun{tone, {}});
                 changing = false;
             }
             if (line.at(pos).listed())
-                runs.last().places.append(RhymeSlot{&line, pos});
+                runs.last().places.append(RhymeSlot{&line, pos, line.symbol(pos) == QChar(sym::Either)});
         }
     }
     return runs;
@@ -259,13 +288,13 @@ struct CiRunContext {
     int key = 0;
 };
 
-std::optional<CiExcusal> ExcuseCiRhyme(const JudgedCharacter& character, const CiRunContext& context,
+// The character rhymes on the tone, the run's unless at a freed rhyme.
+std::optional<CiExcusal> ExcuseCiRhyme(const JudgedCharacter& character, Tone tone, const CiRunContext& context,
                                       std::optional<QSet<int>>& runGroups)
 {
-    const Tone tone = context.run.tone;
     const QList<std::pair<int, int>> own = context.keys(character, tone);
     if (!runGroups)
-        runGroups = PingshuiGroupsUnder(context.run.places, context.key, tone, context.keys);
+        runGroups = PingshuiGroupsUnder(context.run.places, context.key, context.run.tone, context.keys);
     // 词林正韵 is the stricter book here: it parts what the Pingshui group holds together.
     if (const int shared = SharedPingshuiReading(character, tone, *runGroups); shared >= 0) {
         return CiExcusal{shared, own.isEmpty() ? QStringLiteral("别部") : SectionName(own.first().first),
@@ -294,8 +323,7 @@ bool AgreeCiRun(const CiRhymeRun& run, const RhymeBooks& books, const KeysOf& ke
                 QList<VerdictItem>& items)
 {
     const bool bySections = books.system == RhymeSystem::Pingshui;
-    const Tone tone = run.tone;
-    const int key = ChooseKey(run.places, tone, keys);
+    const int key = ChooseKey(run.places, run.tone, keys);
     if (key == 0)
         return false;
     const auto keyName = [&](int k) { return bySections ? SectionName(k) : GroupName(books.system, k); };
@@ -303,12 +331,16 @@ bool AgreeCiRun(const CiRhymeRun& run, const RhymeBooks& books, const KeysOf& ke
     std::optional<QSet<int>> runGroups;  // only when a rhyme is out of the section
     for (const RhymeSlot& slot : run.places) {
         JudgedCharacter& character = slot.character();
-        if (TakeRhyme(character, tone, key, keys) || !character.canBe(tone))
+        if (TakeRhyme(slot, run.tone, key, keys))
+            continue;
+        // Off a freed rhyme, a rhyme of the wrong tone is the tone rules' fault.
+        const Tone tone = slot.eitherTone && !character.canBe(run.tone) ? Opposite(run.tone) : run.tone;
+        if (!character.canBe(tone))
             continue;
         const QString head = QStringLiteral("%1韵脚%2属").arg(LineName(slot.line->number), Quoted(character.text));
-        const QString among = RhymesAround(slot, run.places, key, tone, keys, stanzaStarts);
+        const QString among = RhymesAround(slot, run.places, key, run.tone, keys, stanzaStarts);
         if (bySections) {
-            if (const std::optional<CiExcusal> excusal = ExcuseCiRhyme(character, context, runGroups)) {
+            if (const std::optional<CiExcusal> excusal = ExcuseCiRhyme(character, tone, context, runGroups)) {
                 character.taken = excusal->reading;
                 character.rhymeFixed = true;
                 items.append(Item(slot.line->number, slot.pos, VerdictItem::Excused, excusal->rule,
@@ -323,7 +355,7 @@ bool AgreeCiRun(const CiRhymeRun& run, const RhymeBooks& books, const KeysOf& ke
                                   head + QStringLiteral("%1，与%2（%3）不同韵")
                                              .arg(own.isEmpty() ? QStringLiteral("别部") : keyName(own.first().first),
                                                   among, keyName(key))),
-                             tone, bySections ? 0 : key, bySections ? key : 0));
+                             run.tone, bySections ? 0 : key, bySections ? key : 0));
     }
     return true;
 }
@@ -356,7 +388,7 @@ void AgreeEvenLineRhymes(const QList<RhymeSlot>& places, const RegulatedRhyme& r
 {
     for (const RhymeSlot& slot : places) {
         JudgedCharacter& character = slot.character();
-        if (TakeRhyme(character, rhyme.tone, rhyme.group, rhyme.keys) || !character.canBe(rhyme.tone))
+        if (TakeRhyme(slot, rhyme.tone, rhyme.group, rhyme.keys) || !character.canBe(rhyme.tone))
             continue;  // a rhyme of the wrong tone is the tone rules' fault
         character.take(rhyme.tone);
         items.append(Needing(Item(slot.line->number, slot.pos, VerdictItem::Fault, QStringLiteral("押韵"),
@@ -377,7 +409,7 @@ bool AgreeFirstLineRhyme(JudgedLine& first, const RegulatedRhyme& rhyme, bool ob
     const int end = static_cast<int>(first.size());
     JudgedCharacter& character = first.at(end);
     const bool rowRhymes = first.symbol(end) == QChar(sym::LevelRhyme) || first.symbol(end) == QChar(sym::ObliqueRhyme);
-    if (TakeRhyme(character, rhyme.tone, rhyme.group, rhyme.keys)) {
+    if (TakeRhyme(RhymeSlot{&first, end}, rhyme.tone, rhyme.group, rhyme.keys)) {
         if (!rowRhymes) {
             items.append(Item(1, end, VerdictItem::Note, QStringLiteral("首句入韵"),
                               QStringLiteral("首句%1入韵（%2），格律作不入韵，首句入韵亦可")
@@ -459,7 +491,7 @@ void AgreeCiRhymes(QList<JudgedLine>& lines, const RhymeBooks& books, const CiFo
 {
     const KeysOf keys = CiRhymeKeys(books);
     bool anyRhyme = false;
-    for (const CiRhymeRun& run : CiRhymeRuns(lines, form.rhymeChanges))
+    for (const CiRhymeRun& run : CiRhymeRuns(lines, form))
         anyRhyme = AgreeCiRun(run, books, keys, form.stanzaStarts, items) || anyRhyme;
     if (anyRhyme && books.system == RhymeSystem::Pingshui && !books.ciSections) {
         items.append(Item(0, 0, VerdictItem::Note, QStringLiteral("词韵"),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "judgement/judged_line.h"
+#include "judgement/rows_by_rhythm_table.h"
 
 #include <QList>
 
@@ -18,13 +19,16 @@ struct RegulatedRhymes {
 RegulatedRhymes AgreeRegulatedRhymes(QList<JudgedLine>& lines, const RhymeBooks& books, QList<VerdictItem>& items);
 
 // The rows of a ci form its rhythm table cannot mark (1-based): where a
-// later stanza begins, where the rhyme changes within a tone.
+// later stanza begins, where the rhyme changes within a tone, the rhymes
+// its table leaves "⊙".
 struct CiFormRows {
     QList<int> stanzaStarts;
     QList<int> rhymeChanges;
+    QList<FreedRhyme> freedRhymes;
 };
 
-// The ci rhymes ("△", "▲" anywhere in a row) in runs: a change of rhyme
+// The ci rhymes ("△", "▲" anywhere in a row, and the form's freed rhymes
+// on the book's tone, which rhyme by a reading of either tone) in runs: a change of rhyme
 // tone, a rhyme change of the form, or a line marked "(换平韵)"/"(换仄韵)"/
 // "(换韵)" starts a new run (with the next rhyme when its row has none);
 // each run shares one 词林正韵 section (one group of 中华新韵). Takes their

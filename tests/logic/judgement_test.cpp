@@ -423,6 +423,24 @@ TEST(Judgement, CiSectionsComeFromTheirOwnFileWhenThere)
     EXPECT_FALSE(yinjian::JudgePoem(rows, lines, *fromSections).ok);
 }
 
+// The files of the shipped forms are read when there; a damaged one is
+// refused with its line, never half read.
+TEST(Judgement, FormFilesAreReadOrRefusedWithTheirLine)
+{
+    TempDataDir dir;
+    dir.write(QStringLiteral("psy.dat"), Gbk(QStringLiteral("天,17,0,a\r\n")));
+    dir.write(QStringLiteral("yunwei.dat"), Gbk(QStringLiteral("⊙⊙⊙-⊙⊙△,1:3△\r\n")));
+    const auto read = yinjian::LoadRhymeBooks(RhymeSystem::Pingshui, dir.path());
+    ASSERT_TRUE(read.ok()) << read.error().toStdString();
+    EXPECT_EQ(read->freedRhymes.value(QStringLiteral("⊙⊙⊙-⊙⊙△")), (QList<FreedRhyme>{{1, 3, Tone::Level}}));
+
+    dir.write(QStringLiteral("yunwei.dat"), Gbk(QStringLiteral("⊙⊙⊙-⊙⊙△,1:3△\r\n⊙⊙⊙,1:3\r\n")));
+    const auto damaged = yinjian::LoadRhymeBooks(RhymeSystem::Pingshui, dir.path());
+    ASSERT_FALSE(damaged.ok());
+    EXPECT_TRUE(damaged.error().contains(QStringLiteral("韵位文件"))) << damaged.error().toStdString();
+    EXPECT_TRUE(damaged.error().contains(QStringLiteral("第2行"))) << damaged.error().toStdString();
+}
+
 TEST(Judgement, ItemsSayWhatWouldMendThem)
 {
     const Verdict verdict = JudgePoem(CutRhythmTable(k7PingIn),
@@ -520,6 +538,45 @@ TEST(Judgement, CiRhymeChangeWithinOneToneStartsANewRun)
     EXPECT_TRUE(JudgePoem(rows, {lines.at(0), lines.at(1), u"五消息(换仄韵)"_s, lines.at(3)}, books).ok);
 }
 
+// A rhyme the form's table leaves "⊙" (its own example is read in the other
+// tone there) is still a rhyme of its run by yunwei.dat: a reading of
+// either tone in the run's section fits (禁 jīn or jìn, 枕 of 寝 in 第十三部
+// with 心 深 林), a character of another section is a fault of either tone.
+// Without the file the table's "⊙" alone never asks for a rhyme.
+TEST(Judgement, FreedRhymePositionStillRhymesWithItsRun)
+{
+    const QStringList rows = CutRhythmTable(QStringLiteral("⊙⊙△-⊙⊙△-⊙⊙⊙-⊙⊙△"));
+    const struct {
+        const char* name;
+        QString rhyme;
+        bool ok;
+        QString fault;
+    } cases[] = {
+        {"the book's tone", u"心"_s, true, {}},
+        {"either reading", u"禁"_s, true, {}},
+        {"the other tone only", u"枕"_s, true, {}},
+        {"another section, level", u"家"_s, false, u"第三句韵脚“家”属第十部，与同段韵脚“心”“深”“林”（第十三部）不同韵"_s},
+        {"another section, oblique", u"月"_s, false, u"第三句韵脚“月”属第十八部，与同段韵脚“心”“深”“林”（第十三部）不同韵"_s},
+    };
+    RhymeBooks books = ShippedBooks();
+    books.freedRhymes.clear();
+    books.freedRhymes.insert(RhythmTableKey(rows), {FreedRhyme{3, 3, Tone::Level}});
+    RhymeBooks withoutFile = books;
+    withoutFile.freedRhymes.clear();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList lines = {u"一二心"_s, u"三四深"_s, u"五六"_s + c.rhyme, u"七八林"_s};
+        const Verdict verdict = JudgePoem(rows, lines, books);
+        EXPECT_EQ(verdict.ok, c.ok);
+        if (!c.ok) {
+            ASSERT_EQ(verdict.items.size(), 1);
+            EXPECT_EQ(verdict.items.first().rule, u"押韵"_s);
+            EXPECT_EQ(verdict.items.first().message, c.fault);
+        }
+        EXPECT_TRUE(JudgePoem(rows, lines, withoutFile).ok);
+    }
+}
+
 TEST(Judgement, RowsByRhythmTableAreReadOrRefused)
 {
     const Result<RowsByRhythmTable> read = ParseRowsByRhythmTable(u"⊙⊙△-⊙⊙△,2\r\n○○▲-●●▲-○○▲,2,3\r\n"_s);
@@ -529,6 +586,13 @@ TEST(Judgement, RowsByRhythmTableAreReadOrRefused)
     for (const QString& bad : {u"⊙⊙△,x\r\n"_s, u"⊙⊙△\r\n"_s, u"⊙⊙△,0\r\n"_s, u",2\r\n"_s})
         EXPECT_FALSE(ParseRowsByRhythmTable(bad).ok()) << bad.toStdString();
     EXPECT_EQ(RhythmTableKey({u"⊙⊙△"_s, u"⊙⊙△"_s, QString(), QString()}), u"⊙⊙△-⊙⊙△"_s);
+
+    const Result<FreedRhymesByRhythmTable> freed = ParseFreedRhymesByRhythmTable(u"⊙⊙△-⊙⊙⊙,2:3△,1:2▲\r\n"_s);
+    ASSERT_TRUE(freed.ok()) << freed.error().toStdString();
+    EXPECT_EQ(freed->value(u"⊙⊙△-⊙⊙⊙"_s), (QList<FreedRhyme>{{2, 3, Tone::Level}, {1, 2, Tone::Oblique}}));
+    for (const QString& bad : {u"⊙⊙⊙,2:3\r\n"_s, u"⊙⊙⊙,2△\r\n"_s, u"⊙⊙⊙,0:1△\r\n"_s, u"⊙⊙⊙,2:3○\r\n"_s,
+                               u"⊙⊙⊙,2:3:1△\r\n"_s, u"⊙⊙⊙,\r\n"_s})
+        EXPECT_FALSE(ParseFreedRhymesByRhythmTable(bad).ok()) << bad.toStdString();
 }
 
 }  // namespace

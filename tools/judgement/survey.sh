@@ -6,10 +6,11 @@
 # Song ci, a tuning and a held-out sample, each against every form of its
 # tune (see ci_sample.js). Each sample is judged also without the
 # polyphones' standings, and the held-out poems that the standings turn
-# 出律 are listed with their faults. Last, the pairs of 词林正韵 sections the
-# Song ci rhyme together, against chance: on the tuning half (every readable
-# ci but the held-out ones), from which the excused pairs were chosen, and on
-# the held-out sample.
+# 出律 are listed with their faults; the ci samples are judged also without
+# yunwei.dat, and the held-out ci it turns 出律 listed likewise. Last, the
+# pairs of 词林正韵 sections the Song ci rhyme together, against chance: on
+# the tuning half (every readable ci but the held-out ones), from which the
+# excused pairs were chosen, and on the held-out sample.
 #   bash tools/judgement/survey.sh [BUILD_DIR]
 # SURVEY_WAIVE=失粘,失对 (rule names) gives the figures as if those rules'
 # faults passed, to see how much of the 出律 share each rule carries.
@@ -31,6 +32,12 @@ cmake --build "$build" --target judgement_survey ci_judgement_survey >/dev/null
 mkdir "$out/without-standings"
 for file in "$root"/data/*; do
   [[ "$(basename "$file")" == polyphones.dat ]] || ln -s "$file" "$out/without-standings/"
+done
+# The same data without yunwei.dat: the rhymes the forms' tables leave ⊙
+# go unchecked, as before the file; for the ci samples.
+mkdir "$out/without-freed-rhymes"
+for file in "$root"/data/*; do
+  [[ "$(basename "$file")" == yunwei.dat ]] || ln -s "$file" "$out/without-freed-rhymes/"
 done
 # Runs a survey with the 出律 poems listed into a log, printing only the figures.
 survey() {
@@ -59,10 +66,16 @@ for sample in ci-tuning ci-held-out; do
   echo "== $sample"
   survey ci_judgement_survey "$root/data" "$sample" "$out/$sample.with.log"
 done
+for sample in ci-tuning ci-held-out; do
+  echo "== $sample (without yunwei.dat)"
+  survey ci_judgement_survey "$out/without-freed-rhymes" "$sample" "$out/$sample.unfreed.log"
+done
 for sample in held-out ci-held-out; do
   echo "== $sample: 出律 with the standings, 合律 without"
   changes "$out/$sample.without.log" "$out/$sample.with.log"
 done
+echo "== ci-held-out: 出律 with yunwei.dat, 合律 without"
+changes "$out/ci-held-out.unfreed.log" "$out/ci-held-out.with.log"
 for sample in ci-tuning-half ci-held-out; do
   echo "== $sample (pairs of sections rhymed together)"
   SURVEY_MIXES=1 "$build/bin/ci_judgement_survey" "$root/data" "$out/$sample.txt" | grep '^mix '

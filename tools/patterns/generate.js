@@ -1,6 +1,7 @@
 'use strict';
 // Builds data/gl.dat, the tune index data/cipai.dat, the stanza breaks
-// data/stanzas.dat, the rhyme changes data/huanyun.dat and the report
+// data/stanzas.dat, the rhyme changes data/huanyun.dat, the rhyme positions
+// the self-fit freed data/yunwei.dat and the report
 // data/PATTERNS.md: the 16 regulated forms,
 // then every form of the 钦定词谱 (vendor/ci-pu) that fits the sheet, the
 // tunes ordered by how often the Song ci of chinese-poetry wrote them. Tones and checks are the program's
@@ -10,7 +11,7 @@
 //   cd tools/patterns && npm ci && npm run generate
 //
 // The output depends only on the vendored books, the pinned corpus, psy.dat
-// and the checker: running it again reproduces the five files byte for byte.
+// and the checker: running it again reproduces the six files byte for byte.
 
 const fs = require('fs');
 const path = require('path');
@@ -28,13 +29,14 @@ const { patternFileBytes } = require('./lib/pattern_file');
 const { tuneIndexBytes } = require('./lib/tune_index_file');
 const { stanzaFile } = require('./lib/stanza_file');
 const { rhymeChangeFile } = require('./lib/rhyme_change_file');
+const { freedRhymeFile, markUnattestedFreedRhymes } = require('./lib/freed_rhyme_file');
 const { patternReport } = require('./lib/report');
 const { corpusFit } = require('./lib/corpus_fit');
 const { judgeModelTexts } = require('./lib/self_judgement');
 const { gatherTuneNames } = require('./lib/tune_names');
 
 const DATA_DIR = path.join(__dirname, '..', '..', 'data');
-// `--out DIR` writes the five files there instead (the regeneration check).
+// `--out DIR` writes the six files there instead (the regeneration check).
 const outIndex = process.argv.indexOf('--out');
 const OUT_DIR = outIndex > 0 ? process.argv[outIndex + 1] : DATA_DIR;
 
@@ -93,15 +95,24 @@ async function main() {
   const songFit = await corpusFit(songCi, shipped, library, DATA_DIR);
   const stanzas = stanzaFile(shipped, tunes);
   const rhymeChanges = rhymeChangeFile(shipped);
-  const selfJudgement = await judgeModelTexts(shipped, library, DATA_DIR,
-    { 'stanzas.dat': stanzas.bytes, 'huanyun.dat': rhymeChanges });
+  const judgeWith = (freed) => judgeModelTexts(shipped, library, DATA_DIR,
+    { 'stanzas.dat': stanzas.bytes, 'huanyun.dat': rhymeChanges, 'yunwei.dat': freed });
+  let freedRhymes = freedRhymeFile(shipped);
+  let selfJudgement = await judgeWith(freedRhymes);
+  const failing = new Map(selfJudgement.failing.map(({ name, places }) => [name, places]));
+  const unattested = markUnattestedFreedRhymes(shipped, (pattern) => failing.get(pattern.name) || []);
+  if (unattested.length > 0) {
+    freedRhymes = freedRhymeFile(shipped);
+    selfJudgement = await judgeWith(freedRhymes);
+  }
   fs.writeFileSync(path.join(OUT_DIR, 'gl.dat'), library);
   fs.writeFileSync(path.join(OUT_DIR, 'cipai.dat'), tuneIndexBytes(tunes));
   fs.writeFileSync(path.join(OUT_DIR, 'stanzas.dat'), stanzas.bytes);
   fs.writeFileSync(path.join(OUT_DIR, 'huanyun.dat'), rhymeChanges);
+  fs.writeFileSync(path.join(OUT_DIR, 'yunwei.dat'), freedRhymes);
   fs.writeFileSync(path.join(OUT_DIR, 'PATTERNS.md'), patternReport({
     regulated, ci: shipped.slice(regulated.length), tunes: ordered, leftOut, fit, songCi, songFit, selfJudgement,
-    stanzaWays: stanzas.ways,
+    stanzaWays: stanzas.ways, unattested,
   }));
   console.log(`gl.dat: ${regulated.length} regulated forms and ${shipped.length - regulated.length} ci forms of ` +
     `${tunes.filter((tune) => tune.patterns.length > 0).length} tunes`);

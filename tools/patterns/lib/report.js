@@ -17,7 +17,9 @@ function countBy(items, key) {
   return [...counts].sort((a, b) => b[1] - a[1] || (a[0] < b[0] ? -1 : a[0] > b[0] ? 1 : 0));
 }
 
-function patternReport({ regulated, ci, tunes, leftOut, fit, songCi, songFit, selfJudgement, stanzaWays }) {
+function patternReport({
+  regulated, ci, tunes, leftOut, fit, songCi, songFit, selfJudgement, stanzaWays, unattested,
+}) {
   const shippedTunes = tunes.filter((tune) => tune.shipped.length > 0);
   const bookForms = tunes.reduce((sum, tune) => sum + tune.parsedForms.length, 0);
   const written = tunes.reduce((sum, tune) => sum + tune.written, 0);
@@ -83,8 +85,13 @@ function patternReport({ regulated, ci, tunes, leftOut, fit, songCi, songFit, se
   out.push(`- To reach it, ${fit.freedPositions} fixed positions in ${fit.freedPatterns} forms take either tone where ` +
     `the program reads the example's character in the other tone than the book (characters of two readings; ` +
     `entering tones the book lets stand for level ones), and ${fit.freedRhymes.length} rhyme positions likewise ` +
-    '(the row keeps its "(韵)" in the model text): ' +
-    `${countBy(fit.freedRhymes, (r) => `${r.character}${r.tone}`).map(([k, n]) => `${k} ${n}`).join('、')}.`);
+    '(the row keeps its "(韵)" in the model text, and `data/yunwei.dat` gives the position with the book\'s tone, ' +
+    'so that the judgement of a poem still checks a rhyme there: any reading of the character that rhymes with ' +
+    'its run fits, the book\'s tone or the other): ' +
+    `${countBy(fit.freedRhymes, (r) => `${r.character}${r.tone}`).map(([k, n]) => `${k} ${n}`).join('、')}. ` +
+    `\`data/yunwei.dat\` leaves out ${unattested.length} of them, where the example's own character rhymes with its ` +
+    'run by no reading the program has, so that the example still passes its form: ' +
+    `${unattested.map(({ name, character }) => `${name} (${character})`).join('、') || 'none'}.`);
   out.push(`- Self-judgement: every model text judged against its own form as 详评 judges a poem ` +
     `(\`yinjian-check --batch --judge\`): ${selfJudgement.passing} of ${selfJudgement.judged} ` +
     `(${percent(selfJudgement.passing, selfJudgement.judged)}) 合律. The other ${selfJudgement.failing.length} ` +

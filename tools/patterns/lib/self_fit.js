@@ -27,9 +27,9 @@ function shiftedRow(report, rhythmRows) {
 
 // Checks every pattern through yinjian-check and frees the positions its
 // model text contradicts; a rhyme position among them stays a rhyme in the
-// model text ("(韵)") but takes either tone, since the program reads the
-// example's rhyme character in the other tone (看, 听, 思 …: characters of
-// two readings). A pattern whose rows the marking shifts is `unfit`.
+// model text ("(韵)") and in yunwei.dat but takes either tone, since the
+// program reads the example's rhyme character in the other tone (看, 听,
+// 思 …: characters of two readings). A pattern whose rows the marking shifts is `unfit`.
 // Returns the counts for the report.
 async function fitModelTexts(patterns, dataDir) {
   const counts = { patterns: patterns.length, freedPositions: 0, freedPatterns: 0, freedRhymes: [], judged: 0 };
@@ -50,7 +50,7 @@ async function fitModelTexts(patterns, dataDir) {
     const found = misfits(report);
     pattern.freedForFit = found.filter(({ row, k }) => FIXED.has(rows[row][k])).length;
     pattern.freedRhymes = found.filter(({ row, k }) => !FIXED.has(rows[row][k])).map(({ row, k }) => ({
-      character: [...report.lines[row].text.replace(/\([^)]*\)/g, '')][k], tone: [...report.lines[row].tones][k], symbol: rows[row][k],
+      row, k, character: [...report.lines[row].text.replace(/\([^)]*\)/g, '')][k], tone: [...report.lines[row].tones][k], symbol: rows[row][k],
     }));
     for (const { row, k } of found) rows[row][k] = EITHER;
     pattern.rhythmRows = rows.map((row) => row.join(''));

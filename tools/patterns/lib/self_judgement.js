@@ -8,7 +8,7 @@
 const { checkBatch, withLibrary } = require('./engine');
 
 // { judged, passing, rhymeMixes: Map 'section/section' → count, failing:
-// [{ name, messages }] }; throws when a model text has a fault other than
+// [{ name, messages, places: [{ line, pos }] }] }; throws when a model text has a fault other than
 // a rhyme: its form or its model text would be wrong.
 async function judgeModelTexts(patterns, libraryBytes, dataDir, formFiles) {
   const poems = patterns.map((pattern) => ({ text: pattern.modelRows.join('\n'), pattern: pattern.name }));
@@ -23,7 +23,10 @@ async function judgeModelTexts(patterns, libraryBytes, dataDir, formFiles) {
     const faults = report.verdict.items.filter((item) => item.kind === 'fault');
     const other = faults.find((item) => item.rule !== '押韵');
     if (other) throw new Error(`${patterns[i].name}: its model text: ${other.message}`);
-    figure.failing.push({ name: patterns[i].name, messages: faults.map((item) => item.message) });
+    figure.failing.push({
+      name: patterns[i].name, messages: faults.map((item) => item.message),
+      places: faults.map(({ line, pos }) => ({ line, pos })),
+    });
     for (const item of faults) {
       const sections = [...new Set(item.message.match(/第[一二三四五六七八九十]+部|别部/g))].sort().join('/');
       figure.rhymeMixes.set(sections, (figure.rhymeMixes.get(sections) || 0) + 1);

@@ -187,7 +187,7 @@ test('a model text that contradicts its pattern frees the position, a shifted on
   const counts = await fitModelTexts(patterns, dir);
   assert.deepEqual(patterns[0].rhythmRows, ['⊙○●▲']);
   assert.deepEqual(patterns[1].rhythmRows, ['○○⊙']);
-  assert.deepEqual(patterns[1].freedRhymes, [{ character: '又', tone: '●', symbol: '△' }]);
+  assert.deepEqual(patterns[1].freedRhymes, [{ row: 0, k: 2, character: '又', tone: '●', symbol: '△' }]);
   assert.match(patterns[2].unfit, /句/);
   assert.deepEqual([counts.freedPositions, counts.freedRhymes.length], [1, 1]);
   await assert.rejects(fitModelTexts([{ name: '丁', kind: 'regulated', rhythmRows: ['●'], modelRows: ['春'] }], dir));

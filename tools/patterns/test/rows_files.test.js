@@ -55,3 +55,19 @@ test('the rhyme changes are the rows the model text marks 换, of the ci forms o
   const plain = form([['⊙⊙▲', '(韵)'], ['⊙⊙▲', '(韵)']]);
   assert.equal(decodeGbk(rhymeChangeFile([hechuan, regulated, plain])), '⊙▲-○○●●-●○○●▲-⊙⊙▲-○●▲,4\r\n');
 });
+
+test('the freed rhymes are the rhymes the self-fit made ⊙, unless their example rhymes by no reading there', () => {
+  const { freedRhymeFile, markUnattestedFreedRhymes } = require('../lib/freed_rhyme_file');
+  // 虞美人's close: 禁 is read 仄, so its rhyme position took either tone.
+  const yumeiren = { ...form([['⊙●●○△', '(韵)'], ['⊙○⊙', '(韵)']]), name: '虞美人' };
+  yumeiren.freedRhymes = [{ row: 1, k: 2, symbol: '△', character: '禁' }];
+  const lingLong = { ...form([['⊙⊙▲', '(韵)'], ['⊙⊙⊙', '(韵)'], ['⊙⊙▲', '(韵)']]), name: '玲珑玉' };
+  lingLong.freedRhymes = [{ row: 1, k: 2, symbol: '▲', character: '凹' }];
+  const regulated = { ...form([['⊙⊙⊙', '(韵)']]), kind: 'regulated', freedRhymes: [{ row: 0, k: 2, symbol: '△' }] };
+  const patterns = [yumeiren, lingLong, regulated];
+  assert.equal(decodeGbk(freedRhymeFile(patterns)), '⊙●●○△-⊙○⊙,2:3△\r\n⊙⊙▲-⊙⊙⊙-⊙⊙▲,2:3▲\r\n');
+  const faults = { 玲珑玉: [{ line: 2, pos: 3 }], 虞美人: [{ line: 1, pos: 5 }] };
+  assert.deepEqual(markUnattestedFreedRhymes(patterns, (pattern) => faults[pattern.name] || []),
+    [{ name: '玲珑玉', character: '凹' }]);
+  assert.equal(decodeGbk(freedRhymeFile(patterns)), '⊙●●○△-⊙○⊙,2:3△\r\n');
+});

@@ -28,9 +28,8 @@ int main(int argc, char* argv[])
         std::fputs("yinjian-check: cannot write standard output\n", stderr);
         return kCheckerCannotRun;
     }
-    const CheckerOutcome outcome =
-        RunChecker(QCoreApplication::arguments().mid(1), QCoreApplication::applicationDirPath(), StandardUserDataDir(),
-                   standardInput, standardOutput);
+    const CheckerOutcome outcome = RunChecker(QCoreApplication::arguments().mid(1), QCoreApplication::applicationDirPath(), StandardUserDataDir(),
+                                              standardInput, standardOutput);
     std::fwrite(outcome.standardError.constData(), 1, static_cast<std::size_t>(outcome.standardError.size()), stderr);
     return outcome.exitCode;
 }

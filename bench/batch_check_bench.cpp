@@ -74,8 +74,7 @@ void RunBatch(benchmark::State& state, bool regulated, bool judge)
             state.SkipWithError("a poem could not be checked");
         benchmark::DoNotOptimize(standardOutput.size());
     }
-    state.counters["poems_per_second"] =
-        benchmark::Counter(double(batch.poems) * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["poems_per_second"] = benchmark::Counter(double(batch.poems) * double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["poems"] = batch.poems;
 }
 

@@ -12,13 +12,13 @@
 // faults put in and not caught: read them on the tuning sample only.
 // SURVEY_MIXES adds the pairs of sections the ci rhyme together.
 
-#include "survey_input.h"
-#include "survey_readings.h"
-#include "model/pattern_library.h"
-#include "judgement/judgement.h"
 #include "check/pattern_layout.h"
 #include "check/rows_of_text.h"
+#include "judgement/judgement.h"
 #include "judgement/song_rhyme_mixes.h"
+#include "model/pattern_library.h"
+#include "survey_input.h"
+#include "survey_readings.h"
 
 #include <QFile>
 #include <QHash>
@@ -114,7 +114,8 @@ QList<RhymePlace> RhymePlaces(const QStringList& rows, const QStringList& laid)
     for (int row = 0; row < rows.size() && row < laid.size(); ++row) {
         for (int position = 1; position <= rows.at(row).size(); ++position) {
             const QChar symbol = rows.at(row).at(position - 1);
-            const Tone tone = symbol == QChar(u'△') ? Tone::Level : symbol == QChar(u'▲') ? Tone::Oblique : Tone::None;
+            const Tone tone = symbol == QChar(u'△') ? Tone::Level : symbol == QChar(u'▲') ? Tone::Oblique
+                                                                                          : Tone::None;
             if (tone == Tone::None)
                 continue;
             if (tone != lastTone)
@@ -211,10 +212,10 @@ void PrintMixes(const QMap<QString, int>& mixes)
         const QStringList two = it.key().split(u'/');
         const double expected = double(ofSection.value(two.at(0))) * ofSection.value(two.at(1)) / (2.0 * total);
         rows.append({it.value() / expected, QStringLiteral("mix %1 %2 ci, %3 at random, ratio %4")
-                                                 .arg(it.key())
-                                                 .arg(it.value())
-                                                 .arg(expected, 0, 'f', 1)
-                                                 .arg(it.value() / expected, 0, 'f', 2)});
+                                                .arg(it.key())
+                                                .arg(it.value())
+                                                .arg(expected, 0, 'f', 1)
+                                                .arg(it.value() / expected, 0, 'f', 2)});
     }
     std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     for (const auto& row : rows)
@@ -276,8 +277,7 @@ public:
             if (line < 0)
                 continue;
             // Not a clause's end: a rhyme in 尤 takes 不 as 否, rightly.
-            const bool clauseEnd =
-                column + 1 == ci.lines.at(line).size() || ci.lines.at(line).at(column + 1).isPunct();
+            const bool clauseEnd = column + 1 == ci.lines.at(line).size() || ci.lines.at(line).at(column + 1).isPunct();
             if (books_.readings.tonesOf(ci.lines.at(line).mid(column, 1)) == Tone::Level && !clauseEnd)
                 places.append({line, column});
         }

@@ -6,9 +6,9 @@
 
 #include "check/pattern_layout.h"
 #include "judgement/judgement.h"
+#include "model/pattern_library.h"
 #include "survey_input.h"
 #include "survey_readings.h"
-#include "model/pattern_library.h"
 
 #include <QFile>
 #include <QMap>

@@ -4,11 +4,11 @@
 // shipped library with its own model poem as the lines, as written and with
 // its lines each reversed (faults everywhere); a 七律 beside it. Whether the
 // panel can follow every keystroke is read off these figures.
+#include "desk/fault_candidates.h"
+#include "desk/rhyme_desk_data.h"
+#include "judgement/judgement.h"
 #include "model/data_files.h"
 #include "model/pattern_library.h"
-#include "desk/fault_candidates.h"
-#include "judgement/judgement.h"
-#include "desk/rhyme_desk_data.h"
 #include "writing/writing_state.h"
 
 #include <algorithm>
@@ -117,11 +117,26 @@ void Judge(benchmark::State& state, const QString& name, bool reversed, bool wit
     state.counters["faults"] = static_cast<double>(faults);
 }
 
-void BM_LongestCiAsWritten(benchmark::State& state) { Judge(state, QString(), false, false); }
-void BM_LongestCiEveryLineReversed(benchmark::State& state) { Judge(state, QString(), true, false); }
-void BM_LongestCiEveryLineReversedWithCandidates(benchmark::State& state) { Judge(state, QString(), true, true); }
-void BM_QiLvAsWritten(benchmark::State& state) { Judge(state, QStringLiteral("七律·平起首句入韵"), false, false); }
-void BM_QiLvEveryLineReversed(benchmark::State& state) { Judge(state, QStringLiteral("七律·平起首句入韵"), true, false); }
+void BM_LongestCiAsWritten(benchmark::State& state)
+{
+    Judge(state, QString(), false, false);
+}
+void BM_LongestCiEveryLineReversed(benchmark::State& state)
+{
+    Judge(state, QString(), true, false);
+}
+void BM_LongestCiEveryLineReversedWithCandidates(benchmark::State& state)
+{
+    Judge(state, QString(), true, true);
+}
+void BM_QiLvAsWritten(benchmark::State& state)
+{
+    Judge(state, QStringLiteral("七律·平起首句入韵"), false, false);
+}
+void BM_QiLvEveryLineReversed(benchmark::State& state)
+{
+    Judge(state, QStringLiteral("七律·平起首句入韵"), true, false);
+}
 void BM_QiLvEveryLineReversedWithCandidates(benchmark::State& state)
 {
     Judge(state, QStringLiteral("七律·平起首句入韵"), true, true);

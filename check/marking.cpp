@@ -26,11 +26,22 @@ QString TrimEndSpaces(const QString& text)
 bool IsRemoved(QChar c, MarkingPass pass)
 {
     switch (c.unicode()) {
-    case u'\r': case u'\n':
-    case u',': case u'，': case u'。':
-    case u'!': case u'！': case u'?': case u'？':
-    case u'(': case u')': case u'（': case u'）':
-    case u'韵': case u'读': case u'句':
+    case u'\r':
+    case u'\n':
+    case u',':
+    case u'，':
+    case u'。':
+    case u'!':
+    case u'！':
+    case u'?':
+    case u'？':
+    case u'(':
+    case u')':
+    case u'（':
+    case u'）':
+    case u'韵':
+    case u'读':
+    case u'句':
         return true;
     case u'叠':
         return pass == MarkingPass::Tone;

@@ -10,7 +10,10 @@ namespace yinjian {
 
 // The tone pass also drops "叠" (a repeat mark); the rhyme pass keeps it, so
 // a repeated character still shows its group.
-enum class MarkingPass { Tone, Rhyme };
+enum class MarkingPass {
+    Tone,
+    Rhyme
+};
 
 // The text a pass marks: spaces and ideographic spaces trimmed at both ends,
 // the annotations "(逗)", "(换平韵)" and "(换仄韵)" removed whole, then punctuation and

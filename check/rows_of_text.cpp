@@ -25,7 +25,11 @@ constexpr double kPauseInsideRow = 0.3;
 constexpr double kLaterRowsFirst = 1e-3;
 constexpr int kStretch = 8;
 
-enum class Break { None, Pause, Stop };
+enum class Break {
+    None,
+    Pause,
+    Stop
+};
 
 // The poem as positions: each character that takes one with the marks and
 // annotations after it, and the break those marks make.
@@ -76,7 +80,8 @@ Positions PositionsOf(QStringView text)
     for (const char32_t c : text.toUcs4()) {
         QString& tail = positions.pieces.isEmpty() ? positions.lead : positions.pieces.last();
         if (IsOpeningBracket(c) || IsClosingBracket(c) || depth > 0) {
-            depth = IsOpeningBracket(c) ? depth + 1 : IsClosingBracket(c) && depth > 0 ? depth - 1 : depth;
+            depth = IsOpeningBracket(c) ? depth + 1 : IsClosingBracket(c) && depth > 0 ? depth - 1
+                                                                                       : depth;
             tail += QString::fromUcs4(&c, 1);
         } else if (TakesPosition(c)) {
             positions.pieces.append(opening + QString::fromUcs4(&c, 1));
@@ -105,7 +110,8 @@ std::vector<int> AlignedEnds(const std::vector<int>& lengths, const std::vector<
     for (int k = 1; k < count; ++k) {
         const Break b = breaks[std::size_t(k - 1)];
         inside[std::size_t(k)] = inside[std::size_t(k - 1)]
-                                 + (b == Break::Stop ? kStopInsideRow : b == Break::Pause ? kPauseInsideRow : 0);
+                                 + (b == Break::Stop ? kStopInsideRow : b == Break::Pause ? kPauseInsideRow
+                                                                                          : 0);
     }
     const auto endCost = [&](int end) {
         return end > 0 && end < count && breaks[std::size_t(end - 1)] == Break::None ? kCutWithoutBreak : 0;
@@ -125,9 +131,8 @@ std::vector<int> AlignedEnds(const std::vector<int>& lengths, const std::vector<
             const int final = last ? count : std::min(count, from + length + kStretch);
             for (int end = first; end <= final; ++end) {
                 const int written = end - from;
-                const double misfit =
-                    written == length ? 0
-                                      : kPerCharacter * std::abs(written - length) + kPerRow + kLaterRowsFirst * (rows - row);
+                const double misfit = written == length ? 0
+                                                        : kPerCharacter * std::abs(written - length) + kPerRow + kLaterRowsFirst * (rows - row);
                 const double within = end - 1 > from ? inside[std::size_t(end - 1)] - inside[std::size_t(from)] : 0;
                 const double total = cost[at(row, from)] + misfit + within + endCost(end);
                 if (total < cost[at(row + 1, end)]) {

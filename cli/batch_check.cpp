@@ -79,7 +79,8 @@ BatchLine CheckLine(const CheckSession& session, const CheckerOptions& options, 
 // Reads the input line by line, from the file or standard input.
 class InputLines {
 public:
-    InputLines(const QString& file, QIODevice& standardInput) : file_(file), device_(&standardInput)
+    InputLines(const QString& file, QIODevice& standardInput)
+        : file_(file), device_(&standardInput)
     {
         if (!file.isEmpty())
             device_ = &file_;

@@ -1,7 +1,7 @@
 #include "cli/check_report.h"
 
-#include "cli/judge_option.h"
 #include "cli/json_writer.h"
+#include "cli/judge_option.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -11,7 +11,8 @@ namespace {
 
 QString MatchWord(const Recognition& recognition)
 {
-    return recognition.tie ? u"tie"_s : recognition.poor ? u"poor"_s : u"clear"_s;
+    return recognition.tie ? u"tie"_s : recognition.poor ? u"poor"_s
+                                                         : u"clear"_s;
 }
 
 // "recognised 七绝·平起首句入韵 0.970, runner-up 七绝·仄起首句入韵 0.850",

@@ -1,9 +1,9 @@
 #include "cli/check_session.h"
 
-#include "model/data_files.h"
-#include "model/tune_index.h"
 #include "check/pattern_layout.h"
 #include "check/rows_of_text.h"
+#include "model/data_files.h"
+#include "model/tune_index.h"
 
 #include <QFileInfo>
 

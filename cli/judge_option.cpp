@@ -40,7 +40,7 @@ QByteArray VerdictText(const Verdict& verdict)
     QString out = u"verdict "_s + VerdictSummary(verdict) + u'\n';
     for (const VerdictItem& item : verdict.items) {
         out += u"line %1 pos %2 %3 %4: %5\n"_s.arg(item.line).arg(item.pos).arg(VerdictKindName(item.kind), item.rule,
-                                                                                 item.message);
+                                                                                item.message);
     }
     return out.toUtf8();
 }

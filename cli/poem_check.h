@@ -14,10 +14,10 @@ namespace yinjian {
 // One run of the writing window's own operations without a window: lay a
 // pattern, fill the line boxes, mark, keep the rhyme groups, check.
 struct PoemCheck {
-    Sheet sheet;                                // after the check
-    std::array<QString, kSheetLines> rhymes;    // the result rows of the marking run
-    int judged = 0;                             // positions judged
-    int fits = 0;                               // of them, those that fit
+    Sheet sheet;                              // after the check
+    std::array<QString, kSheetLines> rhymes;  // the result rows of the marking run
+    int judged = 0;                           // positions judged
+    int fits = 0;                             // of them, those that fit
 };
 
 // The lines are at most 28.

@@ -11,8 +11,8 @@ namespace yinjian {
 
 // A position of a poem that a better character could fill.
 struct FaultSpot {
-    QString written;           // the character there now
-    QString left;              // its neighbours within the phrase, empty at either end
+    QString written;  // the character there now
+    QString left;     // its neighbours within the phrase, empty at either end
     QString right;
     Tone tone = Tone::Either;  // the tone wanted there
     int rhymeGroup = 0;        // the group of the book a rhyme must join, 0 none

@@ -60,9 +60,9 @@ struct JudgedLine {
 
 // 一, 十二, 一百零五, 一千, 三十万: for 第三句, 第十二字, 写了一百零五字.
 QString ChineseNumber(qint64 n);
-QString LineName(int line);                   // 第三句
-QString PositionName(int line, int position); // 第三句第四字
-QString Quoted(const QString& text);          // “家”
+QString LineName(int line);                    // 第三句
+QString PositionName(int line, int position);  // 第三句第四字
+QString Quoted(const QString& text);           // “家”
 
 // The fault of a 异读 character whose rare reading alone would give the
 // required tone: 读平声（尤韵）为“否”义，此处当读仄声，应平而仄.

@@ -53,9 +53,7 @@ void AddStanding(JudgedCharacter& character, const QString& cleaned, qsizetype a
             group = reading.group;
     }
     const QString& gloss = character.standing.gloss;
-    character.rareReading = QStringLiteral("读%1声%2%3").arg(ToneName(rare), GroupLabel(books.system, group),
-                                                            gloss.isEmpty() ? QStringLiteral("另为一词")
-                                                                            : QStringLiteral("为“%1”义").arg(gloss));
+    character.rareReading = QStringLiteral("读%1声%2%3").arg(ToneName(rare), GroupLabel(books.system, group), gloss.isEmpty() ? QStringLiteral("另为一词") : QStringLiteral("为“%1”义").arg(gloss));
 }
 
 QList<JudgedCharacter> CharactersOf(const QString& cleaned, const RhymeBooks& books)
@@ -211,8 +209,7 @@ void AddReadingNotes(const QList<JudgedLine>& lines, bool regulated, const Rhyme
                                       + (named ? fits : QStringLiteral("，须作此义解") + fits)));
                 continue;
             }
-            const QString sound =
-                MandarinSoundOf(character.text, reading, books.system, books.mandarin, books.mandarinAffinity);
+            const QString sound = MandarinSoundOf(character.text, reading, books.system, books.mandarin, books.mandarinAffinity);
             items.append(Item(line.number, p, VerdictItem::Note, QStringLiteral("多音字"),
                               QStringLiteral("%1为多音字，此处读%2声%3%4%5")
                                   .arg(Quoted(character.text), ToneName(reading.tone),

@@ -20,7 +20,11 @@ namespace yinjian {
 // One finding of the judgement. Line and position count from 1; line 0 is
 // the whole poem, position 0 the whole line.
 struct VerdictItem {
-    enum Kind { Fault, Excused, Note };
+    enum Kind {
+        Fault,
+        Excused,
+        Note
+    };
     int line = 0;
     int pos = 0;
     Kind kind = Note;

@@ -36,9 +36,9 @@ struct LineShape {
         constexpr Tone L = kLevel;
         constexpr Tone O = kOblique;
         static const QHash<char, QList<Tone>> cores = {{'A', {O, O, L, L, O}},
-                                                      {'B', {L, L, O, O, L}},
-                                                      {'C', {L, L, L, O, O}},
-                                                      {'D', {O, O, O, L, L}}};
+                                                       {'B', {L, L, O, O, L}},
+                                                       {'C', {L, L, L, O, O}},
+                                                       {'D', {O, O, O, L, L}}};
         QList<Tone> all = cores.value(coreType());
         if (length == 7)
             all = QList<Tone>{key, key} + all;

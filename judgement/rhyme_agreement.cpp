@@ -261,7 +261,9 @@ QString RhymesAround(const RhymeSlot& slot, const QList<RhymeSlot>& places, int 
     QList<RhymeSlot> same, before, after;
     for (const RhymeSlot& other : places) {
         const int its = StanzaOf(other.line->number, stanzaStarts);
-        (its == stanza ? same : its < stanza ? before : after).append(other);
+        (its == stanza ? same : its < stanza ? before
+                                             : after)
+            .append(other);
     }
     if (const QString words = RhymeWords(same, key, tone, keys); !words.isEmpty())
         return QStringLiteral("同段韵脚") + words;
@@ -290,7 +292,7 @@ struct CiRunContext {
 
 // The character rhymes on the tone, the run's unless at a freed rhyme.
 std::optional<CiExcusal> ExcuseCiRhyme(const JudgedCharacter& character, Tone tone, const CiRunContext& context,
-                                      std::optional<QSet<int>>& runGroups)
+                                       std::optional<QSet<int>>& runGroups)
 {
     const QList<std::pair<int, int>> own = context.keys(character, tone);
     if (!runGroups)
@@ -344,17 +346,14 @@ bool AgreeCiRun(const CiRhymeRun& run, const RhymeBooks& books, const KeysOf& ke
                 character.taken = excusal->reading;
                 character.rhymeFixed = true;
                 items.append(Item(slot.line->number, slot.pos, VerdictItem::Excused, excusal->rule,
-                                  head + QStringLiteral("%1，与%2（%3）%4")
-                                             .arg(excusal->belongs, among, keyName(key), excusal->why)));
+                                  head + QStringLiteral("%1，与%2（%3）%4").arg(excusal->belongs, among, keyName(key), excusal->why)));
                 continue;
             }
         }
         const QList<std::pair<int, int>> own = keys(character, tone);
         character.take(tone);
         items.append(Needing(Item(slot.line->number, slot.pos, VerdictItem::Fault, QStringLiteral("押韵"),
-                                  head + QStringLiteral("%1，与%2（%3）不同韵")
-                                             .arg(own.isEmpty() ? QStringLiteral("别部") : keyName(own.first().first),
-                                                  among, keyName(key))),
+                                  head + QStringLiteral("%1，与%2（%3）不同韵").arg(own.isEmpty() ? QStringLiteral("别部") : keyName(own.first().first), among, keyName(key))),
                              run.tone, bySections ? 0 : key, bySections ? key : 0));
     }
     return true;

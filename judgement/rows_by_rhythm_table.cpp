@@ -67,7 +67,7 @@ std::optional<FreedRhyme> ParseFreedRhyme(const QString& field)
 
 template <typename Field>
 Result<QHash<QString, QList<Field>>> LoadByRhythmTable(const QString& filePath, const QString& fileCalled,
-                                                      const FieldParser<Field>& parse)
+                                                       const FieldParser<Field>& parse)
 {
     const QString label = fileCalled + QStringLiteral("“%1”").arg(QDir::toNativeSeparators(filePath));
     const Result<std::optional<QString>> file = ReadWholeGbkFile(filePath, label);

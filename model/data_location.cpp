@@ -77,8 +77,7 @@ Result<DataFolders> FindDataFolders(const QString& executableDir, const QString&
         return DataFolders{programDir, programDir};
     }
 
-    const QString shippedDir =
-        dataBesideProgram ? programDir : QDir::cleanPath(QDir(programDir).filePath(kInstalledDataDir));
+    const QString shippedDir = dataBesideProgram ? programDir : QDir::cleanPath(QDir(programDir).filePath(kInstalledDataDir));
     if (!HoldsData(shippedDir)) {
         return Failure(QStringLiteral("找不到吟笺的数据文件（%1、%2、%3）：它们既不在“%4”，也不在“%5”。")
                            .arg(kPatternFileName, kPingshuiFileName, kNewRhymeFileName,

@@ -16,8 +16,10 @@ struct DataFolders {
     DataFolders() = default;
     // One folder for everything, as beside the program. Not explicit: a
     // window or test given one folder means exactly that.
-    DataFolders(const QString& folder) : shippedDir(folder), userDir(folder) {}
-    DataFolders(QString shipped, QString user) : shippedDir(std::move(shipped)), userDir(std::move(user)) {}
+    DataFolders(const QString& folder)
+        : shippedDir(folder), userDir(folder) {}
+    DataFolders(QString shipped, QString user)
+        : shippedDir(std::move(shipped)), userDir(std::move(user)) {}
 
     bool besideProgram() const { return shippedDir == userDir; }
 

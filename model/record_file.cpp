@@ -72,7 +72,8 @@ QString FieldRefusal(const QString& path, const std::vector<Record>& records, co
             const QString& field = records[r][f];
             if (field.contains(u'\r') || field.contains(u'\n')) {
                 return QStringLiteral("第%1条记录的“%2”含有换行符，无法保存到文件%3。")
-                    .arg(r + 1).arg(fieldNames[f], FileNameLabel(path));
+                    .arg(r + 1)
+                    .arg(fieldNames[f], FileNameLabel(path));
             }
             const GbkEncoded encoded = EncodeGbk(field);
             if (!encoded.badCharacter.isEmpty()) {
@@ -87,7 +88,7 @@ QString FieldRefusal(const QString& path, const std::vector<Record>& records, co
 }  // namespace
 
 Result<void> WriteRecordFile(const QString& path, const std::vector<Record>& records,
-                       const FieldNames& fieldNames)
+                             const FieldNames& fieldNames)
 {
     // One encoding of the whole text: an encoder per field would cost ten
     // times the rest of a store in a large library.

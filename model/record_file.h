@@ -25,6 +25,6 @@ Result<std::vector<Record>> ReadRecordFile(const QString& path);
 // (not writable, disk full, a character GBK cannot hold, a line break inside
 // a field).
 Result<void> WriteRecordFile(const QString& path, const std::vector<Record>& records,
-                       const FieldNames& fieldNames);
+                             const FieldNames& fieldNames);
 
 }  // namespace yinjian

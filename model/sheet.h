@@ -40,7 +40,7 @@ struct Sheet {
     QString toneHeading;        // heads the tone rows
     QString resultHeading;      // heads the result rows
     TextSource source = TextSource::Lines;
-    int currentWork = -1;       // position of the work the sheet was opened from
+    int currentWork = -1;  // position of the work the sheet was opened from
     // That work's title, text and rhythm table as read when it was opened,
     // stored or modified: 修改 and 删除 act on this record and no other.
     Record currentWorkAsRead;

@@ -9,10 +9,10 @@ namespace yinjian {
 namespace sym {
 
 // Pattern symbols.
-inline constexpr char16_t Level = u'○';          // takes a level tone; also the tone mark
-inline constexpr char16_t Oblique = u'●';        // takes an oblique tone; also the tone mark
+inline constexpr char16_t Level = u'○';    // takes a level tone; also the tone mark
+inline constexpr char16_t Oblique = u'●';  // takes an oblique tone; also the tone mark
 inline constexpr char16_t Either = u'⊙';
-inline constexpr char16_t EitherAlt = u'◎';      // judged exactly like Either
+inline constexpr char16_t EitherAlt = u'◎';  // judged exactly like Either
 inline constexpr char16_t LevelRhyme = u'△';
 inline constexpr char16_t ObliqueRhyme = u'▲';
 
@@ -28,7 +28,7 @@ inline constexpr char16_t Misfits = u'¤';
 inline constexpr char16_t FullWidthHyphen = u'－';
 
 // Line separators of stored multi-line fields.
-inline constexpr char16_t RowSeparator = u'-';    // rhythm tables, model texts, stored pattern rows
+inline constexpr char16_t RowSeparator = u'-';  // rhythm tables, model texts, stored pattern rows
 inline constexpr char16_t WorkLineSeparator = u'|';
 
 }  // namespace sym

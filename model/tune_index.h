@@ -21,8 +21,8 @@ public:
     struct Tune {
         QString name;
         QStringList aliases;
-        QString pinyin;       // of the tune's name, e.g. "yulinling"
-        QString initials;     // e.g. "yll"
+        QString pinyin;          // of the tune's name, e.g. "yulinling"
+        QString initials;        // e.g. "yll"
         QStringList pinyinKeys;  // full pinyin and initials of the name and of every alias
         QStringList patterns;    // the gl.dat names of its forms, the first form first
     };

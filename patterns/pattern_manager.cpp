@@ -26,8 +26,7 @@ QStringList PatternManager::SlotNames() const
 {
     QStringList names;
     if (searching()) {
-        const QStringList found =
-            FoundPatternNames(*matches_, [this](qsizetype position) { return library_.at(position).name; });
+        const QStringList found = FoundPatternNames(*matches_, [this](qsizetype position) { return library_.at(position).name; });
         for (int slot = 0; slot < kSlotCount; ++slot)
             names.append(firstMatchShown_ + slot < found.size() ? found.at(firstMatchShown_ + slot) : QString());
         return names;

@@ -133,7 +133,7 @@ private:
     qsizetype firstShownIndex_ = 0;
     NameListThumb thumb_;
     std::function<PatternKeySources()> keySources_;
-    std::optional<PatternSearch> search_;         // keys read when first wanted
+    std::optional<PatternSearch> search_;  // keys read when first wanted
     QString query_;
     std::optional<QList<FoundPattern>> matches_;  // what the query found, when searching
     qsizetype firstMatchShown_ = 0;

@@ -12,7 +12,12 @@ namespace yinjian {
 
 namespace {
 
-enum Rank { kExact, kPrefix, kInner, kRanks };
+enum Rank {
+    kExact,
+    kPrefix,
+    kInner,
+    kRanks
+};
 
 bool IsToneSymbol(QChar c)
 {
@@ -165,7 +170,8 @@ QStringList FoundPatternNames(const QList<FoundPattern>& found,
     return names;
 }
 
-PatternSearch::PatternSearch(QList<PatternSearchKeys> keys) : keys_(std::move(keys)) {}
+PatternSearch::PatternSearch(QList<PatternSearchKeys> keys)
+    : keys_(std::move(keys)) {}
 
 QList<FoundPattern> PatternSearch::Find(const QString& typed) const
 {

@@ -40,7 +40,7 @@ struct Recognition {
     QList<RecognitionCandidate> candidates;  // best first, one per pattern name
     // The best two score alike and are neither one tune nor one regulated form.
     bool tie = false;
-    bool poor = false;  // even the best fits too little to be the poem's pattern
+    bool poor = false;           // even the best fits too little to be the poem's pattern
     bool noChineseText = false;  // not a character a poem is written in
 
     RecognitionRule chosenBy = RecognitionRule::BestScore;
@@ -105,7 +105,7 @@ private:
     TuneIndex tunes_;
     std::vector<Form> forms_;
     QHash<int, std::vector<int>> formsByLength_;
-    std::vector<int> regulatedForms_;  // the 律 forms a 排律 extends
+    std::vector<int> regulatedForms_;    // the 律 forms a 排律 extends
     QHash<int, CoupletChart> couplets_;  // by line length: what a 律诗's later couplets may be
 };
 

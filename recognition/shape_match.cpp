@@ -81,7 +81,14 @@ ShapeMatch MatchAligned(const PoemShape& poem, const FormShape& form, const Tone
     const auto span = [](const std::vector<int>& ends, std::size_t i, std::size_t count) {
         return ends[i + count - 1] - (i == 0 ? 0 : ends[i - 1]);
     };
-    enum Step : std::uint8_t { None, OneToOne, TwoToOne, OneToTwo, SkipPhrase, SkipRow };
+    enum Step : std::uint8_t {
+        None,
+        OneToOne,
+        TwoToOne,
+        OneToTwo,
+        SkipPhrase,
+        SkipRow
+    };
     const double infinity = std::numeric_limits<double>::infinity();
     // Kept between calls: a search aligns one poem with many forms.
     thread_local std::vector<double> cost;
@@ -122,8 +129,10 @@ ShapeMatch MatchAligned(const PoemShape& poem, const FormShape& form, const Tone
     ToneCount count;
     for (std::size_t i = n, j = m; i > 0 || j > 0;) {
         const Step how = step[at(i, j)];
-        const std::size_t phrases = how == TwoToOne ? 2 : how == SkipRow ? 0 : 1;
-        const std::size_t rows = how == OneToTwo ? 2 : how == SkipPhrase ? 0 : 1;
+        const std::size_t phrases = how == TwoToOne ? 2 : how == SkipRow ? 0
+                                                                         : 1;
+        const std::size_t rows = how == OneToTwo ? 2 : how == SkipPhrase ? 0
+                                                                         : 1;
         if (phrases > 0 && rows > 0) {
             const int poemEnd = a[i - 1];
             const int formEnd = b[j - 1];

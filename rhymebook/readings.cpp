@@ -68,5 +68,4 @@ ReadingIndex ParseReadings(QStringView text)
     return index;
 }
 
-
 }  // namespace yinjian

@@ -14,8 +14,8 @@ namespace yinjian {
 // One reading of a character as a four-field dictionary lists it.
 struct Reading {
     Tone tone = Tone::None;  // Level, Oblique, or None for a record without one
-    int group = 0;  // group or section number, 0 none
-    QString source; // the fourth field: Middle Chinese reading, or pinyin with tone digit
+    int group = 0;           // group or section number, 0 none
+    QString source;          // the fourth field: Middle Chinese reading, or pinyin with tone digit
 
     bool operator==(const Reading&) const = default;
 };

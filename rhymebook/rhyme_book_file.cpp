@@ -20,7 +20,11 @@ bool IsLineEnd(QChar c)
 }
 
 // What ended the field the scanner has just read.
-enum class Ending { Comma, LineEnd, TextEnd };
+enum class Ending {
+    Comma,
+    LineEnd,
+    TextEnd
+};
 
 // The scanner was at `before` and is now at `after`: past a separator, or at
 // the end of the text with none.

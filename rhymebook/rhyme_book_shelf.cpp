@@ -2,8 +2,8 @@
 
 #include "model/data_files.h"
 #include "model/whole_file.h"
-#include "rhymebook/rhyme_book_file.h"
 #include "rhymebook/ci_rhyme_sections.h"
+#include "rhymebook/rhyme_book_file.h"
 #include "rhymebook/rhyme_fields.h"
 
 #include <QDir>

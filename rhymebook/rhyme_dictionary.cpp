@@ -52,7 +52,8 @@ Tone ToneCode(QStringView text)
 {
     if (text.size() != 1)
         return Tone::None;
-    return text.front() == u'0' ? Tone::Level : text.front() == u'1' ? Tone::Oblique : Tone::None;
+    return text.front() == u'0' ? Tone::Level : text.front() == u'1' ? Tone::Oblique
+                                                                     : Tone::None;
 }
 
 // Answer packed into 32 bits: tone in bits 0-1, Pingshui group in bits 2-8,

@@ -14,7 +14,8 @@ namespace yinjian {
 // separator is dropped. Every four fields are a record.
 class RhymeFieldScanner {
 public:
-    explicit RhymeFieldScanner(QStringView text) : begin_(text.utf16()), at_(begin_), end_(begin_ + text.size()) {}
+    explicit RhymeFieldScanner(QStringView text)
+        : begin_(text.utf16()), at_(begin_), end_(begin_ + text.size()) {}
 
     bool atEnd() const { return at_ == end_; }
     qsizetype offset() const { return at_ - begin_; }

@@ -38,7 +38,8 @@ constexpr bool IsOneTone(Tone tones)
 // Oblique for Level and back; None and Either stay as they are.
 constexpr Tone Opposite(Tone tone)
 {
-    return tone == Tone::Level ? Tone::Oblique : tone == Tone::Oblique ? Tone::Level : tone;
+    return tone == Tone::Level ? Tone::Oblique : tone == Tone::Oblique ? Tone::Level
+                                                                       : tone;
 }
 
 // 平 for Level, else 仄.

@@ -16,7 +16,10 @@ public:
 
     // Which button Enter presses: No before a question whose Yes loses
     // something (a deletion, an overwrite, closing unsaved writing).
-    enum class Preselect { Yes, No };
+    enum class Preselect {
+        Yes,
+        No
+    };
 
     // A question with Yes and No and no icon; true only for Yes.
     virtual bool Ask(QWidget* parent, const QString& question, Preselect preselected) = 0;

@@ -43,8 +43,8 @@ public:
     void FitChild(QWidget* child);
 
     QAction* patternManagerAction = nullptr;  // "古典诗词格律": the pattern manager
-    QAction* writingAction = nullptr;  // "古典诗词写作": the writing window
-    QAction* rhymeDeskAction = nullptr;    // "韵书查询": the rhyme desk
+    QAction* writingAction = nullptr;         // "古典诗词写作": the writing window
+    QAction* rhymeDeskAction = nullptr;       // "韵书查询": the rhyme desk
 
 protected:
     // Closing the program closes each child first; one that refuses (the

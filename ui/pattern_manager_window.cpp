@@ -189,9 +189,12 @@ void PatternManagerWindow::BuildButtons()
         int top;
     };
     const SymbolButton symbolButtons[] = {
-        {"Command1", QStringLiteral("○"), 11160, 6240}, {"Command2", QStringLiteral("●"), 11580, 6240},
-        {"Command15", QStringLiteral("⊙"), 12090, 6240}, {"Command3", QStringLiteral("◎"), 12600, 6240},
-        {"Command4", QStringLiteral("△"), 11640, 6720}, {"Command5", QStringLiteral("▲"), 12120, 6720},
+        {"Command1", QStringLiteral("○"), 11160, 6240},
+        {"Command2", QStringLiteral("●"), 11580, 6240},
+        {"Command15", QStringLiteral("⊙"), 12090, 6240},
+        {"Command3", QStringLiteral("◎"), 12600, 6240},
+        {"Command4", QStringLiteral("△"), 11640, 6720},
+        {"Command5", QStringLiteral("▲"), 12120, 6720},
         {"Command10", QStringLiteral("-"), 12600, 6720},
     };
     for (const SymbolButton& symbol : symbolButtons) {

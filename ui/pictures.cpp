@@ -22,8 +22,7 @@ void PaintHills(QPainter& painter, QSize size, double horizon, double height, do
     hills.moveTo(0, size.height());
     for (int x = 0; x <= size.width(); x += 4) {
         const double t = double(x) / std::max(1, size.width());
-        const double y = horizon - height * (0.55 * std::sin(t * 6.3 + phase) + 0.3 * std::sin(t * 15.1 + 2 * phase)
-                                             + 0.15 * std::sin(t * 31.7 + phase));
+        const double y = horizon - height * (0.55 * std::sin(t * 6.3 + phase) + 0.3 * std::sin(t * 15.1 + 2 * phase) + 0.15 * std::sin(t * 31.7 + phase));
         hills.lineTo(x, y);
     }
     hills.lineTo(size.width(), size.height());

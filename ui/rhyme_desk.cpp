@@ -58,7 +58,8 @@ QString LookupHtml(const RhymeBookShelf& books, const QList<CharacterLookup>& lo
 
 }  // namespace
 
-RhymeDesk::RhymeDesk(const QString& dataDir, QWidget* parent) : QWidget(parent)
+RhymeDesk::RhymeDesk(const QString& dataDir, QWidget* parent)
+    : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("韵书查询"));
 

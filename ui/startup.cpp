@@ -1,18 +1,18 @@
 #include "ui/startup.h"
 
-#include "ui/writing_window.h"
-#include "ui/pattern_manager_window.h"
-#include "ui/text_window.h"
 #include "ui/look.h"
-#include "ui/pictures.h"
 #include "ui/main_window.h"
+#include "ui/pattern_manager_window.h"
+#include "ui/pictures.h"
 #include "ui/rhyme_desk.h"
+#include "ui/text_window.h"
+#include "ui/writing_window.h"
 
 #include <functional>
 
 #include <QAction>
-#include <QIcon>
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLocale>

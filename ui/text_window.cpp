@@ -17,7 +17,6 @@
 #include <QPrinter>
 #include <QPushButton>
 
-
 namespace yinjian {
 
 namespace {

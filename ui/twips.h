@@ -5,7 +5,10 @@
 namespace yinjian {
 
 // Window layouts are given in twips; 15 twips make a pixel.
-inline constexpr int TwipsToPixels(int twips) { return (twips + 7) / 15; }
+inline constexpr int TwipsToPixels(int twips)
+{
+    return (twips + 7) / 15;
+}
 
 inline QRect TwipsRect(int left, int top, int width, int height)
 {

@@ -50,7 +50,8 @@ QColor KindColour(VerdictItem::Kind kind)
 
 }  // namespace
 
-VerdictPanel::VerdictPanel(QString dataDir, QWidget* parent) : QWidget(parent), dataDir_(std::move(dataDir))
+VerdictPanel::VerdictPanel(QString dataDir, QWidget* parent)
+    : QWidget(parent), dataDir_(std::move(dataDir))
 {
     setObjectName(QStringLiteral("VerdictPanel"));
     setWindowTitle(QStringLiteral("详评"));
@@ -189,8 +190,7 @@ void VerdictPanel::rejudge(bool withCandidates)
         showVerdict(withCandidates);
         return;
     }
-    const QString heading =
-        sheet_.patternHeading.isEmpty() ? QStringLiteral("格律") : QStringLiteral("《%1》").arg(sheet_.patternHeading);
+    const QString heading = sheet_.patternHeading.isEmpty() ? QStringLiteral("格律") : QStringLiteral("《%1》").arg(sheet_.patternHeading);
     verdict_ = JudgePoem(rows_, lines_, **books);
     Summary->setText(VerdictSummary(verdict_));
     QPalette palette = Summary->palette();
@@ -202,10 +202,10 @@ void VerdictPanel::rejudge(bool withCandidates)
     };
     Heading->setText((recognition_.isEmpty() ? QString() : recognition_ + u'\n')
                      + QStringLiteral("按%1（%2）详评：出律 %3 处，可通融 %4 处，说明 %5 条。")
-                         .arg(heading, RhymeSystemTitle(system))
-                         .arg(count(VerdictItem::Fault))
-                         .arg(count(VerdictItem::Excused))
-                         .arg(count(VerdictItem::Note)));
+                           .arg(heading, RhymeSystemTitle(system))
+                           .arg(count(VerdictItem::Fault))
+                           .arg(count(VerdictItem::Excused))
+                           .arg(count(VerdictItem::Note)));
     showVerdict(withCandidates);
 }
 

@@ -22,13 +22,13 @@ namespace yinjian {
 
 // What a fault of the verdict asks for, for offering characters there.
 struct FaultWish {
-    int slot = 0;          // line slot, from 0
-    int pos = 0;           // position in the line, from 1; 0 for the whole line
+    int slot = 0;  // line slot, from 0
+    int pos = 0;   // position in the line, from 1; 0 for the whole line
     Tone requiredTone = Tone::Either;
-    int rhymeGroup = 0;    // group of the dictionary in use a rhyme must join, 0 none
-    int ciSection = 0;     // 词林正韵 section a ci rhyme must join, 0 none
+    int rhymeGroup = 0;  // group of the dictionary in use a rhyme must join, 0 none
+    int ciSection = 0;   // 词林正韵 section a ci rhyme must join, 0 none
     RhymeSystem system = RhymeSystem::Pingshui;
-    QString character;     // what is written there
+    QString character;  // what is written there
 };
 
 // The 详评 pane docked beside the writing window's sheet: the judgement of the
@@ -59,8 +59,8 @@ public:
 
     const Verdict& verdict() const { return verdict_; }
 
-    QLabel* Heading = nullptr;   // what was judged against
-    QLabel* Summary = nullptr;   // 合律 / 出律
+    QLabel* Heading = nullptr;      // what was judged against
+    QLabel* Summary = nullptr;      // 合律 / 出律
     QButtonGroup* Books = nullptr;  // the rhyme book judged by, its id a RhymeSystem
     QListWidget* Items = nullptr;
     QToolButton* CloseButton = nullptr;

@@ -146,7 +146,8 @@ void ShowText(QLineEdit* box, const QString& text)
 
 }  // namespace
 
-WritingWindow::WritingWindow(DataFolders folders, QWidget* parent) : PaperWindow(parent), folders_(std::move(folders))
+WritingWindow::WritingWindow(DataFolders folders, QWidget* parent)
+    : PaperWindow(parent), folders_(std::move(folders))
 {
     setWindowTitle(QStringLiteral("古典诗词写作"));
     setWindowIcon(QIcon(SealPicture(QSize(32, 32))));

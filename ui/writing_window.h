@@ -52,38 +52,38 @@ public:
 
     // The controls by role; each keeps the program's old name (shown here)
     // as its objectName, which is how tests and scripts find it.
-    std::array<QLineEdit*, kSheetLines> linesEdit{};               // Text1_i
-    std::array<ClickableLabel*, kSheetLines> modelTextRows{};      // Label7_i
-    std::array<CellRowLabel*, kSheetLines> patternRows{};          // Label8_i
-    std::array<CellRowLabel*, kSheetLines> toneRows{};             // Label9_i
-    std::array<CellRowLabel*, kSheetLines> resultRows{};           // Label10_i
-    std::array<ClickableLabel*, kWorksListSlots> worksSlots{};     // Label4_i
+    std::array<QLineEdit*, kSheetLines> linesEdit{};                // Text1_i
+    std::array<ClickableLabel*, kSheetLines> modelTextRows{};       // Label7_i
+    std::array<CellRowLabel*, kSheetLines> patternRows{};           // Label8_i
+    std::array<CellRowLabel*, kSheetLines> toneRows{};              // Label9_i
+    std::array<CellRowLabel*, kSheetLines> resultRows{};            // Label10_i
+    std::array<ClickableLabel*, kWorksListSlots> worksSlots{};      // Label4_i
     std::array<ClickableLabel*, kPatternListSlots> patternSlots{};  // Label5_i
-    std::array<ClickableLabel*, 2> listHeadings{};                 // Label6_i: 作品, 词牌
-    ClickableLabel* patternHeading = nullptr;    // Label1
-    ClickableLabel* toneHeading = nullptr;       // Label2
-    ClickableLabel* resultHeading = nullptr;     // Label3
-    QRadioButton* modelTextOption = nullptr;     // Option1: marks the model text
-    QRadioButton* linesOption = nullptr;         // Option2: marks the lines
-    QLineEdit* titleEdit = nullptr;              // Text4
-    QLineEdit* workIndexEdit = nullptr;          // Text9: current-work index, hidden
-    QScrollBar* worksScroll = nullptr;           // VScroll1
-    QScrollBar* patternScroll = nullptr;         // VScroll2
-    PatternSearchBox* patternSearchEdit = nullptr;  // patternSearch: finds patterns for the list
-    QPushButton* modifyButton = nullptr;         // Command7: 修改
-    QPushButton* deleteButton = nullptr;         // Command4: 删除
-    QPushButton* saveAsTextButton = nullptr;     // Command6: 存成文本
-    QPushButton* openTextButton = nullptr;       // Command15: 打开文本
-    QPushButton* clearAllButton = nullptr;       // Command13: 全部清空
-    QPushButton* clearLinesButton = nullptr;     // Command9: 清空写作栏
-    QPushButton* newRhymeButton = nullptr;       // Command3: 中华新韵
-    QPushButton* pingshuiButton = nullptr;       // Command12: 平水韵
-    QPushButton* commonRhymeButton = nullptr;    // CommandCommonRhyme: 通韵 (中华通韵), in the second row
-    QPushButton* checkButton = nullptr;          // Command1: 判断正误
-    QPushButton* storeButton = nullptr;          // Command5: 存储
-    QPushButton* exitButton = nullptr;           // Command2: 退出
-    QPushButton* recogniseButton = nullptr;      // CommandRecognise: 识别格律, below the row of commands
-    QPushButton* judgeButton = nullptr;          // CommandJudge: 详评, beside it
+    std::array<ClickableLabel*, 2> listHeadings{};                  // Label6_i: 作品, 词牌
+    ClickableLabel* patternHeading = nullptr;                       // Label1
+    ClickableLabel* toneHeading = nullptr;                          // Label2
+    ClickableLabel* resultHeading = nullptr;                        // Label3
+    QRadioButton* modelTextOption = nullptr;                        // Option1: marks the model text
+    QRadioButton* linesOption = nullptr;                            // Option2: marks the lines
+    QLineEdit* titleEdit = nullptr;                                 // Text4
+    QLineEdit* workIndexEdit = nullptr;                             // Text9: current-work index, hidden
+    QScrollBar* worksScroll = nullptr;                              // VScroll1
+    QScrollBar* patternScroll = nullptr;                            // VScroll2
+    PatternSearchBox* patternSearchEdit = nullptr;                  // patternSearch: finds patterns for the list
+    QPushButton* modifyButton = nullptr;                            // Command7: 修改
+    QPushButton* deleteButton = nullptr;                            // Command4: 删除
+    QPushButton* saveAsTextButton = nullptr;                        // Command6: 存成文本
+    QPushButton* openTextButton = nullptr;                          // Command15: 打开文本
+    QPushButton* clearAllButton = nullptr;                          // Command13: 全部清空
+    QPushButton* clearLinesButton = nullptr;                        // Command9: 清空写作栏
+    QPushButton* newRhymeButton = nullptr;                          // Command3: 中华新韵
+    QPushButton* pingshuiButton = nullptr;                          // Command12: 平水韵
+    QPushButton* commonRhymeButton = nullptr;                       // CommandCommonRhyme: 通韵 (中华通韵), in the second row
+    QPushButton* checkButton = nullptr;                             // Command1: 判断正误
+    QPushButton* storeButton = nullptr;                             // Command5: 存储
+    QPushButton* exitButton = nullptr;                              // Command2: 退出
+    QPushButton* recogniseButton = nullptr;                         // CommandRecognise: 识别格律, below the row of commands
+    QPushButton* judgeButton = nullptr;                             // CommandJudge: 详评, beside it
 
     // The 详评 pane, once first opened; hidden when closed.
     VerdictPanel* verdictPanel() const { return panel_; }

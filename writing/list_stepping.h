@@ -29,7 +29,14 @@ qsizetype LastFullFirstShown(qsizetype count, int slotCount);
 // The first shown index after the wheel turned that many notches.
 qsizetype FirstShownAfterWheel(qsizetype firstShown, int notches, qsizetype count, int slotCount);
 
-enum class ListStep { Up, Down, PageUp, PageDown, Home, End };
+enum class ListStep {
+    Up,
+    Down,
+    PageUp,
+    PageDown,
+    Home,
+    End
+};
 
 // The first shown index after a scrollbar's arrow (a slot) or a click in its
 // track (a page of slots), exactly, whatever the size of the library; as far

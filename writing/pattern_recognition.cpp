@@ -61,8 +61,7 @@ Result<QString> LayRecognisedPattern(WritingState& state, const QString& dataDir
     const PoemShape poem = ShapeOfPoem(text);
     if (poem.length() == 0)
         return u"写作栏里还没有字，无从识别格律。"_s;
-    const Recognition recognition =
-        recogniser.recognise(poem, ToneTable::FromDictionary(shelf->book(RhymeBook::Pingshui).dictionary));
+    const Recognition recognition = recogniser.recognise(poem, ToneTable::FromDictionary(shelf->book(RhymeBook::Pingshui).dictionary));
     if (recognition.noChineseText)
         return u"写作栏里没有汉字，无从识别格律。"_s;
     if (recognition.candidates.isEmpty())

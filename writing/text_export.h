@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/sheet.h"
 #include "model/result.h"
+#include "model/sheet.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/sheet.h"
 #include "model/result.h"
+#include "model/sheet.h"
 #include "writing/works_library.h"
 
 #include <QString>

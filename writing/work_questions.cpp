@@ -60,8 +60,7 @@ bool WritingWouldBeLost(const Sheet& sheet, const WrittenText& lastKept)
     const WrittenText now = WrittenTextOf(sheet);
     if (now == lastKept)
         return false;
-    const bool linesWritten =
-        std::any_of(now.lines.begin(), now.lines.end(), [](const QString& line) { return !line.trimmed().isEmpty(); });
+    const bool linesWritten = std::any_of(now.lines.begin(), now.lines.end(), [](const QString& line) { return !line.trimmed().isEmpty(); });
     return linesWritten || !(now.title.isEmpty() || now.title == kUntitled);
 }
 

@@ -33,14 +33,11 @@ struct WrittenText {
 
 WrittenText WrittenTextOf(const Sheet& sheet);
 
-inline const QString kCloseQuestion =
-    QStringLiteral("写作栏里的诗改过以后还没有存储或修改，关闭后将丢失。\n仍要关闭吗？");
+inline const QString kCloseQuestion = QStringLiteral("写作栏里的诗改过以后还没有存储或修改，关闭后将丢失。\n仍要关闭吗？");
 // Asked the same way before "全部清空", "清空写作栏" or opening a work
 // replaces such writing.
-inline const QString kClearQuestion =
-    QStringLiteral("写作栏里的诗改过以后还没有存储或修改，清空后将丢失。\n仍要清空吗？");
-inline const QString kOpenWorkQuestion =
-    QStringLiteral("写作栏里的诗改过以后还没有存储或修改，打开另一篇后将丢失。\n仍要打开吗？");
+inline const QString kClearQuestion = QStringLiteral("写作栏里的诗改过以后还没有存储或修改，清空后将丢失。\n仍要清空吗？");
+inline const QString kOpenWorkQuestion = QStringLiteral("写作栏里的诗改过以后还没有存储或修改，打开另一篇后将丢失。\n仍要打开吗？");
 
 // Closing would lose writing: title or lines changed since the sheet was last
 // opened, stored or modified, and something is written that could be lost.

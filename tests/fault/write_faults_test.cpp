@@ -28,7 +28,11 @@ inline void PrintTo(const QString& text, std::ostream* out)
 
 namespace {
 
-enum class Fault { ReadOnlyFolder, FileSizeLimit, FullFileSystem };
+enum class Fault {
+    ReadOnlyFolder,
+    FileSizeLimit,
+    FullFileSystem
+};
 
 const char* FaultName(Fault fault)
 {
@@ -41,7 +45,7 @@ const char* FaultName(Fault fault)
 }
 
 QString ChangedFiles(const std::vector<std::pair<QString, QByteArray>>& before,
-                    const std::vector<std::pair<QString, QByteArray>>& after)
+                     const std::vector<std::pair<QString, QByteArray>>& after)
 {
     QString changed;
     for (const auto& [name, bytes] : after) {

@@ -19,8 +19,10 @@ namespace {
 
 const QString kExportTitle = QStringLiteral("春晓");
 const QStringList kVerses = {
-    QStringLiteral("春眠不觉晓"), QStringLiteral("处处闻啼鸟"),
-    QStringLiteral("夜来风雨声"), QStringLiteral("花落知多少"),
+    QStringLiteral("春眠不觉晓"),
+    QStringLiteral("处处闻啼鸟"),
+    QStringLiteral("夜来风雨声"),
+    QStringLiteral("花落知多少"),
 };
 
 QString Verse(int index)

@@ -33,10 +33,29 @@ void WriteDictionaries()
             int tone;
         };
         static constexpr Entry kEntries[] = {
-            {u"春", 11, 0},  {u"眠", 17, 0}, {u"不", 66, 1}, {u"觉", 94, 1},  {u"晓", 48, 1}, {u"处", 67, 1},
-            {u"闻", 13, 0},  {u"啼", 9, 0},  {u"鸟", 48, 1}, {u"夜", 83, 1},  {u"来", 11, 0}, {u"风", 1, 0},
-            {u"雨", 37, 1},  {u"声", 25, 0}, {u"花", 22, 0}, {u"落", 101, 1}, {u"知", 4, 0},  {u"多", 21, 0},
-            {u"少", 48, 1},  {u"叠", 107, 1}, {u"韵", 73, 1}, {u"看", 14, 0},  {u"看", 76, 1},
+            {u"春", 11, 0},
+            {u"眠", 17, 0},
+            {u"不", 66, 1},
+            {u"觉", 94, 1},
+            {u"晓", 48, 1},
+            {u"处", 67, 1},
+            {u"闻", 13, 0},
+            {u"啼", 9, 0},
+            {u"鸟", 48, 1},
+            {u"夜", 83, 1},
+            {u"来", 11, 0},
+            {u"风", 1, 0},
+            {u"雨", 37, 1},
+            {u"声", 25, 0},
+            {u"花", 22, 0},
+            {u"落", 101, 1},
+            {u"知", 4, 0},
+            {u"多", 21, 0},
+            {u"少", 48, 1},
+            {u"叠", 107, 1},
+            {u"韵", 73, 1},
+            {u"看", 14, 0},
+            {u"看", 76, 1},
         };
         const auto write = [](const QString& fileName, int groups) {
             QString text;
@@ -110,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Sheet sheet;
     sheet.title = texts.next();
     sheet.source = !sheet.title.isEmpty() && (sheet.title.at(0).unicode() & 1) ? TextSource::ModelText
-                                                                                : TextSource::Lines;
+                                                                               : TextSource::Lines;
     for (SheetLine& slot : sheet.lines)
         slot.text = texts.next();
 

@@ -12,28 +12,42 @@ using namespace Qt::StringLiterals;
 
 // The shipped records of four polyphones, in their file order.
 const QStringList kPingshuiRecords = {
-    QStringLiteral("行,85,1,ghrangh 庚去"), QStringLiteral("行,84,1,ghangh 唐去"),
-    QStringLiteral("行,23,0,ghang 唐平"),   QStringLiteral("行,24,0,ghrang 庚平"),
-    QStringLiteral("看,76,1,khanh 寒去"),   QStringLiteral("看,15,0,khan 寒平"),
-    QStringLiteral("胜,25,0,seng 青平"),    QStringLiteral("胜,26,0,勝:sjing 勝:蒸平"),
+    QStringLiteral("行,85,1,ghrangh 庚去"),
+    QStringLiteral("行,84,1,ghangh 唐去"),
+    QStringLiteral("行,23,0,ghang 唐平"),
+    QStringLiteral("行,24,0,ghrang 庚平"),
+    QStringLiteral("看,76,1,khanh 寒去"),
+    QStringLiteral("看,15,0,khan 寒平"),
+    QStringLiteral("胜,25,0,seng 青平"),
+    QStringLiteral("胜,26,0,勝:sjing 勝:蒸平"),
     QStringLiteral("胜,86,1,勝:sjingh 勝:蒸去"),
-    QStringLiteral("重,62,1,dryungh 鍾去"), QStringLiteral("重,33,1,dryungx 鍾上"),
+    QStringLiteral("重,62,1,dryungh 鍾去"),
+    QStringLiteral("重,33,1,dryungx 鍾上"),
     QStringLiteral("重,2,0,dryung 鍾平"),
 };
 const QStringList kNewRhymeRecords = {
-    QStringLiteral("行,10,0,hang2"),  QStringLiteral("行,10,1,hang4"),
+    QStringLiteral("行,10,0,hang2"),
+    QStringLiteral("行,10,1,hang4"),
     QStringLiteral("行,11,0,heng2 xing2"),
-    QStringLiteral("看,8,0,kan1"),    QStringLiteral("看,8,1,kan4"),
-    QStringLiteral("胜,11,0,sheng1"), QStringLiteral("胜,11,1,sheng4"),
-    QStringLiteral("重,11,0,chong2"), QStringLiteral("重,11,1,zhong4"),
+    QStringLiteral("看,8,0,kan1"),
+    QStringLiteral("看,8,1,kan4"),
+    QStringLiteral("胜,11,0,sheng1"),
+    QStringLiteral("胜,11,1,sheng4"),
+    QStringLiteral("重,11,0,chong2"),
+    QStringLiteral("重,11,1,zhong4"),
 };
 
 const QStringList kCiRecords = {
-    QStringLiteral("看,7,1,khanh 寒去"),  QStringLiteral("看,7,0,khan 寒平"),
-    QStringLiteral("胜,11,0,seng 青平"),  QStringLiteral("胜,11,1,勝:sjingh 勝:蒸去"),
-    QStringLiteral("行,11,1,ghrangh 庚去"), QStringLiteral("行,2,1,ghangh 唐去"),
-    QStringLiteral("行,2,0,ghang 唐平"),   QStringLiteral("行,11,0,ghrang 庚平"),
-    QStringLiteral("重,1,1,dryungh 鍾去"), QStringLiteral("重,1,0,dryung 鍾平"),
+    QStringLiteral("看,7,1,khanh 寒去"),
+    QStringLiteral("看,7,0,khan 寒平"),
+    QStringLiteral("胜,11,0,seng 青平"),
+    QStringLiteral("胜,11,1,勝:sjingh 勝:蒸去"),
+    QStringLiteral("行,11,1,ghrangh 庚去"),
+    QStringLiteral("行,2,1,ghangh 唐去"),
+    QStringLiteral("行,2,0,ghang 唐平"),
+    QStringLiteral("行,11,0,ghrang 庚平"),
+    QStringLiteral("重,1,1,dryungh 鍾去"),
+    QStringLiteral("重,1,0,dryung 鍾平"),
 };
 
 void WriteCiSections(const TempDataDir& dir, const QStringList& records)
@@ -199,9 +213,16 @@ TEST(Lookup, MissingBookIsAnErrorNamingIt)
 TEST(Pinyin, ToneMarkStandsWhereReadersExpectIt)
 {
     const std::pair<const char16_t*, const char16_t*> rows[] = {
-        {u"sheng1", u"shēng"}, {u"hang2", u"háng"}, {u"lv4", u"lǜ"}, {u"nve4", u"nüè"},
-        {u"gou3", u"gǒu"},     {u"gui4", u"guì"},   {u"liu2", u"liú"}, {u"de5", u"de"},
-        {u"er2", u"ér"},       {u"ma", u"ma"},
+        {u"sheng1", u"shēng"},
+        {u"hang2", u"háng"},
+        {u"lv4", u"lǜ"},
+        {u"nve4", u"nüè"},
+        {u"gou3", u"gǒu"},
+        {u"gui4", u"guì"},
+        {u"liu2", u"liú"},
+        {u"de5", u"de"},
+        {u"er2", u"ér"},
+        {u"ma", u"ma"},
     };
     for (const auto& [numbered, marked] : rows)
         EXPECT_EQ(PinyinWithToneMark(QString::fromUtf16(numbered)), QString::fromUtf16(marked)) << QString::fromUtf16(numbered).toStdString();

@@ -16,10 +16,14 @@ TEST(FitMark, FollowsTheFitTable)
         QString marks;
     };
     const std::vector<Row> table = {
-        {QStringLiteral("○"), QStringLiteral("★¤¤¤")}, {QStringLiteral("●"), QStringLiteral("¤★¤¤")},
-        {QStringLiteral("◎"), QStringLiteral("★★★★")}, {QStringLiteral("⊙"), QStringLiteral("★★★★")},
-        {QStringLiteral("△"), QStringLiteral("★¤¤¤")}, {QStringLiteral("▲"), QStringLiteral("¤★¤¤")},
-        {QStringLiteral("空"), QStringLiteral("¤¤★¤")}, {QStringLiteral("－"), QStringLiteral("¤¤¤¤")},
+        {QStringLiteral("○"), QStringLiteral("★¤¤¤")},
+        {QStringLiteral("●"), QStringLiteral("¤★¤¤")},
+        {QStringLiteral("◎"), QStringLiteral("★★★★")},
+        {QStringLiteral("⊙"), QStringLiteral("★★★★")},
+        {QStringLiteral("△"), QStringLiteral("★¤¤¤")},
+        {QStringLiteral("▲"), QStringLiteral("¤★¤¤")},
+        {QStringLiteral("空"), QStringLiteral("¤¤★¤")},
+        {QStringLiteral("－"), QStringLiteral("¤¤¤¤")},
         {QStringLiteral("平"), QStringLiteral("¤¤¤¤")},
     };
     const QStringList tones = {QStringLiteral("○"), QStringLiteral("●"), QStringLiteral("空"), QString()};
@@ -75,7 +79,11 @@ TEST(CheckSheet, JudgesPositionsOneToTen)
 
 TEST(CheckSheet, ClearingConditions)
 {
-    enum class Outcome { Judged, Unchanged, Cleared };
+    enum class Outcome {
+        Judged,
+        Unchanged,
+        Cleared
+    };
     struct Case {
         const char* name;
         bool title;

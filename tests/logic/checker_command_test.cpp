@@ -9,11 +9,11 @@
 #include <functional>
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QDir>
-#include <QFile>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -78,9 +78,8 @@ TEST_F(CheckerTest, HelpSaysWhatEveryOptionDoes)
 // poem is too short for stays empty, the last one.
 TEST_F(CheckerTest, LaysTheLinesAlongThePatternRows)
 {
-    const CheckerRun outcome =
-        run({QStringLiteral("--rhythm"), QStringLiteral("○-●-△"), QStringLiteral("--rhyme"), QStringLiteral("xinyun")},
-            QStringLiteral("光\n\n\n\n霜\n").toUtf8());
+    const CheckerRun outcome = run({QStringLiteral("--rhythm"), QStringLiteral("○-●-△"), QStringLiteral("--rhyme"), QStringLiteral("xinyun")},
+                                   QStringLiteral("光\n\n\n\n霜\n").toUtf8());
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_EQ(QString::fromUtf8(outcome.standardOutput),
               QStringLiteral("光\t○\t○\t唐\t★\n"
@@ -126,9 +125,8 @@ TEST_F(CheckerTest, JsonHoldsAllSlots)
 TEST_F(CheckerTest, ReadsAFileWithCrLfLines)
 {
     dir.write(QStringLiteral("poem.txt"), QStringLiteral("床前明月光\r\n疑是地上霜\r\n").toUtf8());
-    const CheckerRun outcome =
-        run({QStringLiteral("--rhythm"), QStringLiteral("⊙○⊙●●-⊙●●○△"), dir.filePath(QStringLiteral("poem.txt"))},
-            QByteArray());
+    const CheckerRun outcome = run({QStringLiteral("--rhythm"), QStringLiteral("⊙○⊙●●-⊙●●○△"), dir.filePath(QStringLiteral("poem.txt"))},
+                                   QByteArray());
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_TRUE(outcome.standardOutput.startsWith(QStringLiteral("床前明月光\t⊙○⊙●●\t").toUtf8()));
     EXPECT_TRUE(outcome.standardOutput.endsWith("judged 10, fits 8\n"));
@@ -170,26 +168,19 @@ TEST_P(CannotRun, ExitsTwoWithOneLine)
 INSTANTIATE_TEST_SUITE_P(
     CheckerTest, CannotRun,
     testing::Values(
-        CannotRunCase{"both_pattern_and_rhythm", {kPatternOption, kFiveLine, QStringLiteral("--rhythm"), QStringLiteral("○")}, kPoem,
-            QStringLiteral("--rhythm")},
+        CannotRunCase{"both_pattern_and_rhythm", {kPatternOption, kFiveLine, QStringLiteral("--rhythm"), QStringLiteral("○")}, kPoem, QStringLiteral("--rhythm")},
         CannotRunCase{"unknown_option", {kPatternOption, kFiveLine, QStringLiteral("--colour")}, kPoem, QStringLiteral("--colour")},
         CannotRunCase{"value_given_to_a_switch", {kPatternOption, kFiveLine, QStringLiteral("--json=x")}, kPoem, QStringLiteral("--json")},
         CannotRunCase{"option_without_value", {kPatternOption}, kPoem, QStringLiteral("--pattern")},
         CannotRunCase{"empty_rhythm_table", {QStringLiteral("--rhythm=")}, kPoem, QStringLiteral("--rhythm")},
-        CannotRunCase{"unknown_rhyme_system", {kPatternOption, kFiveLine, QStringLiteral("--rhyme"), QStringLiteral("cilin")}, kPoem,
-            QStringLiteral("cilin")},
+        CannotRunCase{"unknown_rhyme_system", {kPatternOption, kFiveLine, QStringLiteral("--rhyme"), QStringLiteral("cilin")}, kPoem, QStringLiteral("cilin")},
         CannotRunCase{"unknown_pattern", {kPatternOption, QStringLiteral("七律")}, kPoem, QStringLiteral("七律")},
-        CannotRunCase{"missing_file", {kPatternOption, kFiveLine, QStringLiteral("/no/such/poem.txt")}, QByteArray(),
-            QStringLiteral("poem.txt")},
-        CannotRunCase{"two_files", {kPatternOption, kFiveLine, QStringLiteral("a.txt"), QStringLiteral("b.txt")}, QByteArray(),
-            QStringLiteral("b.txt")},
+        CannotRunCase{"missing_file", {kPatternOption, kFiveLine, QStringLiteral("/no/such/poem.txt")}, QByteArray(), QStringLiteral("poem.txt")},
+        CannotRunCase{"two_files", {kPatternOption, kFiveLine, QStringLiteral("a.txt"), QStringLiteral("b.txt")}, QByteArray(), QStringLiteral("b.txt")},
         CannotRunCase{"invalid_UTF_8", {kPatternOption, kFiveLine}, QByteArray("\xe6\x9c\n"), QStringLiteral("UTF-8")},
-        CannotRunCase{"missing_dictionary", {kPatternOption, kFiveLine, QStringLiteral("--rhyme"), QStringLiteral("xinyun")}, kPoem,
-            QStringLiteral("zhxy.dat"), [](const TempDataDir& d) { QFile::remove(d.filePath(QStringLiteral("zhxy.dat"))); }},
-        CannotRunCase{"missing_common_rhymes", {kPatternOption, kFiveLine, QStringLiteral("--rhyme"), QStringLiteral("tongyun")},
-            kPoem, QStringLiteral("zhty.dat")},
-        CannotRunCase{"missing_pattern_library", {kPatternOption, kFiveLine}, kPoem, QStringLiteral("gl.dat"),
-            [](const TempDataDir& d) { QFile::remove(d.filePath(QStringLiteral("gl.dat"))); }}),
+        CannotRunCase{"missing_dictionary", {kPatternOption, kFiveLine, QStringLiteral("--rhyme"), QStringLiteral("xinyun")}, kPoem, QStringLiteral("zhxy.dat"), [](const TempDataDir& d) { QFile::remove(d.filePath(QStringLiteral("zhxy.dat"))); }},
+        CannotRunCase{"missing_common_rhymes", {kPatternOption, kFiveLine, QStringLiteral("--rhyme"), QStringLiteral("tongyun")}, kPoem, QStringLiteral("zhty.dat")},
+        CannotRunCase{"missing_pattern_library", {kPatternOption, kFiveLine}, kPoem, QStringLiteral("gl.dat"), [](const TempDataDir& d) { QFile::remove(d.filePath(QStringLiteral("gl.dat"))); }}),
     RowName());
 
 // More lines than the sheet has are no obstacle: they are laid along the
@@ -246,13 +237,15 @@ TEST_F(CheckerTest, RecognisesThePatternAndNamesItAndTheRunnerUp)
 TEST_F(CheckerTest, BatchGoesOnPastBadLinesAndSaysSoInItsExitStatus)
 {
     const QByteArray input = QStringLiteral(
-        "{\"id\": \"a\", \"text\": \"床前明月光\\n疑是地上霜\", \"pattern\": \"仄起\"}\n"
-        "not json\n"
-        "\n"
-        "{\"id\": 7, \"title\": \"无文本\"}\n"
-        "{\"id\": [1], \"text\": \"床前明月光\", \"pattern\": \"七律\"}\n"
-        "{\"text\": \"%1\"}\n"
-        "{\"text\": \"床前明月光，疑是地上霜。\"}\n").arg(QStringLiteral("月\\n").repeated(29)).toUtf8();
+                                 "{\"id\": \"a\", \"text\": \"床前明月光\\n疑是地上霜\", \"pattern\": \"仄起\"}\n"
+                                 "not json\n"
+                                 "\n"
+                                 "{\"id\": 7, \"title\": \"无文本\"}\n"
+                                 "{\"id\": [1], \"text\": \"床前明月光\", \"pattern\": \"七律\"}\n"
+                                 "{\"text\": \"%1\"}\n"
+                                 "{\"text\": \"床前明月光，疑是地上霜。\"}\n")
+                                 .arg(QStringLiteral("月\\n").repeated(29))
+                                 .toUtf8();
     const CheckerRun outcome = run({QStringLiteral("--batch")}, input);
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_TRUE(outcome.standardError.isEmpty());
@@ -389,7 +382,8 @@ TEST_F(CheckerTest, BatchAnswersAnInvalidUtf8LineAndGoesOn)
 // reports were out by the time each line was asked for.
 class LineByLineInput : public QIODevice {
 public:
-    LineByLineInput(QList<QByteArray> lines, const QBuffer& output) : lines_(std::move(lines)), output_(output) {}
+    LineByLineInput(QList<QByteArray> lines, const QBuffer& output)
+        : lines_(std::move(lines)), output_(output) {}
     bool isSequential() const override { return true; }
     QList<qsizetype> reportsOutWhenAsked;
 

@@ -18,7 +18,6 @@ inline CheckerRun RunCheckerOn(const QStringList& arguments, const QString& exec
     standardInput.open(QIODevice::ReadOnly);
     QBuffer standardOutput;
     standardOutput.open(QIODevice::WriteOnly);
-    const yinjian::CheckerOutcome outcome =
-        yinjian::RunChecker(arguments, executableDir, userDataDir, standardInput, standardOutput);
+    const yinjian::CheckerOutcome outcome = yinjian::RunChecker(arguments, executableDir, userDataDir, standardInput, standardOutput);
     return {outcome.exitCode, standardOutput.data(), outcome.standardError};
 }

@@ -148,7 +148,11 @@ TEST_F(DataLocation, UserFolderThatCannotBeMadeIsNamed)
     EXPECT_TRUE(folders.error().contains(UserDir())) << folders.error().toStdString();
 }
 
-enum class ChildOutcome { Passed, Failed, Unavailable };
+enum class ChildOutcome {
+    Passed,
+    Failed,
+    Unavailable
+};
 
 // Runs check in a child process in which folder is read-only, even for root:
 // a read-only bind mount in a mount namespace of the child's own.
@@ -159,8 +163,8 @@ ChildOutcome WithReadOnlyFolder(const QString& folder, const std::function<bool(
     if (child == 0) {
         const QByteArray path = QFile::encodeName(folder);
         const bool mounted = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
-            && mount(path.constData(), path.constData(), nullptr, MS_BIND, nullptr) == 0
-            && mount(nullptr, path.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+                             && mount(path.constData(), path.constData(), nullptr, MS_BIND, nullptr) == 0
+                             && mount(nullptr, path.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
         if (!mounted)
             chmod(path.constData(), 0555);  // enough for a user other than root
         if (QFileInfo(folder).isWritable())
@@ -188,8 +192,8 @@ TEST_F(DataLocation, ReadOnlyProgramFolderWithEmptyHomeKeepsTheUserFilesInHome)
             return false;
         }
         return folders->shippedDir == programDir && folders->userDir == UserDir()
-            && Read(QStringLiteral("home/.local/share/yinjian/gl.dat")) == kShippedPatterns
-            && Read(QStringLiteral("home/.local/share/yinjian/sc.dat")).isEmpty();
+               && Read(QStringLiteral("home/.local/share/yinjian/gl.dat")) == kShippedPatterns
+               && Read(QStringLiteral("home/.local/share/yinjian/sc.dat")).isEmpty();
     });
     if (outcome == ChildOutcome::Unavailable)
         GTEST_SKIP() << "cannot make a folder read-only here";

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(JsonWriter, NumbersAsQtWritesThem)
 {
-    const double numbers[] = {0,       1,    -3,   0.9529411764705882, 1.0 / 3, 1e-7, 2.5e-300,
+    const double numbers[] = {0, 1, -3, 0.9529411764705882, 1.0 / 3, 1e-7, 2.5e-300,
                               1.5e20, -1e16, 12345678901.5, std::numeric_limits<double>::infinity()};
     for (const double number : numbers) {
         JsonWriter json;

@@ -47,9 +47,12 @@ TEST(FirstShownAfterStep, ArrowsMoveASlotTheTrackAPageAsFarAsTheBottom)
         qsizetype expected;
     };
     const Case cases[] = {
-        {"arrow down", 0, ListStep::Down, 1},   {"arrow up", 5, ListStep::Up, 4},
-        {"not above the top", 0, ListStep::Up, 0}, {"track below", 1, ListStep::PageDown, 11},
-        {"track above", 11, ListStep::PageUp, 1}, {"to the bottom, every slot empty", 20, ListStep::PageDown, 25},
+        {"arrow down", 0, ListStep::Down, 1},
+        {"arrow up", 5, ListStep::Up, 4},
+        {"not above the top", 0, ListStep::Up, 0},
+        {"track below", 1, ListStep::PageDown, 11},
+        {"track above", 11, ListStep::PageUp, 1},
+        {"to the bottom, every slot empty", 20, ListStep::PageDown, 25},
         {"no further", 25, ListStep::Down, 25},
     };
     for (const Case& c : cases)

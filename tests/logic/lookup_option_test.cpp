@@ -53,8 +53,7 @@ TEST_F(LookupOption, PrintsOneJsonObject)
     const QJsonArray pingshui = sheng[u"pingshui"_s].toArray();
     ASSERT_EQ(pingshui.size(), 3);
     EXPECT_EQ(pingshui.at(2).toObject(),
-              (QJsonObject{{u"group"_s, 86}, {u"name"_s, u"径"_s}, {u"tone"_s, u"oblique"_s},
-                           {u"source"_s, u"勝:sjingh 勝:蒸去"_s}, {u"decides"_s, true}}));
+              (QJsonObject{{u"group"_s, 86}, {u"name"_s, u"径"_s}, {u"tone"_s, u"oblique"_s}, {u"source"_s, u"勝:sjingh 勝:蒸去"_s}, {u"decides"_s, true}}));
     EXPECT_FALSE(pingshui.at(0).toObject()[u"decides"_s].toBool());
     EXPECT_EQ(sheng[u"xinyun"_s].toArray().size(), 2);
     EXPECT_EQ(sheng[u"tongyun"_s].toArray().at(1).toObject()[u"name"_s], u"英"_s);

@@ -33,7 +33,7 @@ TEST_P(ThumbPosition, SinglePrecisionArithmetic)
 std::string ThumbRowName(const testing::TestParamInfo<ThumbCase>& info)
 {
     return QString::number(info.param.belowTrackTop).replace(u'.', u'_').toStdString() + "_twips_"
-        + std::to_string(info.param.count) + "_patterns";
+           + std::to_string(info.param.count) + "_patterns";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -70,9 +70,9 @@ TEST(NameListThumb, DragKeepsTheGrabbedPointUnderThePointerWithinTheTrack)
     };
     const std::vector<Step> steps = {
         {5060, 5000},
-        {1000, thumb::kTrackTop},                           // above the track
+        {1000, thumb::kTrackTop},  // above the track
         {3000, 2940},
-        {20000, thumb::kTrackTop + thumb::kTrackHeight},    // below: the bottom edge, 8055
+        {20000, thumb::kTrackTop + thumb::kTrackHeight},  // below: the bottom edge, 8055
         {8114.5f, 8054.5f},
     };
     for (const Step& step : steps) {

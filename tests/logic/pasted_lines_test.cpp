@@ -18,12 +18,9 @@ TEST(PastedLines, OneSentenceToALine)
         QStringList lines;
     };
     const Case cases[] = {
-        {"line breaks", u"床前明月光\r\n疑是地上霜\n举头望明月\r低头思故乡"_s,
-         {u"床前明月光"_s, u"疑是地上霜"_s, u"举头望明月"_s, u"低头思故乡"_s}},
-        {"punctuated prose", u"床前明月光，疑是地上霜。举头望明月？低头思故乡！"_s,
-         {u"床前明月光，"_s, u"疑是地上霜。"_s, u"举头望明月？"_s, u"低头思故乡！"_s}},
-        {"both, with blank lines and spaces", u"  寒蝉凄切；对长亭晚,\n\n 骤雨初歇  "_s,
-         {u"寒蝉凄切；"_s, u"对长亭晚,"_s, u"骤雨初歇"_s}},
+        {"line breaks", u"床前明月光\r\n疑是地上霜\n举头望明月\r低头思故乡"_s, {u"床前明月光"_s, u"疑是地上霜"_s, u"举头望明月"_s, u"低头思故乡"_s}},
+        {"punctuated prose", u"床前明月光，疑是地上霜。举头望明月？低头思故乡！"_s, {u"床前明月光，"_s, u"疑是地上霜。"_s, u"举头望明月？"_s, u"低头思故乡！"_s}},
+        {"both, with blank lines and spaces", u"  寒蝉凄切；对长亭晚,\n\n 骤雨初歇  "_s, {u"寒蝉凄切；"_s, u"对长亭晚,"_s, u"骤雨初歇"_s}},
         {"a pause mark does not cut", u"杨柳岸、晓风残月"_s, {u"杨柳岸、晓风残月"_s}},
         {"nothing but breaks", u"\n\r\n"_s, {}},
     };

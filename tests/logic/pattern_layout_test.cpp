@@ -58,9 +58,7 @@ TEST(LayPattern, ModelTextCut)
         QStringList rows;
     };
     const std::vector<Case> cases = {
-        {"four lines", QStringLiteral("床前明月光(句)-疑是地上霜(韵)-举头望明月(句)-低头思故乡(韵)"),
-         {QStringLiteral("床前明月光(句)"), QStringLiteral("疑是地上霜(韵)"), QStringLiteral("举头望明月(句)"),
-          QStringLiteral("低头思故乡(韵)")}},
+        {"four lines", QStringLiteral("床前明月光(句)-疑是地上霜(韵)-举头望明月(句)-低头思故乡(韵)"), {QStringLiteral("床前明月光(句)"), QStringLiteral("疑是地上霜(韵)"), QStringLiteral("举头望明月(句)"), QStringLiteral("低头思故乡(韵)")}},
         {"CR LF inside a line removed", QStringLiteral("床前\r\n明月-疑是\r\n"), {QStringLiteral("床前明月"), QStringLiteral("疑是")}},
         {"a lone LF stays", QStringLiteral("a\nb-c"), {QStringLiteral("a\nb"), QStringLiteral("c")}},
         {"empty middle line keeps its place", QStringLiteral("a--b"), {QStringLiteral("a"), QString(), QStringLiteral("b")}},

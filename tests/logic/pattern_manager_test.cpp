@@ -123,8 +123,7 @@ TEST_F(PatternManagerTest, AddDropsEmptyNamesTrimsFieldsAndAppends)
     const Result<void> added = manager.AddPattern({u"  如梦令  "_s, u"⊙●\r\n⊙○\r\n"_s, u"常记溪亭日暮(句)"_s});
     EXPECT_TRUE(added.ok()) << added.error().toStdString();
     EXPECT_EQ(dir.read(kPatternFileName),
-              GlFile({NumberedPattern(0), {u"词2"_s, u"○"_s, u"甲"_s}, NumberedPattern(3),
-                      {u"如梦令"_s, u"⊙●-⊙○-"_s, u"常记溪亭日暮(句)"_s}}));
+              GlFile({NumberedPattern(0), {u"词2"_s, u"○"_s, u"甲"_s}, NumberedPattern(3), {u"如梦令"_s, u"⊙●-⊙○-"_s, u"常记溪亭日暮(句)"_s}}));
     EXPECT_EQ(manager.library().count(), 4);
     EXPECT_EQ(manager.firstShownIndex(), 0);
     EXPECT_EQ(manager.thumb().top(), thumb::kTrackTop);
@@ -279,12 +278,16 @@ TEST_F(PatternManagerTest, ModifyStartsFromTheFileAsItIsNow)
 // has been changed or removed.
 TEST_F(PatternManagerTest, TwoSessionsEachActOnlyOnThePatternTheyShow)
 {
-    enum class Meanwhile { Changed, Deleted, Moved };
+    enum class Meanwhile {
+        Changed,
+        Deleted,
+        Moved
+    };
     struct Case {
         const char* name;
         Meanwhile meanwhile;
-        bool modify;               // else delete
-        QStringList namesAfter;    // empty: B refused and the file stays as A left it
+        bool modify;             // else delete
+        QStringList namesAfter;  // empty: B refused and the file stays as A left it
     };
     const Case cases[] = {
         {"modify_changed", Meanwhile::Changed, true, {}},
@@ -302,8 +305,7 @@ TEST_F(PatternManagerTest, TwoSessionsEachActOnlyOnThePatternTheyShow)
         manager.ShowPattern(1);
 
         a.ShowPattern(c.meanwhile == Meanwhile::Moved ? 0 : 1);
-        const Result<void> meanwhile =
-            c.meanwhile == Meanwhile::Changed ? a.ModifyPattern({u"词1"_s, u"●"_s, QString()}) : a.DeletePattern();
+        const Result<void> meanwhile = c.meanwhile == Meanwhile::Changed ? a.ModifyPattern({u"词1"_s, u"●"_s, QString()}) : a.DeletePattern();
         ASSERT_TRUE(meanwhile.ok()) << c.name;
         const std::optional<QByteArray> leftByA = dir.read(kPatternFileName);
 

@@ -27,11 +27,26 @@ PatternSearch Search()
         {u"念奴娇"_s, QString(100, u'●'), {}},
     };
     const QHash<QChar, QString> readings = {
-        {u'七', u"qi1"_s},        {u'绝', u"jue2"_s}, {u'平', u"ping2"_s},  {u'起', u"qi3"_s},
-        {u'首', u"shou3"_s},      {u'句', u"ju4"_s},  {u'入', u"ru4"_s},    {u'韵', u"yun4"_s},
-        {u'水', u"shui3"_s},      {u'调', u"diao4 tiao2"_s}, {u'歌', u"ge1"_s}, {u'头', u"tou2"_s},
-        {u'雨', u"yu3 yu4"_s},    {u'霖', u"lin2"_s}, {u'铃', u"ling2"_s},  {u'中', u"zhong1 zhong4"_s},
-        {u'花', u"hua1"_s},       {u'念', u"nian4"_s}, {u'奴', u"nu2"_s},   {u'娇', u"jiao1"_s},
+        {u'七', u"qi1"_s},
+        {u'绝', u"jue2"_s},
+        {u'平', u"ping2"_s},
+        {u'起', u"qi3"_s},
+        {u'首', u"shou3"_s},
+        {u'句', u"ju4"_s},
+        {u'入', u"ru4"_s},
+        {u'韵', u"yun4"_s},
+        {u'水', u"shui3"_s},
+        {u'调', u"diao4 tiao2"_s},
+        {u'歌', u"ge1"_s},
+        {u'头', u"tou2"_s},
+        {u'雨', u"yu3 yu4"_s},
+        {u'霖', u"lin2"_s},
+        {u'铃', u"ling2"_s},
+        {u'中', u"zhong1 zhong4"_s},
+        {u'花', u"hua1"_s},
+        {u'念', u"nian4"_s},
+        {u'奴', u"nu2"_s},
+        {u'娇', u"jiao1"_s},
     };
     PatternKeySources sources;
     sources.syllablesOf = [readings](QChar c) { return Syllables(readings.value(c)); };
@@ -125,8 +140,7 @@ TEST(PatternSearch, SaysWhichAliasFoundAPattern)
 TEST(FoundPatternNames, AnAliasLeadsTheRunItFound)
 {
     const QStringList names = {u"念奴娇"_s, u"念奴娇·100字之二"_s, u"百字歌"_s, u"湘月"_s, u"念奴娇·101字"_s};
-    const QList<FoundPattern> found = {{0, u"百字令"_s}, {1, u"百字令"_s}, {2, QString()}, {3, u"百字令"_s},
-                                       {4, u"百字谣"_s}};
+    const QList<FoundPattern> found = {{0, u"百字令"_s}, {1, u"百字令"_s}, {2, QString()}, {3, u"百字令"_s}, {4, u"百字谣"_s}};
     EXPECT_EQ(FoundPatternNames(found, [&](qsizetype position) { return names.at(position); }),
               (QStringList{u"百字令 → 念奴娇"_s, u"念奴娇·100字之二"_s, u"百字歌"_s, u"百字令 → 湘月"_s,
                            u"百字谣 → 念奴娇·101字"_s}));
@@ -170,12 +184,18 @@ TEST(PatternSearch, ShippedTunesByTheirOtherNames)
         return listed;
     };
     const QList<std::pair<QString, QStringList>> names = {
-        {u"百字令"_s, {u"百字令 → 念奴娇"_s}},     {u"于中好"_s, {u"于中好 → 鹧鸪天"_s}},
-        {u"南楼令"_s, {u"南楼令 → 唐多令"_s}},     {u"鬓云松令"_s, {u"鬓云松令 → 苏幕遮"_s}},
-        {u"一络索"_s, {u"一络索 → 一落索"_s}},     {u"梦江南"_s, {u"梦江南 → 忆江南"_s}},
-        {u"六么令"_s, {u"六么令 → 六幺令"_s}},     {u"薄幸"_s, {u"薄幸 → 薄倖"_s}},
-        {u"锁窗寒"_s, {u"锁窗寒 → 琐窗寒"_s}},     {u"瑶花慢"_s, {u"瑶花慢 → 瑶华"_s}},
-        {u"苏武慢"_s, {u"苏武慢 → 选冠子"_s}},     {u"青衫湿"_s, {u"青衫湿 → 人月圆"_s}},
+        {u"百字令"_s, {u"百字令 → 念奴娇"_s}},
+        {u"于中好"_s, {u"于中好 → 鹧鸪天"_s}},
+        {u"南楼令"_s, {u"南楼令 → 唐多令"_s}},
+        {u"鬓云松令"_s, {u"鬓云松令 → 苏幕遮"_s}},
+        {u"一络索"_s, {u"一络索 → 一落索"_s}},
+        {u"梦江南"_s, {u"梦江南 → 忆江南"_s}},
+        {u"六么令"_s, {u"六么令 → 六幺令"_s}},
+        {u"薄幸"_s, {u"薄幸 → 薄倖"_s}},
+        {u"锁窗寒"_s, {u"锁窗寒 → 琐窗寒"_s}},
+        {u"瑶花慢"_s, {u"瑶花慢 → 瑶华"_s}},
+        {u"苏武慢"_s, {u"苏武慢 → 选冠子"_s}},
+        {u"青衫湿"_s, {u"青衫湿 → 人月圆"_s}},
         // in library order, the most written first
         {u"子夜歌"_s, {u"子夜歌 → 菩萨蛮"_s, u"子夜歌"_s}},
         {u"思越人"_s, {u"思越人 → 鹧鸪天"_s, u"思越人"_s}},

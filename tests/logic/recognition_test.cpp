@@ -95,7 +95,12 @@ const KnownPoem kKnownPoems[] = {
     {"song2000_560", "兰陵王", "晚烟直。池沼波痕皱碧。年芳为、花态柳情，采粉揉蓝酿春色。繁华记上国。曾识。倾城幼客。风流是、联句送钩，笺绿绡红递书尺。行云去无迹。念暖响歌台，香雾瑶席。当时谁信盟言食。知一岁离聚，几多间阻，人生如梦寄堠驿。况分散南北。悲恻。万愁积。奈鸾凤欢疏，鱼雁音寂。天涯何处相思极。但目断芳草，恨随塞笛。那堪庭院，更听得，夜雨滴。"},
 };
 
-enum class Writing { Lines, Prose, PausesSwapped, PausesUnwritten };
+enum class Writing {
+    Lines,
+    Prose,
+    PausesSwapped,
+    PausesUnwritten
+};
 
 QString Written(const QString& prose, Writing writing)
 {
@@ -107,7 +112,8 @@ QString Written(const QString& prose, Writing writing)
     case Writing::PausesSwapped: {
         QString swapped = prose;
         for (QChar& c : swapped)
-            c = c == u'，' ? u'、' : c == u'、' ? u'，' : c;
+            c = c == u'，' ? u'、' : c == u'、' ? u'，'
+                                                : c;
         return swapped;
     }
     case Writing::PausesUnwritten:
@@ -253,8 +259,7 @@ TEST_P(RegulatedShapeTest, RegulatedFormUnlessATuneFitsClearlyBetter)
 {
     const ShapeSharedWithTunes& row = GetParam();
     const PatternRecogniser recogniser(kSevenCharacterQuatrainShapes);
-    const Recognition recognition =
-        recogniser.recognise(PoemOfTones(QString::fromUtf8(row.tones)), Shipped::get().tones);
+    const Recognition recognition = recogniser.recognise(PoemOfTones(QString::fromUtf8(row.tones)), Shipped::get().tones);
     ASSERT_GE(recognition.candidates.size(), 2);
     EXPECT_EQ(recognition.candidates.front().patternName.toStdString(), row.first);
     EXPECT_FALSE(recognition.tie);
@@ -299,8 +304,7 @@ class FormOrTuneTest : public testing::TestWithParam<FormOrTune> {};
 TEST_P(FormOrTuneTest, RecognisedAsItIs)
 {
     const FormOrTune& row = GetParam();
-    const Recognition recognition =
-        Shipped::get().recogniser->recognise(QString::fromUtf8(row.text), Shipped::get().tones);
+    const Recognition recognition = Shipped::get().recogniser->recognise(QString::fromUtf8(row.text), Shipped::get().tones);
     ASSERT_FALSE(recognition.candidates.isEmpty());
     const QString best = recognition.candidates.front().patternName;
     const QString form = RegulatedClass(best);

@@ -49,20 +49,14 @@ TEST(RecordFile, ReadingRules)
     const std::vector<Case> cases = {
         {"empty file", QString(), {}},
         {"three empty lines", QStringLiteral("\r\n\r\n\r\n"), {{QString(), QString(), QString()}}},
-        {"leading spaces and tabs dropped", QStringLiteral("  abc\r\n\t\t x y \r\n \r\n"),
-         {{QStringLiteral("abc"), QStringLiteral("x y "), QString()}}},
+        {"leading spaces and tabs dropped", QStringLiteral("  abc\r\n\t\t x y \r\n \r\n"), {{QStringLiteral("abc"), QStringLiteral("x y "), QString()}}},
         {"digits, commas and quotes are text",
          QStringLiteral("007\r\n\"a,b\"，c\r\n1,2\r\n"),
          {{QStringLiteral("007"), QStringLiteral("\"a,b\"，c"), QStringLiteral("1,2")}}},
-        {"LF-only line ends", QStringLiteral("a\nb\nc\nd\ne\nf\n"),
-         {{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")},
-          {QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("f")}}},
-        {"no final line end", QStringLiteral("a\r\nb\r\nc"),
-         {{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}}},
-        {"incomplete last record keeps its lines", QStringLiteral("a\r\nb\r\nc\r\nd\r\n"),
-         {{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, {QStringLiteral("d"), QString(), QString()}}},
-        {"a stray CR ends a line", QStringLiteral("a\rb\r\nc\r\n"),
-         {{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}}},
+        {"LF-only line ends", QStringLiteral("a\nb\nc\nd\ne\nf\n"), {{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, {QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("f")}}},
+        {"no final line end", QStringLiteral("a\r\nb\r\nc"), {{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}}},
+        {"incomplete last record keeps its lines", QStringLiteral("a\r\nb\r\nc\r\nd\r\n"), {{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, {QStringLiteral("d"), QString(), QString()}}},
+        {"a stray CR ends a line", QStringLiteral("a\rb\r\nc\r\n"), {{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}}},
     };
     for (const Case& c : cases) {
         TempDataDir dir;
@@ -109,7 +103,7 @@ TEST(RecordFile, WriteIntoAMissingFolderFailsCleanly)
 {
     TempDataDir dir;
     const Result<void> status = WriteRecordFile(dir.filePath(QStringLiteral("no/such/sc.dat")),
-                                          {{QStringLiteral("a"), QString(), QString()}}, kNames);
+                                                {{QStringLiteral("a"), QString(), QString()}}, kNames);
     EXPECT_FALSE(status.ok());
     EXPECT_TRUE(status.error().contains(QStringLiteral("sc.dat")));
 }

@@ -63,27 +63,21 @@ TEST_P(FieldSyntax, Parses)
 INSTANTIATE_TEST_SUITE_P(
     RhymeDictionary, FieldSyntax,
     testing::Values(
-        FieldCase{"one_record_a_line", QStringLiteral("东,1,0,dōng\r\n冬,2,0,dōng\r\n"),
-            {R(u"东", u"1", u"0"), R(u"冬", u"2", u"0")}},
+        FieldCase{"one_record_a_line", QStringLiteral("东,1,0,dōng\r\n冬,2,0,dōng\r\n"), {R(u"东", u"1", u"0"), R(u"冬", u"2", u"0")}},
         FieldCase{"a_record_spread_over_lines", QStringLiteral("东\r\n1,0\r\ndōng\r\n"), {R(u"东", u"1", u"0")}},
         FieldCase{"two_records_on_one_line", QStringLiteral("东,1,0,a,冬,2,0,b"), {R(u"东", u"1", u"0"), R(u"冬", u"2", u"0")}},
         FieldCase{"quoted_fields", QStringLiteral("\"东\",\"1\",\"0\",\"a\"\r\n"), {R(u"东", u"1", u"0")}},
-        FieldCase{"a_quoted_field_keeps_commas_blanks_and_line_ends", QStringLiteral("\",\", \" 1\",\"0\r\n\",x"),
-            {R(u",", u" 1", u"0\r\n")}},
+        FieldCase{"a_quoted_field_keeps_commas_blanks_and_line_ends", QStringLiteral("\",\", \" 1\",\"0\r\n\",x"), {R(u",", u" 1", u"0\r\n")}},
         FieldCase{"blanks_before_a_field_skipped", QStringLiteral("  东,\t1,  \"0\", a"), {R(u"东", u"1", u"0")}},
         FieldCase{"blanks_after_an_unquoted_field_dropped", QStringLiteral("东 ,1\t,0 ,a"), {R(u"东", u"1", u"0")}},
         FieldCase{"text_after_a_closing_quote_dropped", QStringLiteral("\"东\"x,1,0,a"), {R(u"东", u"1", u"0")}},
         FieldCase{"empty_fields", QStringLiteral(",,,\r\n东,,0,\r\n"), {R(u"", u"", u""), R(u"东", u"", u"0")}},
-        FieldCase{"fourth_field_dropped_whatever_it_holds", QStringLiteral("东,1,0,\"a,b\"\r\n冬,2,1,\r\n"),
-            {R(u"东", u"1", u"0"), R(u"冬", u"2", u"1")}},
+        FieldCase{"fourth_field_dropped_whatever_it_holds", QStringLiteral("东,1,0,\"a,b\"\r\n冬,2,1,\r\n"), {R(u"东", u"1", u"0"), R(u"冬", u"2", u"1")}},
         FieldCase{"no_line_end_after_the_last_record", QStringLiteral("东,1,0,a"), {R(u"东", u"1", u"0")}},
-        FieldCase{"LF_and_lone_CR_end_lines_too", QStringLiteral("东,1,0,a\n冬,2,0,b\r江,3,0,c\r"),
-            {R(u"东", u"1", u"0"), R(u"冬", u"2", u"0"), R(u"江", u"3", u"0")}},
-        FieldCase{"a_record_cut_short_keeps_its_fields", QStringLiteral("东,1,0,a\r\n冬,2"),
-            {R(u"东", u"1", u"0"), R(u"冬", u"2", u"")}},
+        FieldCase{"LF_and_lone_CR_end_lines_too", QStringLiteral("东,1,0,a\n冬,2,0,b\r江,3,0,c\r"), {R(u"东", u"1", u"0"), R(u"冬", u"2", u"0"), R(u"江", u"3", u"0")}},
+        FieldCase{"a_record_cut_short_keeps_its_fields", QStringLiteral("东,1,0,a\r\n冬,2"), {R(u"东", u"1", u"0"), R(u"冬", u"2", u"")}},
         FieldCase{"an_unclosed_quote_runs_to_the_end", QStringLiteral("东,1,\"0,a\r\n"), {R(u"东", u"1", u"0,a\r\n")}},
-        FieldCase{"an_empty_line_is_an_empty_field", QStringLiteral("东,1,0,a\r\n\r\n冬,2,0,b\r\n"),
-            {R(u"东", u"1", u"0"), R(u"", u"冬", u"2"), R(u"b", u"", u"")}},
+        FieldCase{"an_empty_line_is_an_empty_field", QStringLiteral("东,1,0,a\r\n\r\n冬,2,0,b\r\n"), {R(u"东", u"1", u"0"), R(u"", u"冬", u"2"), R(u"b", u"", u"")}},
         FieldCase{"empty_text", QString(), {}}),
     RowName());
 
@@ -167,7 +161,8 @@ bool NeedsQuotes(const QString& value)
 // always get them.
 class DictionaryWriter {
 public:
-    DictionaryWriter(std::mt19937& random, bool quotes) : random_(random), quotes_(quotes) {}
+    DictionaryWriter(std::mt19937& random, bool quotes)
+        : random_(random), quotes_(quotes) {}
 
     QString write(const std::vector<RhymeRecord>& records, const std::vector<QString>& fourthFields)
     {
@@ -206,13 +201,13 @@ private:
 TEST(RhymeDictionary, IndexAgreesWithFileOrderScan)
 {
     const QStringList characters = {QStringLiteral("东"), QStringLiteral("冬"), QStringLiteral("江"),
-                                    QStringLiteral("a"),  QStringLiteral(","), QStringLiteral(" "),
+                                    QStringLiteral("a"), QStringLiteral(","), QStringLiteral(" "),
                                     QStringLiteral("东风"), QStringLiteral("𠀀"), QString()};
-    const QStringList groups = {QStringLiteral("1"),   QStringLiteral("3"),  QStringLiteral("14"),
-                                QStringLiteral("15"),  QStringLiteral("108"), QStringLiteral("109"),
+    const QStringList groups = {QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("14"),
+                                QStringLiteral("15"), QStringLiteral("108"), QStringLiteral("109"),
                                 QStringLiteral("200"), QStringLiteral("07"), QStringLiteral("0"),
-                                QStringLiteral(" 1"),  QStringLiteral("x"),  QString()};
-    const QStringList tones = {QStringLiteral("0"), QStringLiteral("1"),  QStringLiteral("2"),
+                                QStringLiteral(" 1"), QStringLiteral("x"), QString()};
+    const QStringList tones = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
                                QStringLiteral("01"), QStringLiteral(" 1"), QString()};
     const QStringList notes = {QString(), QStringLiteral("dōng"), QStringLiteral("a,b"), QStringLiteral("x y")};
 

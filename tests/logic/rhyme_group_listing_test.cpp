@@ -26,8 +26,7 @@ protected:
                         {u"东,11,0,dong1"_s, u"重,11,0,chong2"_s, u"重,11,1,zhong4"_s, u"动,11,1,dong4"_s});
         // Counts are kept under the simplified form; 东 and 公 are equally used.
         WriteUsage(dir, {{u'東', u'东'}, {u'風', u'风'}},
-                   {{u'风', 70000}, {u'中', 50000}, {u'东', 900}, {u'公', 900}, {u'重', 3000}, {u'冬', 800},
-                    {u'动', 100}},
+                   {{u'风', 70000}, {u'中', 50000}, {u'东', 900}, {u'公', 900}, {u'重', 3000}, {u'冬', 800}, {u'动', 100}},
                    {});
         Result<RhymeBookShelf> loadedBooks = LoadRhymeBookShelf(dir.path());
         Result<CharacterUsage> loadedUsage = LoadCharacterUsage(dir.path());

@@ -17,8 +17,8 @@
 namespace {
 
 using yinjian::Reading;
-using yinjian::Tone;
 using yinjian::ReadingIndex;
+using yinjian::Tone;
 
 const QString kDataDir = QStringLiteral(YINJIAN_SOURCE_DIR "/data");
 constexpr Tone kLevel = Tone::Level;
@@ -155,8 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         KnownCharacter{"tai_unrounded_fifth", QStringLiteral("泰"), {{5, kOblique}}, {5, kOblique}},
         KnownCharacter{"bei_labial_third", QStringLiteral("贝"), {{3, kOblique}}, {3, kOblique}},
         KnownCharacter{"wai_both_by_the_table", QStringLiteral("外"), {{3, kOblique}, {5, kOblique}}, {3, kOblique}},
-        KnownCharacter{"fu_labial_fourth_and_twelfth_by_the_table", QStringLiteral("妇"), {{4, kOblique}, {12, kOblique}},
-                       {4, kOblique}},
+        KnownCharacter{"fu_labial_fourth_and_twelfth_by_the_table", QStringLiteral("妇"), {{4, kOblique}, {12, kOblique}}, {4, kOblique}},
         KnownCharacter{"jiu_twelfth", QStringLiteral("久"), {{12, kOblique}}, {12, kOblique}},
         KnownCharacter{"yi_entering", QStringLiteral("一"), {{17, kOblique}}, {17, kOblique}},
         KnownCharacter{"yue_entering", QStringLiteral("月"), {{18, kOblique}}, {18, kOblique}},

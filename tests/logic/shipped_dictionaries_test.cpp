@@ -170,11 +170,30 @@ TEST_F(ShippedLookups, CommonRhymeGroupsFollowTheStandardsTable)
         const char16_t* character;
         const char16_t* expected;  // tone mark, then the group as the standard names it
     } rows[] = {
-        {u"花", u"○一啊"},  {u"波", u"○二喔"},  {u"国", u"○二喔"},   {u"歌", u"○三鹅"},   {u"月", u"●三鹅"},
-        {u"衣", u"○四衣"},  {u"支", u"○四衣"},  {u"知", u"○四衣"},   {u"资", u"○四衣"},   {u"日", u"●四衣"},
-        {u"湖", u"○五乌"},  {u"鱼", u"○六迂"},  {u"来", u"○七哀"},   {u"飞", u"○八欸"},   {u"桃", u"○九熬"},
-        {u"秋", u"○十欧"},  {u"山", u"○十一安"}, {u"人", u"○十二恩"}, {u"光", u"○十三昂"}, {u"灯", u"○十四英"},
-        {u"翁", u"○十四英"}, {u"东", u"○十五雍"}, {u"儿", u"○十六儿"}, {u"耳", u"●十六儿"},
+        {u"花", u"○一啊"},
+        {u"波", u"○二喔"},
+        {u"国", u"○二喔"},
+        {u"歌", u"○三鹅"},
+        {u"月", u"●三鹅"},
+        {u"衣", u"○四衣"},
+        {u"支", u"○四衣"},
+        {u"知", u"○四衣"},
+        {u"资", u"○四衣"},
+        {u"日", u"●四衣"},
+        {u"湖", u"○五乌"},
+        {u"鱼", u"○六迂"},
+        {u"来", u"○七哀"},
+        {u"飞", u"○八欸"},
+        {u"桃", u"○九熬"},
+        {u"秋", u"○十欧"},
+        {u"山", u"○十一安"},
+        {u"人", u"○十二恩"},
+        {u"光", u"○十三昂"},
+        {u"灯", u"○十四英"},
+        {u"翁", u"○十四英"},
+        {u"东", u"○十五雍"},
+        {u"儿", u"○十六儿"},
+        {u"耳", u"●十六儿"},
     };
     const RhymeDictionary& book = Of(RhymeSystem::CommonRhyme);
     for (const auto& row : rows) {
@@ -254,14 +273,10 @@ TEST_F(ShippedLookups, QuatrainsFullyMarkedAndRhymingInOneGroup)
         QStringList lines;
         QString rhymes;  // the characters at the rhyme positions
     } poems[] = {
-        {"春晓", {QStringLiteral("春眠不觉晓，"), QStringLiteral("处处闻啼鸟。"), QStringLiteral("夜来风雨声，"), QStringLiteral("花落知多少。")},
-         QStringLiteral("晓鸟少")},
-        {"登鹳雀楼", {QStringLiteral("白日依山尽，"), QStringLiteral("黄河入海流。"), QStringLiteral("欲穷千里目，"), QStringLiteral("更上一层楼。")},
-         QStringLiteral("流楼")},
-        {"静夜思", {QStringLiteral("床前明月光，"), QStringLiteral("疑是地上霜。"), QStringLiteral("举头望明月，"), QStringLiteral("低头思故乡。")},
-         QStringLiteral("光霜乡")},
-        {"相思", {QStringLiteral("红豆生南国，"), QStringLiteral("春来发几枝。"), QStringLiteral("愿君多采撷，"), QStringLiteral("此物最相思。")},
-         QStringLiteral("枝思")},
+        {"春晓", {QStringLiteral("春眠不觉晓，"), QStringLiteral("处处闻啼鸟。"), QStringLiteral("夜来风雨声，"), QStringLiteral("花落知多少。")}, QStringLiteral("晓鸟少")},
+        {"登鹳雀楼", {QStringLiteral("白日依山尽，"), QStringLiteral("黄河入海流。"), QStringLiteral("欲穷千里目，"), QStringLiteral("更上一层楼。")}, QStringLiteral("流楼")},
+        {"静夜思", {QStringLiteral("床前明月光，"), QStringLiteral("疑是地上霜。"), QStringLiteral("举头望明月，"), QStringLiteral("低头思故乡。")}, QStringLiteral("光霜乡")},
+        {"相思", {QStringLiteral("红豆生南国，"), QStringLiteral("春来发几枝。"), QStringLiteral("愿君多采撷，"), QStringLiteral("此物最相思。")}, QStringLiteral("枝思")},
     };
     for (const auto& poem : poems) {
         SCOPED_TRACE(poem.title);

@@ -2,8 +2,8 @@
 
 #include "model/data_files.h"
 #include "model/whole_file.h"
-#include "writing/writing_state.h"
 #include "tests/support/temp_data_dir.h"
+#include "writing/writing_state.h"
 
 #include <gtest/gtest.h>
 
@@ -188,8 +188,15 @@ TEST_F(WorkCommands, RefusalsWithoutAStoredCurrentWork)
 // been changed or removed.
 TEST_F(WorkCommands, TwoSessionsEachActOnlyOnTheWorkItOpened)
 {
-    enum class Meanwhile { Changed, Deleted, Moved };
-    enum class Command { Modify, Delete };
+    enum class Meanwhile {
+        Changed,
+        Deleted,
+        Moved
+    };
+    enum class Command {
+        Modify,
+        Delete
+    };
     struct Case {
         const char* name;
         Meanwhile meanwhile;

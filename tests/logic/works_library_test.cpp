@@ -50,7 +50,8 @@ TEST(CutWorkText, Pieces)
         {"no separator opens as nothing", QStringLiteral("床前明月光"), {}},
         {"text after the last separator ignored", QStringLiteral("甲|乙"), {QStringLiteral("甲")}},
         {"spaces after a cut go, the first piece keeps its own",
-         QStringLiteral(" 甲 |  乙  |"), {QStringLiteral(" 甲 "), QStringLiteral("乙  ")}},
+         QStringLiteral(" 甲 |  乙  |"),
+         {QStringLiteral(" 甲 "), QStringLiteral("乙  ")}},
         {"more than 28 pieces keep the first 28", thirty.join(u'|') + u'|', thirty.mid(0, 28)},
     };
     for (const Case& c : cases)

@@ -16,8 +16,8 @@ public:
     void answerNextQuestions(std::initializer_list<bool> answers);
     void answerNextReplacement(std::optional<Replacement> replacement);
 
-    QStringList questions;  // every question asked, in order
-    QStringList reports;    // every report shown, in order
+    QStringList questions;        // every question asked, in order
+    QStringList reports;          // every report shown, in order
     int unansweredQuestions = 0;  // questions asked with no answer scripted (answered No)
 
     QStringList questionsPreselectingNo;  // the questions whose Enter means No

@@ -92,21 +92,43 @@ TEST_F(PatternManagerWindowTest, ControlsStandWhereTheLayoutPutsThem)
         QRect pixels;
     };
     const std::vector<Placed> placed = {
-        {"Label1", {120, 104, 265, 25}},   {"Label4_0", {24, 136, 176, 17}}, {"Label4_3", {24, 197, 176, 17}},
-        {"Label4_19", {24, 520, 176, 17}}, {"Line1", {213, 136, 1, 400}},    {"Picture1", {208, 136, 12, 12}},
-        {"Label2", {224, 136, 217, 25}},   {"Text7", {224, 160, 217, 377}},  {"Label3", {448, 136, 217, 25}},
-        {"Text8", {448, 160, 217, 377}},   {"Image1", {680, 136, 185, 241}}, {"Text4", {680, 384, 185, 25}},
-        {"Command14", {680, 416, 25, 25}}, {"Command13", {712, 448, 57, 25}}, {"Command10", {840, 448, 25, 25}},
-        {"Command8", {680, 480, 89, 25}},  {"Command9", {776, 512, 89, 25}},
+        {"Label1", {120, 104, 265, 25}},
+        {"Label4_0", {24, 136, 176, 17}},
+        {"Label4_3", {24, 197, 176, 17}},
+        {"Label4_19", {24, 520, 176, 17}},
+        {"Line1", {213, 136, 1, 400}},
+        {"Picture1", {208, 136, 12, 12}},
+        {"Label2", {224, 136, 217, 25}},
+        {"Text7", {224, 160, 217, 377}},
+        {"Label3", {448, 136, 217, 25}},
+        {"Text8", {448, 160, 217, 377}},
+        {"Image1", {680, 136, 185, 241}},
+        {"Text4", {680, 384, 185, 25}},
+        {"Command14", {680, 416, 25, 25}},
+        {"Command13", {712, 448, 57, 25}},
+        {"Command10", {840, 448, 25, 25}},
+        {"Command8", {680, 480, 89, 25}},
+        {"Command9", {776, 512, 89, 25}},
     };
     for (const Placed& control : placed)
         EXPECT_EQ(Control(QString::fromLatin1(control.name))->geometry(), control.pixels) << control.name;
 
     const std::vector<std::pair<const char*, QString>> captions = {
-        {"Command14", u"换"_s},  {"Command12", u"韵"_s}, {"Command1", u"○"_s},  {"Command2", u"●"_s},
-        {"Command15", u"⊙"_s},   {"Command3", u"◎"_s},  {"Command16", u")-"_s}, {"Command13", u"，。"_s},
-        {"Command4", u"△"_s},    {"Command5", u"▲"_s},  {"Command10", u"-"_s},  {"Command8", u"修改"_s},
-        {"Command7", u"删除"_s}, {"Command6", u"加入"_s}, {"Command9", u"退出"_s},
+        {"Command14", u"换"_s},
+        {"Command12", u"韵"_s},
+        {"Command1", u"○"_s},
+        {"Command2", u"●"_s},
+        {"Command15", u"⊙"_s},
+        {"Command3", u"◎"_s},
+        {"Command16", u")-"_s},
+        {"Command13", u"，。"_s},
+        {"Command4", u"△"_s},
+        {"Command5", u"▲"_s},
+        {"Command10", u"-"_s},
+        {"Command8", u"修改"_s},
+        {"Command7", u"删除"_s},
+        {"Command6", u"加入"_s},
+        {"Command9", u"退出"_s},
     };
     for (const auto& [name, caption] : captions)
         EXPECT_EQ(Control<QPushButton>(QString::fromLatin1(name))->text(), caption) << name;

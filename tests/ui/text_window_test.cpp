@@ -1,7 +1,7 @@
 #include "tests/ui/writing_window_fixture.h"
 
-#include "ui/text_window.h"
 #include "ui/printing.h"
+#include "ui/text_window.h"
 #include "ui/twips.h"
 
 #include <QApplication>

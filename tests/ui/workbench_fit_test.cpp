@@ -16,9 +16,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QStringList kCommands = {u"Command7"_s, u"Command4"_s, u"Command6"_s,  u"Command15"_s,       u"Command13"_s,
-                               u"Command9"_s, u"Command3"_s, u"Command12"_s, u"Command1"_s,        u"Command5"_s,
-                               u"Command2"_s, u"CommandRecognise"_s,          u"CommandJudge"_s};
+const QStringList kCommands = {u"Command7"_s, u"Command4"_s, u"Command6"_s, u"Command15"_s, u"Command13"_s,
+                               u"Command9"_s, u"Command3"_s, u"Command12"_s, u"Command1"_s, u"Command5"_s,
+                               u"Command2"_s, u"CommandRecognise"_s, u"CommandJudge"_s};
 
 bool AnyRowHolds(const VerdictPanel* panel, const QString& words)
 {
@@ -175,7 +175,7 @@ TEST_F(WorkbenchFit, ThePaneFollowsTheSheet)
     EXPECT_TRUE(faultAtShi()) << "Ctrl+Z is a change too";
 
     dialogs.answerNextQuestions({true});  // the unsaved lines may go
-    Click(u"Command13"_s);  // 全部清空
+    Click(u"Command13"_s);                // 全部清空
     EXPECT_EQ(panel->Summary->text(), u"未选格律"_s);
     EXPECT_EQ(panel->Items->count(), 0);
 }

@@ -23,9 +23,9 @@ namespace {
 using namespace yinjian;
 using namespace Qt::Literals::StringLiterals;
 
-const QStringList kCommandButtons = {u"Command7"_s,  u"Command4"_s,  u"Command6"_s, u"Command15"_s,
-                                     u"Command13"_s, u"Command9"_s,  u"Command3"_s, u"Command12"_s,
-                                     u"Command1"_s,  u"Command5"_s,  u"Command2"_s};
+const QStringList kCommandButtons = {u"Command7"_s, u"Command4"_s, u"Command6"_s, u"Command15"_s,
+                                     u"Command13"_s, u"Command9"_s, u"Command3"_s, u"Command12"_s,
+                                     u"Command1"_s, u"Command5"_s, u"Command2"_s};
 
 void Wheel(QWidget* widget, int angleDelta)
 {

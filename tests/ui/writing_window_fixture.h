@@ -3,9 +3,9 @@
 #include "model/data_files.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_data_dir.h"
-#include "ui/writing_window.h"
 #include "ui/main_window.h"
 #include "ui/startup.h"
+#include "ui/writing_window.h"
 
 #include <QCoreApplication>
 #include <QInputMethodEvent>
@@ -40,10 +40,10 @@ protected:
     void SetUp() override
     {
         WriteRecords(yinjian::kPatternFileName, {{QStringLiteral("五绝"), QStringLiteral("⊙○○●●-○○●●△-"),
-                                         QStringLiteral("床前明月光(句)-疑是地上霜(韵)")},
-                                        {QStringLiteral("七绝"), QStringLiteral("⊙●○○●●△-"), QString()}});
+                                                  QStringLiteral("床前明月光(句)-疑是地上霜(韵)")},
+                                                 {QStringLiteral("七绝"), QStringLiteral("⊙●○○●●△-"), QString()}});
         dir.write(yinjian::kPingshuiFileName, Gbk(QStringLiteral("床,23,0,\r\n前,17,0,\r\n明,24,0,\r\n月,97,1,\r\n光,23,0,\r\n"
-                                                         "疑,4,0,\r\n是,35,1,\r\n地,64,1,\r\n上,84,1,\r\n霜,23,0,\r\n")));
+                                                                 "疑,4,0,\r\n是,35,1,\r\n地,64,1,\r\n上,84,1,\r\n霜,23,0,\r\n")));
         dir.write(yinjian::kNewRhymeFileName, Gbk(QStringLiteral("床,10,0,\r\n月,2,1,\r\n")));
         dir.write(yinjian::kWorksFileName, QByteArray());
     }

@@ -76,9 +76,9 @@ private:
 
 // Which files a loading reads; the rest stay unread.
 struct ShelfRequest {
-    QList<RhymeBook> required;  // must be there and readable
-    QList<RhymeBook> optional;  // may be missing, but not unreadable
-    bool standings = false;     // polyphones.dat, optional as well
+    QList<RhymeBook> required = {};  // must be there and readable
+    QList<RhymeBook> optional = {};  // may be missing, but not unreadable
+    bool standings = false;          // polyphones.dat, optional as well
 };
 
 // Reads the books asked for from the data folder once, for everything that
